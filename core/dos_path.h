@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/text.h"
+
+/// A drive-lettered path as written, split into its parts; never touches a
+/// disk.
+///   "C:\pics\a" => drive 'C', rooted, {"pics", "a"}
+///   "d:"        => drive 'D', not rooted, {}
+///   "x:a/b"     => drive 'X', not rooted, {"a", "b"}
+///   "\pics"     => no drive (0), rooted, {"pics"}
+///   "a\\b\"     => no drive, not rooted, {"a", "b"}   (repeated separators tolerated)
+/// "." and ".." stay as components; ResolveDosPath deals with them.
+struct DosPath {
+  char32_t drive = 0;  // upper-case letter, 0 when the path names none
+  bool rooted = false;  // begins at the drive's root
+  std::vector<Text> components;
+};
+
+/// Fails for the empty text and for a colon anywhere but after a leading
+/// drive letter.
+[[nodiscard]] std::optional<DosPath> ParseDosPath(const Text& path);
+
+/// A path from a drive's root: the drive letter and the names below it.
+struct AbsolutePath {
+  char32_t drive = 0;
+  std::vector<Text> components;
+  friend bool operator==(const AbsolutePath&, const AbsolutePath&) = default;
+};
+
+/// Makes a parsed path absolute: a missing drive is `current_drive`, a path
+/// that is not rooted continues `current_directory_of(drive)`. "." is
+/// dropped and ".." removes the name before it, never going above the root.
+[[nodiscard]] AbsolutePath ResolveDosPath(
+    const DosPath& path, char32_t current_drive,
+    const std::function<AbsolutePath(char32_t drive)>& current_directory_of);
+
+/// The display form: "C:\" for a root, "C:\pics\a" below it.
+[[nodiscard]] Text FormatDosPath(const AbsolutePath& path);
+
+/// Joins a directory path and a name with one "\", not doubling a separator
+/// that the directory already ends with.
+///   ("C:\PICS", "a.jpg") => "C:\PICS\a.jpg"   ("C:\", "a.jpg") => "C:\a.jpg"
+[[nodiscard]] Text JoinDosPath(const Text& directory, const Text& name);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/file_services.h"
+
+/// The file services together with what the window's drive, directory and
+/// file lists need to browse the drive-lettered world. Paths given back are
+/// in display form: "\" separators, an upper-case drive letter, the names as
+/// they stand on disk, and no separator at the end except at a drive's root
+/// ("C:\", "C:\PICS").
+class DriveServices : public FileServices {
+ public:
+  /// One text per drive, in letter order, each beginning with its lower-case
+  /// letter and a colon, followed by a blank and its volume name in brackets:
+  /// "c: [root]", "d: [USBSTICK]".
+  [[nodiscard]] virtual std::vector<Text> DriveTexts() = 0;
+
+  /// The letter (upper case) of the current drive.
+  [[nodiscard]] virtual char32_t CurrentDrive() = 0;
+
+  /// The current directory of the drive whose letter begins `drive`; fails
+  /// when there is no such drive or it is not ready.
+  [[nodiscard]] virtual std::optional<Text> CurrentDirectoryOf(const Text& drive) = 0;
+
+  /// The display form of an existing directory; fails when it does not exist
+  /// or its drive is not ready. Does not change any current directory.
+  [[nodiscard]] virtual std::optional<Text> ResolveDirectory(const Text& path) = 0;
+
+  /// The names of the visible sub-directories of `directory`, in the
+  /// listing order.
+  [[nodiscard]] virtual std::optional<std::vector<Text>> ListSubdirectories(
+      const Text& directory) = 0;
+
+  /// The names of the plain files of `directory` that match one of the
+  /// semicolon-separated wildcard patterns (blanks around each pattern are
+  /// ignored: "*.GIF;*.JPG; *.JPEG"), in the listing order.
+  [[nodiscard]] virtual std::optional<std::vector<Text>> ListMatchingFiles(
+      const Text& directory, const Text& patterns) = 0;
+
+  /// The folder that holds the program's executable, in display form.
+  [[nodiscard]] virtual std::optional<Text> ProgramFolder() = 0;
+};

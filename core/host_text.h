@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text.h"
+
+/// Decodes host bytes (UTF-8) into a text; every byte that is not part of a
+/// valid UTF-8 sequence becomes the escape character U+DC80 + byte.
+///   "caf\xC3\xA9" => U"café"      "a\xFFb" => U"a\xDCFFb"
+[[nodiscard]] Text FromHostBytes(std::string_view bytes);
+
+/// Encodes a text back into host bytes; escape characters become their byte
+/// again, so ToHostBytes(FromHostBytes(b)) == b for every byte string b.
+[[nodiscard]] std::string ToHostBytes(const Text& text);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/text.h"
+
+/// Whether the whole text reads as a number: one or more of the digits 0 to 9
+/// and nothing else.
+///   "7" => true   "01" => true   "" => false   "-1" => false   "h01" => false
+[[nodiscard]] bool ReadsAsNumber(const Text& text);
+
+/// The value of the number that the text begins with: blanks at the start are
+/// skipped, then an optional sign and digits with at most one decimal point;
+/// the rest is ignored. 0 when the text begins with no number. A value beyond
+/// the range of a double gives the largest finite double of that sign.
+///   "3" => 3   "007" => 7   "12 files" => 12   "2.5" => 2.5   "-1" => -1
+///   "abc" => 0   "" => 0
+[[nodiscard]] double LeadingValue(const Text& text);
+
+/// The number in decimal. Whole values are plain digits with a minus sign
+/// when negative; others are written with a decimal point and as few decimals
+/// as LeadingValue needs to read back the same value.
+///   1 => "1"   -1 => "-1"   0 => "0"   2.5 => "2.5"   1e20 => "100000000000000000000"
+[[nodiscard]] Text NumberText(double number);

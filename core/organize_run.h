@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/file_services.h"
+#include "core/message_sink.h"
+#include "core/root_list.h"
+#include "core/text.h"
+
+/// What the user chose for one run, read from the window when GO is pressed.
+struct RunChoices {
+  Text drive;           // as the drive list names it, "c: [root]"
+  Text directory;       // the directory path, "C:\PICS" ("C:\" at a root)
+  Text minimum;         // as typed; its value is LeadingValue of it
+  bool upper_case = true;
+  bool just_testing = false;
+};
+
+/// Organizes one directory in two passes: tallies the root of every numbered
+/// file name in `roots`, then creates a sub-directory for every root with at
+/// least the minimum number of files and moves its member files into it (in
+/// testing mode only lists them). Returns the move list, one line per member
+/// file: "Beach01.jpg--> C:\PICS\Beach" and a carriage return and line feed;
+/// a file that did not reach its sub-directory in a real run carries
+/// " (not moved: REASON)" before its line end. Never stops early: a step
+/// that fails is skipped.
+[[nodiscard]] Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
+                               const MessageSink& say);

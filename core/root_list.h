@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "core/message_sink.h"
+#include "core/text.h"
+
+/// Mode "I": the entry with its count raised by one ("beach" => "beach2",
+/// "beach9" => "beach10"). Mode "R": the count as a text ("beach" => "1",
+/// "beach10" => "10"). The empty entry and an entry beginning with a digit
+/// come back unchanged in every mode. Any other mode shows a message through
+/// `say` and gives the empty text. Fails when the count cannot be raised
+/// within a signed 32-bit integer.
+[[nodiscard]] std::optional<Text> IncOrReturnRootCount(const Text& entry, const Text& mode,
+                                                       const MessageSink& say);
+
+/// The tally of the roots met in one run: 3000 texts at positions 1 to 3000,
+/// the empty text marking a free position. An entry is the root alone for one
+/// file and the root followed by its count from two files on ("beach",
+/// "beach2", "beach3").
+class RootList {
+ public:
+  static constexpr int kSize = 3000;
+
+  /// Every position becomes the empty text.
+  void Empty();
+
+  /// Counts one more file for `root`: the first entry whose root, or which
+  /// itself, equals `root` (exactly, letter case included) is raised by one;
+  /// otherwise `root` is stored at the first free position. Fails, leaving
+  /// the list as it was, when the root is new and all positions are used,
+  /// when an entry visited before the match has no root, or when the count
+  /// cannot be raised.
+  [[nodiscard]] bool AddRoot(const Text& root);
+
+  /// The entry at `position`, 1 to kSize.
+  [[nodiscard]] const Text& At(int position) const { return entries_[position - 1]; }
+
+ private:
+  void Store(int position, const Text& entry);
+  void Forget(int position);
+
+  std::array<Text, kSize> entries_;
+  int used_ = 0;  // entries occupy positions 1 to used_
+
+  // An index beside the entries so a root is found without walking them: the
+  // positions of every entry, by its root and by itself, and the positions
+  // whose entry has no root (where a walk would fail).
+  std::map<Text, std::set<int>> by_root_;
+  std::map<Text, std::set<int>> by_entry_;
+  std::set<int> rootless_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/text.h"
+
+/// Whether a name matches a wildcard pattern, letter case ignored: "*" stands
+/// for any run of characters (none included), "?" for one character, and a
+/// pattern ending in ".*" also matches names without a dot.
+///   ("Beach01.JPG", "beach*.*") => true   ("readme", "*.*") => true
+///   ("a.gif", "*.JPG") => false
+[[nodiscard]] bool MatchesWildcard(const Text& name, const Text& pattern);
+
+/// The characters of the pattern before its first wildcard, mapped to lower
+/// case: every matching name, mapped to lower case, begins with it.
+///   "Beach*.*" => "beach"   "*.*" => ""
+[[nodiscard]] Text LiteralPrefix(const Text& pattern);
+
+/// The listing order: by the name mapped to lower case, ties by the exact
+/// name.
+[[nodiscard]] bool ListsBefore(const Text& a, const Text& b);
