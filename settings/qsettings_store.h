@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "settings/settings_store.h"
+
+/// The per-user store: an INI file kept by QSettings under organization and
+/// application "Quillmoor" ($XDG_CONFIG_HOME/Quillmoor/Quillmoor.ini on
+/// Linux), group "DefaultLocation". Every call opens the file afresh, so each
+/// write is stored by itself.
+class QSettingsStore : public SettingsStore {
+ public:
+  /// The user's own store.
+  QSettingsStore();
+  /// A store in the INI file at `file_path`, for tests.
+  explicit QSettingsStore(const QString& file_path);
+
+  /// nullopt when the file exists but cannot be opened or parsed.
+  [[nodiscard]] std::optional<QString> read(const char* key) override;
+  /// False when the file could not be written; it then keeps what it held.
+  [[nodiscard]] bool write(const char* key, const QString& value) override;
+
+ private:
+  QString file_path_;  // empty for the user's own store
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+class DriveServices;
+
+/// The names of one directory's plain files that match a pattern of
+/// semicolon-separated wildcards, letter case ignored. Its entries are read
+/// when the path or the pattern is set and on refresh, never behind the
+/// caller's back.
+class FileList : public QListWidget {
+  Q_OBJECT
+
+ public:
+  /// Lists the current directory with the match-all pattern "*.*".
+  explicit FileList(DriveServices& drives, QWidget* parent = nullptr);
+
+  /// Sets the pattern ("*.GIF;*.JPG; *.JPEG") and re-reads.
+  void setPattern(const QString& pattern);
+  [[nodiscard]] QString pattern() const;
+
+  /// Lists the directory at `path`; setting the path already listed reads
+  /// nothing. False, with path and entries unchanged, when it cannot be read.
+  bool setPath(const QString& path);
+  /// The listed directory in display form.
+  [[nodiscard]] QString path() const;
+
+  /// Re-reads the entries, keeping path and pattern. False, entries
+  /// unchanged, when the directory cannot be read.
+  bool refresh();
+
+ private:
+  bool list(const QString& path, const QString& pattern);
+
+  DriveServices& drives_;
+  QString path_;
+  QString pattern_;
+};

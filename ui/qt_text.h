@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "core/text.h"
+
+/// Converts between the program's texts (code points) and Qt's UTF-16, code
+/// unit by code unit, so that the escape characters U+DC80..U+DCFF that stand
+/// for invalid host bytes survive the trip both ways; Qt's own conversions
+/// would replace those lone surrogates.
+///   U"café" <=> u"café"   U"a\xDCFFb" <=> u"a\xDCFFb"   U"\x1F600" <=> u"\xD83D\xDE00"
+[[nodiscard]] QString toQString(const Text& text);
+
+/// A surrogate pair becomes one code point; any other code unit, a lone
+/// surrogate included, stays one character.
+[[nodiscard]] Text toText(const QString& text);
