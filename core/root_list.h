@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <set>
 
@@ -49,7 +49,7 @@ class RootList {
   // An index beside the entries so a root is found without walking them: the
   // positions of every entry, by its root and by itself, and the positions
   // whose entry has no root (where a walk would fail).
-  std::map<Text, std::set<int>> by_root_;
-  std::map<Text, std::set<int>> by_entry_;
+  std::unordered_map<Text, std::set<int>> by_root_;
+  std::unordered_map<Text, std::set<int>> by_entry_;
   std::set<int> rootless_;
 };
