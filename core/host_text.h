@@ -6,7 +6,9 @@
 #include "core/text.h"
 
 /// Decodes host bytes (UTF-8) into a text; every byte that is not part of a
-/// valid UTF-8 sequence becomes the escape character U+DC80 + byte.
+/// valid UTF-8 sequence becomes the escape character U+DC00 + byte (bytes 80
+/// to FF, so U+DC80 to U+DCFF). Overlong forms, encoded surrogates, codes
+/// above 10FFFF and cut-off sequences are invalid, one escape per byte.
 ///   "caf\xC3\xA9" => U"café"      "a\xFFb" => U"a\xDCFFb"
 [[nodiscard]] Text FromHostBytes(std::string_view bytes);
 
