@@ -4,7 +4,8 @@
 
 /// Simple one-to-one Unicode case mapping, the same whatever the user's
 /// locale. A character whose mapping would need more than one character, or
-/// that has no case, maps to itself, so a text never changes its length.
+/// that has no case (an escaped host byte among them), maps to itself, so a
+/// text never changes its length.
 ///   U'a' => U'A'   U'é' => U'É'   U'ß' => U'ß'   U'1' => U'1'
 [[nodiscard]] char32_t UpperOf(char32_t c);
 ///   U'A' => U'a'   U'É' => U'é'   U'1' => U'1'

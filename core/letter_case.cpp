@@ -1,0 +1,41 @@
+#include "core/letter_case.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/letter_case_table.h"
+
+namespace {
+
+char32_t Mapped(std::span<const CaseRange> ranges, char32_t c) {
+  // The last run that begins at or before c is the only one that can hold it.
+  const auto after = std::upper_bound(
+      ranges.begin(), ranges.end(), c,
+      [](char32_t code, const CaseRange& range) { return code < range.first; });
+  if (after == ranges.begin()) {
+    return c;
+  }
+  const CaseRange& range = *(after - 1);
+  if (c > range.last || (c - range.first) % range.stride != 0) {
+    return c;
+  }
+  return static_cast<char32_t>(static_cast<std::int32_t>(c) + range.delta);
+}
+
+}  // namespace
+
+char32_t UpperOf(char32_t c) { return Mapped(UpperCaseRanges(), c); }
+
+char32_t LowerOf(char32_t c) { return Mapped(LowerCaseRanges(), c); }
+
+Text LowerCased(const Text& text) {
+  Text lower(text.size(), U'\0');
+  std::transform(text.begin(), text.end(), lower.begin(), LowerOf);
+  return lower;
+}
+
+bool SameIgnoringCase(const Text& a, const Text& b) {
+  // The same as comparing LowerCased texts, without building them.
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char32_t x, char32_t y) { return LowerOf(x) == LowerOf(y); });
+}
