@@ -1,0 +1,74 @@
+#include "core/name_rules.h"
+
+#include <algorithm>
+
+#include "core/letter_case.h"
+#include "core/number_text.h"
+
+namespace {
+
+// The length of a numbered name's numeric tail. The last j characters read
+// as a number exactly when they are all digits, so the tail is the run of
+// digits at the end; it never reaches the first character, which is no digit.
+Text::size_type NumericTailLength(const Text& name) {
+  const auto last_non_digit = std::find_if(name.rbegin(), name.rend(), [](char32_t c) {
+    return !ReadsAsNumber(Text(1, c));
+  });
+  return static_cast<Text::size_type>(last_non_digit - name.rbegin());
+}
+
+}  // namespace
+
+bool IsNameLetter(char32_t c) { return c >= 65 && c <= 122; }
+
+std::optional<Text> StripExtension(const Text& name) {
+  if (name.find(U'.') == Text::npos) {
+    return name;
+  }
+  // Four characters go wherever the dot stands; the cut is not at the dot.
+  if (name.size() < 4) {
+    return std::nullopt;
+  }
+  return name.substr(0, name.size() - 4);
+}
+
+bool IsNumberedName(const Text& name) {
+  if (name.empty()) {
+    return false;
+  }
+  return ReadsAsNumber(Text(1, name.back())) && !ReadsAsNumber(Text(1, name.front()));
+}
+
+std::optional<Text> GetRootName(Text& name) {
+  if (!IsNumberedName(name)) {
+    return name;
+  }
+  // Every cut lands in the caller's text at once, so a failure leaves it empty.
+  name.resize(name.size() - NumericTailLength(name));
+  while (!name.empty() && !IsNameLetter(name.back())) {
+    name.pop_back();
+  }
+  if (name.empty()) {
+    return std::nullopt;
+  }
+  return name;
+}
+
+std::optional<Text> CapitalizeName(const Text& text, bool upper_case) {
+  if (!upper_case) {
+    return text;
+  }
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  Text capitalized(text.size(), U'\0');
+  capitalized.front() = UpperOf(text.front());
+  std::transform(text.begin() + 1, text.end(), capitalized.begin() + 1, LowerOf);
+  return capitalized;
+}
+
+bool IsRootMember(const Text& file_name, const Text& root) {
+  // Only the character after the root decides; the listing that gave the
+  // file already matched the root in front of it.
+  return file_name.size() > root.size() && !IsNameLetter(file_name[root.size()]);
+}
