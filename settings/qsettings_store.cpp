@@ -1,0 +1,48 @@
+#include "settings/qsettings_store.h"
+
+#include <QSettings>
+#include <QVariant>
+
+namespace {
+
+constexpr char kName[] = "Quillmoor";  // organization and application alike
+constexpr char kGroup[] = "DefaultLocation";
+
+}  // namespace
+
+// Only the user's own file counts: opening it by name keeps the system-wide
+// fallbacks of QSettings out of the values read.
+QSettingsStore::QSettingsStore()
+    : file_path_(QSettings(QSettings::IniFormat, QSettings::UserScope, kName, kName).fileName()) {}
+
+QSettingsStore::QSettingsStore(const QString& file_path) : file_path_(file_path) {}
+
+std::optional<QString> QSettingsStore::read(const char* key) {
+  QSettings settings(file_path_, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) return std::nullopt;
+  settings.beginGroup(kGroup);
+  return settings.value(key).toString();  // a missing key gives the empty text
+}
+
+bool QSettingsStore::write(const char* key, const QString& value) {
+  QSettings settings(file_path_, QSettings::IniFormat);
+  // A malformed file is written over with what could be read from it, so a
+  // broken store heals at the next run instead of failing every start-up.
+  if (settings.status() == QSettings::AccessError) return false;
+  settings.beginGroup(kGroup);
+  const QVariant before = settings.value(key);
+  settings.setValue(key, value);
+  // QSettings replaces the file by renaming a complete new copy over it, so a
+  // failed sync leaves the old file whole.
+  settings.sync();
+  if (settings.status() == QSettings::NoError) return true;
+  // A change that could not be stored stays in a cache QSettings shares
+  // across the process, where a later read would find it; put back what the
+  // file holds.
+  if (before.isValid()) {
+    settings.setValue(key, before);
+  } else {
+    settings.remove(key);
+  }
+  return false;
+}

@@ -1,0 +1,125 @@
+#include "ui/directory_list.h"
+
+#include <optional>
+
+#include <QKeyEvent>
+#include <QStringList>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include "core/drive_services.h"
+#include "ui/qt_text.h"
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;       // the entry's full display path
+constexpr int kLevelRole = Qt::UserRole + 1;  // its depth below the drive's root
+
+// Draws each entry moved right by its depth, so the list reads as a tree.
+class IndentingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem moved = option;
+    moved.rect.adjust(indent(option, index), 0, 0, 0);
+    QStyledItemDelegate::paint(painter, moved, index);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(option, index), 0);
+  }
+
+ private:
+  static int indent(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    return index.data(kLevelRole).toInt() * option.fontMetrics.height();
+  }
+};
+
+// "d: [USB]" and "D:" name a drive; anything else is a path.
+bool IsDriveText(const QString& text) {
+  return text.size() >= 2 && text[0].isLetter() && text[1] == u':' &&
+         (text.size() == 2 || text[2] == u' ');
+}
+
+QString Joined(const QString& directory, const QString& name) {
+  return directory.endsWith(u'\\') ? directory + name : directory + u'\\' + name;
+}
+
+}  // namespace
+
+DirectoryList::DirectoryList(DriveServices& drives, QWidget* parent)
+    : QListWidget(parent), drives_(drives) {
+  setItemDelegate(new IndentingDelegate(this));
+  setPath(toQString(Text{drives_.CurrentDrive(), U':'}));
+  connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryList::openItem);
+}
+
+QString DirectoryList::path() const { return path_; }
+
+bool DirectoryList::setPath(const QString& path) {
+  const Text text = toText(path);
+  const std::optional<Text> resolved =
+      IsDriveText(path) ? drives_.CurrentDirectoryOf(text) : drives_.ResolveDirectory(text);
+  if (!resolved) return false;
+  const QString opened = toQString(*resolved);
+  if (opened == path_) return true;
+  const auto subdirectories = drives_.ListSubdirectories(*resolved);
+  if (!subdirectories) return false;
+  showEntries(opened, *subdirectories);
+  path_ = opened;
+  emit pathChanged();
+  return true;
+}
+
+bool DirectoryList::refresh() {
+  if (path_.isEmpty()) return false;
+  const auto subdirectories = drives_.ListSubdirectories(toText(path_));
+  if (!subdirectories) return false;
+  showEntries(path_, *subdirectories);
+  return true;
+}
+
+void DirectoryList::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QListWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();  // Enter opens the entry and goes no further
+  if (currentItem() != nullptr) openItem(currentItem());
+}
+
+void DirectoryList::openItem(QListWidgetItem* item) {
+  // Copied first: opening another directory deletes the item.
+  const QString path = item->data(kPathRole).toString();
+  setPath(path);
+}
+
+void DirectoryList::showEntries(const QString& path, const std::vector<Text>& subdirectories) {
+  const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirIcon);
+  const auto add = [this](const QIcon& icon, const QString& name, const QString& full_path,
+                          int level) {
+    auto* item = new QListWidgetItem(icon, name, this);
+    item->setData(kPathRole, full_path);
+    item->setData(kLevelRole, level);
+    return item;
+  };
+
+  clear();
+  // "C:\PICS\2020" is the root "C:\", then PICS, then 2020, the open one.
+  const QStringList names = path.split(u'\\', Qt::SkipEmptyParts);
+  QString chain = names.front() + u'\\';
+  QListWidgetItem* open_item = add(open_icon, chain, chain, 0);
+  for (qsizetype i = 1; i < names.size(); ++i) {
+    chain = Joined(chain, names[i]);
+    open_item = add(open_icon, names[i], chain, static_cast<int>(i));
+  }
+  const int below = static_cast<int>(names.size());
+  for (const Text& name : subdirectories) {
+    const QString shown = toQString(name);
+    add(closed_icon, shown, Joined(path, shown), below);
+  }
+  setCurrentItem(open_item);
+}
