@@ -1,0 +1,530 @@
+#pragma once
+
+// The behaviour every implementation of DriveServices shares, as one
+// type-parameterized suite, so the in-memory double cannot drift from the
+// real drive-lettered layer. Where the two disagree, the real layer is right.
+//
+// To run it on an implementation Impl, specialize ContractWorld<Impl> and
+// instantiate the suite in a test file:
+//
+//   template <>
+//   class ContractWorld<Impl> {
+//    public:
+//     ContractWorld();  // a fresh world, as described below
+//     DriveServices& Services();
+//     void AddFile(const Text& directory, const Text& name, const std::string& content);
+//     void AddDirectory(const Text& path);
+//     void SetStamp(const Text& path, const FileStamp& stamp);
+//     std::optional<FileStamp> Stamp(const Text& path);
+//     std::optional<std::string> Content(const Text& path);
+//     bool Exists(const Text& path);
+//     std::vector<Text> Entries(const Text& directory);
+//   };
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Name, FileServicesContract, testing::Types<Impl>);
+//
+// A fresh world has the drives C: and D:, ready and with empty roots, and
+// E:, which is not ready; C: is current and every drive's current directory
+// is its root. The seeding and inspection functions work behind the
+// services' back, on the disk as it is: paths are "X:\a\b" from a drive's
+// root ("X:\" for the root itself) with every name exact, letter case
+// included. AddFile takes the name apart from its directory so that a test
+// can plant names that hold a backslash or a wildcard; it and AddDirectory
+// make missing directories on the way. A name beginning with "." is hidden.
+// Entries gives the names of a directory's files and sub-directories in any
+// order, hidden ones included.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/drive_services.h"
+#include "core/host_text.h"
+#include "core/text.h"
+#include "tests/support/file_stamp.h"
+
+template <class Impl>
+class ContractWorld;
+
+template <class Impl>
+class FileServicesContract : public testing::Test {
+ protected:
+  DriveServices& Fs() { return world_.Services(); }
+
+  // Takes every name left in the open listing.
+  std::vector<Text> Drain() {
+    std::vector<Text> names;
+    while (const std::optional<Text> name = Fs().NextName()) {
+      names.push_back(*name);
+      if (names.size() > 10000) break;  // a listing that never ends must not hang the test
+    }
+    return names;
+  }
+
+  std::vector<Text> Listing(const Text& pattern) {
+    EXPECT_EQ(FsStatus::Ok, Fs().StartListing(pattern)) << Shown(pattern);
+    return Drain();
+  }
+
+  std::vector<Text> SortedEntries(const Text& directory) {
+    std::vector<Text> entries = world_.Entries(directory);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }
+
+  // C:\pics (with sub and a.txt), C:\other and D:\docs, with C:\pics current
+  // on C: and D:\docs current on D:, C: the current drive.
+  void SeedCurrentDirectories() {
+    world_.AddDirectory(U"C:\\pics\\sub");
+    world_.AddDirectory(U"C:\\other");
+    world_.AddDirectory(U"D:\\docs");
+    world_.AddFile(U"C:\\pics", U"a.txt", "a");
+    ASSERT_EQ(FsStatus::Ok, Fs().MakeDirectoryCurrent(U"C:\\pics"));
+    ASSERT_EQ(FsStatus::Ok, Fs().MakeDirectoryCurrent(U"D:\\docs"));
+  }
+
+  static std::string Shown(const Text& text) { return ToHostBytes(text); }
+
+  ContractWorld<Impl> world_;
+};
+
+TYPED_TEST_SUITE_P(FileServicesContract);
+
+TYPED_TEST_P(FileServicesContract, DriveIsChosenByTheLetterThatBeginsTheText) {
+  const struct {
+    Text text;
+    FsStatus status;
+    char32_t current_after;
+  } kCases[] = {
+      {U"d: [ANYTHING]", FsStatus::Ok, U'D'},
+      {U"c:", FsStatus::Ok, U'C'},
+      {U"D:\\docs\\not\\even\\there", FsStatus::Ok, U'D'},
+      {U"d", FsStatus::Ok, U'D'},
+      {U"q: [none]", FsStatus::NotFound, U'D'},
+      {U"", FsStatus::NotFound, U'D'},
+      {U"1:", FsStatus::NotFound, U'D'},
+      {U"e: [ejected]", FsStatus::NotReady, U'D'},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.text));
+    EXPECT_EQ(c.status, this->Fs().MakeDriveCurrent(c.text));
+    EXPECT_EQ(c.current_after, this->Fs().CurrentDrive());
+  }
+}
+
+TYPED_TEST_P(FileServicesContract, DriveThatIsNotReadyFailsEveryOperation) {
+  this->world_.AddFile(U"C:\\", U"a.txt", "keep me");
+  DriveServices& fs = this->Fs();
+  EXPECT_EQ(FsStatus::NotReady, fs.MakeDriveCurrent(U"e:"));
+  EXPECT_EQ(U'C', fs.CurrentDrive());
+  EXPECT_EQ(FsStatus::NotReady, fs.MakeDirectoryCurrent(U"E:\\"));
+  EXPECT_EQ(FsStatus::NotReady, fs.StartListing(U"E:\\*.*"));
+  EXPECT_EQ(std::nullopt, fs.NextName());
+  EXPECT_EQ(FsStatus::NotReady, fs.MakeDirectory(U"E:\\new"));
+  EXPECT_EQ(FsStatus::NotReady, fs.Move(U"C:\\a.txt", U"E:\\a.txt"));
+  EXPECT_EQ(FsStatus::NotReady, fs.Move(U"E:\\b.txt", U"C:\\b.txt"));
+  EXPECT_EQ(std::optional<std::string>("keep me"), this->world_.Content(U"C:\\a.txt"));
+  EXPECT_EQ(std::nullopt, fs.CurrentDirectoryOf(U"e:"));
+  EXPECT_EQ(std::nullopt, fs.ResolveDirectory(U"E:\\"));
+  EXPECT_EQ(std::nullopt, fs.ListSubdirectories(U"E:\\"));
+  EXPECT_EQ(std::nullopt, fs.ListMatchingFiles(U"E:\\", U"*.*"));
+}
+
+TYPED_TEST_P(FileServicesContract, EachDriveKeepsItsOwnCurrentDirectory) {
+  DriveServices& fs = this->Fs();
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs.CurrentDirectoryOf(U"c: [root]"));
+  EXPECT_EQ(std::optional<Text>(U"D:\\"), fs.CurrentDirectoryOf(U"d:"));
+
+  this->world_.AddDirectory(U"C:\\pics");
+  this->world_.AddFile(U"C:\\pics", U"a.txt", "a");
+  this->world_.AddFile(U"D:\\docs", U"x.txt", "x");
+  ASSERT_EQ(FsStatus::Ok, fs.MakeDirectoryCurrent(U"D:\\docs"));
+  EXPECT_EQ(U'C', fs.CurrentDrive());
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs.CurrentDirectoryOf(U"c:"));
+  ASSERT_EQ(FsStatus::Ok, fs.MakeDirectoryCurrent(U"C:\\PICS"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), fs.CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ(std::optional<Text>(U"D:\\docs"), fs.CurrentDirectoryOf(U"d:"));
+
+  EXPECT_EQ(FsStatus::NotFound, fs.MakeDirectoryCurrent(U"C:\\nothere"));
+  EXPECT_EQ(FsStatus::NotFound, fs.MakeDirectoryCurrent(U"C:\\pics\\a.txt"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), fs.CurrentDirectoryOf(U"c:"));
+
+  // Bare names follow the current drive's current directory.
+  ASSERT_EQ(FsStatus::Ok, fs.MakeDriveCurrent(U"d:"));
+  EXPECT_EQ(std::vector<Text>{U"x.txt"}, this->Listing(U"*.*"));
+  EXPECT_EQ(FsStatus::Ok, fs.MakeDirectory(U"new"));
+  EXPECT_TRUE(this->world_.Exists(U"D:\\docs\\new"));
+  ASSERT_EQ(FsStatus::Ok, fs.MakeDriveCurrent(U"c:"));
+  EXPECT_EQ(std::vector<Text>{U"a.txt"}, this->Listing(U"*.*"));
+}
+
+TYPED_TEST_P(FileServicesContract, PathsResolveInEveryLetteredForm) {
+  this->SeedCurrentDirectories();
+  const struct {
+    Text path;
+    std::optional<Text> resolved;
+  } kCases[] = {
+      {U"C:\\pics", U"C:\\pics"},
+      {U"C:\\PICS\\Sub", U"C:\\pics\\sub"},
+      {U"sub", U"C:\\pics\\sub"},
+      {U"C:sub", U"C:\\pics\\sub"},
+      {U"C:", U"C:\\pics"},
+      {U"c:", U"C:\\pics"},
+      {U"D:", U"D:\\docs"},
+      {U"D:..", U"D:\\"},
+      {U"\\other", U"C:\\other"},
+      {U"/other/", U"C:\\other"},
+      {U"C:/pics//sub\\", U"C:\\pics\\sub"},
+      {U"C:\\", U"C:\\"},
+      {U"\\", U"C:\\"},
+      {U".", U"C:\\pics"},
+      {U".\\sub\\.", U"C:\\pics\\sub"},
+      {U"..", U"C:\\"},
+      {U"..\\..\\..\\other", U"C:\\other"},
+      {U"sub\\..\\..\\OTHER", U"C:\\other"},
+      {U"nothere", std::nullopt},
+      {U"C:\\pics\\nothere", std::nullopt},
+      {U"D:sub", std::nullopt},
+      {U"C:\\pics\\a.txt", std::nullopt},
+      {U"Q:\\", std::nullopt},
+      {U"pi:cs", std::nullopt},
+      {U"", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.path));
+    EXPECT_EQ(c.resolved, this->Fs().ResolveDirectory(c.path));
+  }
+  EXPECT_EQ(U'C', this->Fs().CurrentDrive());
+  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), this->Fs().CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ(std::optional<Text>(U"D:\\docs"), this->Fs().CurrentDirectoryOf(U"d:"));
+}
+
+TYPED_TEST_P(FileServicesContract, DirectoriesAreMadeWherePathsPoint) {
+  this->SeedCurrentDirectories();
+  const struct {
+    Text path;
+    Text made;
+  } kCases[] = {
+      {U"new1", U"C:\\pics\\new1"},
+      {U"C:new2", U"C:\\pics\\new2"},
+      {U"D:new3", U"D:\\docs\\new3"},
+      {U"\\new4", U"C:\\new4"},
+      {U"sub/new5", U"C:\\pics\\sub\\new5"},
+      {U"..\\new6", U"C:\\new6"},
+      {U"C:\\PICS\\SUB\\new7", U"C:\\pics\\sub\\new7"},
+      {U"C:\\pics\\.\\new8\\", U"C:\\pics\\new8"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.path));
+    EXPECT_EQ(FsStatus::Ok, this->Fs().MakeDirectory(c.path));
+    EXPECT_TRUE(this->world_.Exists(c.made));
+  }
+}
+
+TYPED_TEST_P(FileServicesContract, ListingGivesPlainVisibleFilesInListingOrder) {
+  for (const Text name : {U"b.jpg", U"B.JPG", U"a.jpg", U"A.jpg", U"a10.jpg", U"a2.jpg",
+                          U"_x.jpg", U"Zed.jpg", U"Éb.jpg", U"éa.jpg", U".hidden.jpg"}) {
+    this->world_.AddFile(U"C:\\pics", name, "x");
+  }
+  this->world_.AddDirectory(U"C:\\pics\\c.jpg");
+  this->world_.AddDirectory(U"C:\\pics\\sub");
+  const std::vector<Text> expected = {U"_x.jpg", U"A.jpg", U"a.jpg",  U"a10.jpg", U"a2.jpg",
+                                      U"B.JPG",  U"b.jpg", U"Zed.jpg", U"éa.jpg",  U"Éb.jpg"};
+  EXPECT_EQ(expected, this->Listing(U"C:\\pics\\*.*"));
+  EXPECT_EQ(std::optional<std::vector<Text>>(expected),
+            this->Fs().ListMatchingFiles(U"C:\\pics", U"*.*"));
+}
+
+TYPED_TEST_P(FileServicesContract, NamesThatCannotExistOnALetteredDriveAreNeverListed) {
+  const Text kBadNames[] = {
+      U"a*b.jpg", U"a?b.jpg", U"a:b.jpg", U"a\\b.jpg",  U"a\"b.jpg",
+      U"a<b.jpg", U"a>b.jpg", U"a|b.jpg", U"a\tb.jpg", U"a\nb.jpg",
+      Text(U"a") + char32_t{1} + U"b.jpg", Text(U"a") + char32_t{31} + U"b.jpg",
+  };
+  for (const Text& name : kBadNames) this->world_.AddFile(U"C:\\pics", name, "x");
+  // A directory path cannot carry a separator or a colon inside a name.
+  for (const Text name : {U"d*", U"d?", U"d|", U"d<", U"d\"", U"d\t"}) {
+    this->world_.AddDirectory(U"C:\\pics\\" + Text(name));
+  }
+  this->world_.AddFile(U"C:\\pics", U"ok.jpg", "x");
+  this->world_.AddDirectory(U"C:\\pics\\okdir");
+  EXPECT_EQ(std::vector<Text>{U"ok.jpg"}, this->Listing(U"C:\\pics\\*.*"));
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"ok.jpg"}),
+            this->Fs().ListMatchingFiles(U"C:\\pics", U"*.JPG"));
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"okdir"}),
+            this->Fs().ListSubdirectories(U"C:\\pics"));
+}
+
+TYPED_TEST_P(FileServicesContract, WildcardsMatchWithLetterCaseIgnored) {
+  for (const Text name : {U"beach", U"Beach01.JPG", U"beach02.jpg", U"beaches.txt", U"dog1.gif",
+                          U"readme", U"x.tar.gz"}) {
+    this->world_.AddFile(U"C:\\pics", name, "x");
+  }
+  this->world_.AddDirectory(U"C:\\pics\\sub");
+  const std::vector<Text> kAll = {U"beach",    U"Beach01.JPG", U"beach02.jpg", U"beaches.txt",
+                                  U"dog1.gif", U"readme",      U"x.tar.gz"};
+  const struct {
+    Text pattern;
+    std::vector<Text> names;
+  } kCases[] = {
+      {U"C:\\pics\\*.*", kAll},
+      {U"C:\\pics\\*", kAll},
+      {U"C:/pics/BEACH*.*", {U"beach", U"Beach01.JPG", U"beach02.jpg", U"beaches.txt"}},
+      {U"C:\\pics\\*.jpg", {U"Beach01.JPG", U"beach02.jpg"}},
+      {U"C:\\pics\\beach0?.JPG", {U"Beach01.JPG", U"beach02.jpg"}},
+      {U"C:\\pics\\*.gz", {U"x.tar.gz"}},
+      {U"C:\\pics\\readme.*", {U"readme"}},
+      {U"C:\\pics\\DOG1.GIF", {U"dog1.gif"}},
+      {U"C:\\pics\\nothing*.*", {}},
+      {U"C:\\pics\\sub\\..\\d*.*", {U"dog1.gif"}},
+      {U"pics\\d*.*", {U"dog1.gif"}},
+      {U"C:pics/r*", {U"readme"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.pattern));
+    EXPECT_EQ(c.names, this->Listing(c.pattern));
+  }
+}
+
+TYPED_TEST_P(FileServicesContract, ListingIsASnapshotTakenAtItsStart) {
+  for (const Text name : {U"a.jpg", U"b.jpg", U"c.jpg"}) {
+    this->world_.AddFile(U"C:\\pics", name, "x");
+  }
+  this->world_.AddDirectory(U"C:\\pics\\keep");
+  ASSERT_EQ(FsStatus::Ok, this->Fs().StartListing(U"C:\\pics\\*.*"));
+  std::vector<Text> given;
+  while (const std::optional<Text> name = this->Fs().NextName()) {
+    given.push_back(*name);
+    // The run moves each file away as soon as it is given.
+    EXPECT_EQ(FsStatus::Ok,
+              this->Fs().Move(U"C:\\pics\\" + *name, U"C:\\pics\\keep\\" + *name));
+    if (given.size() == 1) this->world_.AddFile(U"C:\\pics", U"aa.jpg", "late");
+    if (given.size() > 10) break;
+  }
+  EXPECT_EQ((std::vector<Text>{U"a.jpg", U"b.jpg", U"c.jpg"}), given);
+  EXPECT_EQ((std::vector<Text>{U"a.jpg", U"b.jpg", U"c.jpg"}),
+            this->SortedEntries(U"C:\\pics\\keep"));
+  EXPECT_EQ((std::vector<Text>{U"aa.jpg", U"keep"}), this->SortedEntries(U"C:\\pics"));
+}
+
+TYPED_TEST_P(FileServicesContract, StartingAListingAbandonsTheOneBefore) {
+  EXPECT_EQ(std::nullopt, this->Fs().NextName());
+  this->world_.AddFile(U"C:\\pics", U"a.jpg", "x");
+  this->world_.AddFile(U"C:\\pics", U"b.jpg", "x");
+  this->world_.AddFile(U"D:\\docs", U"x.txt", "x");
+  ASSERT_EQ(FsStatus::Ok, this->Fs().StartListing(U"C:\\pics\\*.*"));
+  EXPECT_EQ(std::optional<Text>(U"a.jpg"), this->Fs().NextName());
+  EXPECT_EQ(std::vector<Text>{U"x.txt"}, this->Listing(U"D:\\docs\\*.*"));
+
+  ASSERT_EQ(FsStatus::Ok, this->Fs().StartListing(U"C:\\pics\\*.*"));
+  EXPECT_EQ(std::optional<Text>(U"a.jpg"), this->Fs().NextName());
+  EXPECT_EQ(FsStatus::NotFound, this->Fs().StartListing(U"C:\\nothere\\*.*"));
+  EXPECT_EQ(std::nullopt, this->Fs().NextName());
+}
+
+TYPED_TEST_P(FileServicesContract, MakeDirectoryRefusesANameTakenInAnyCase) {
+  this->world_.AddDirectory(U"C:\\pics\\Beach");
+  this->world_.AddFile(U"C:\\pics", U"dog.jpg", "dog");
+  const struct {
+    Text path;
+    FsStatus status;
+  } kCases[] = {
+      {U"C:\\pics\\Beach", FsStatus::AlreadyExists},
+      {U"C:\\pics\\BEACH", FsStatus::AlreadyExists},
+      {U"C:\\pics\\beach", FsStatus::AlreadyExists},
+      {U"C:\\pics\\DOG.JPG", FsStatus::AlreadyExists},
+      {U"C:\\nothere\\x", FsStatus::NotFound},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.path));
+    EXPECT_EQ(c.status, this->Fs().MakeDirectory(c.path));
+  }
+  EXPECT_EQ((std::vector<Text>{U"Beach", U"dog.jpg"}), this->SortedEntries(U"C:\\pics"));
+  EXPECT_EQ(std::optional<std::string>("dog"), this->world_.Content(U"C:\\pics\\dog.jpg"));
+  EXPECT_EQ(FsStatus::Ok, this->Fs().MakeDirectory(U"C:\\pics\\Dog"));
+  EXPECT_TRUE(this->world_.Exists(U"C:\\pics\\Dog"));
+}
+
+TYPED_TEST_P(FileServicesContract, MoveCarriesTheWholeFileAndLeavesNothingBehind) {
+  const std::string content("JPEG\0\xFF\x01 bytes\r\n", 15);
+  const FileStamp stamp{1000000000, 0640};
+  this->world_.AddDirectory(U"C:\\pics\\Beach");
+  const struct {
+    Text name;
+    Text target_directory;
+  } kCases[] = {
+      {U"beach01.jpg", U"C:\\pics\\Beach"},
+      {U"beach02.jpg", U"D:\\"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.target_directory));
+    this->world_.AddFile(U"C:\\pics", c.name, content);
+    this->world_.SetStamp(U"C:\\pics\\" + c.name, stamp);
+    const Text new_name = U"B" + c.name.substr(1);
+    const Text target = c.target_directory + (c.target_directory.back() == U'\\' ? U"" : U"\\") + new_name;
+    ASSERT_EQ(FsStatus::Ok, this->Fs().Move(U"C:\\pics\\" + c.name, target));
+    EXPECT_EQ(std::optional<std::string>(content), this->world_.Content(target));
+    EXPECT_EQ(std::optional<FileStamp>(stamp), this->world_.Stamp(target));
+    EXPECT_FALSE(this->world_.Exists(U"C:\\pics\\" + c.name));
+    EXPECT_EQ(std::vector<Text>{new_name}, this->SortedEntries(c.target_directory));
+  }
+  EXPECT_EQ(std::vector<Text>{U"Beach"}, this->SortedEntries(U"C:\\pics"));
+}
+
+TYPED_TEST_P(FileServicesContract, MoveFindsSourceAndTargetIgnoringCase) {
+  this->world_.AddFile(U"C:\\pics", U"beach01.jpg", "one");
+  this->world_.AddDirectory(U"C:\\pics\\Beach");
+  ASSERT_EQ(FsStatus::Ok,
+            this->Fs().Move(U"C:\\PICS\\BEACH01.JPG", U"c:/pics/BEACH/Beach01.jpg"));
+  EXPECT_EQ(std::vector<Text>{U"Beach01.jpg"}, this->SortedEntries(U"C:\\pics\\Beach"));
+  EXPECT_EQ(std::optional<std::string>("one"), this->world_.Content(U"C:\\pics\\Beach\\Beach01.jpg"));
+  EXPECT_EQ(std::vector<Text>{U"Beach"}, this->SortedEntries(U"C:\\pics"));
+}
+
+TYPED_TEST_P(FileServicesContract, MoveNeverReplaces) {
+  this->world_.AddFile(U"C:\\pics", U"beach01.jpg", "new");
+  this->world_.AddFile(U"C:\\pics\\Beach", U"BEACH01.JPG", "old");
+  this->world_.AddDirectory(U"C:\\pics\\Beach\\beach02.jpg");
+  this->world_.AddFile(U"C:\\pics", U"beach02.jpg", "two");
+  const struct {
+    Text from;
+    Text to;
+  } kCases[] = {
+      {U"C:\\pics\\beach01.jpg", U"C:\\pics\\Beach\\Beach01.jpg"},
+      {U"C:\\pics\\beach01.jpg", U"C:\\pics\\Beach\\BEACH01.JPG"},
+      {U"C:\\pics\\beach02.jpg", U"C:\\pics\\Beach\\beach02.jpg"},
+      {U"C:\\pics\\beach01.jpg", U"C:\\pics\\Beach01.jpg"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.to));
+    EXPECT_EQ(FsStatus::AlreadyExists, this->Fs().Move(c.from, c.to));
+  }
+  EXPECT_EQ(std::optional<std::string>("new"), this->world_.Content(U"C:\\pics\\beach01.jpg"));
+  EXPECT_EQ(std::optional<std::string>("old"), this->world_.Content(U"C:\\pics\\Beach\\BEACH01.JPG"));
+  EXPECT_EQ(std::optional<std::string>("two"), this->world_.Content(U"C:\\pics\\beach02.jpg"));
+  EXPECT_EQ((std::vector<Text>{U"BEACH01.JPG", U"beach02.jpg"}),
+            this->SortedEntries(U"C:\\pics\\Beach"));
+  EXPECT_EQ((std::vector<Text>{U"Beach", U"beach01.jpg", U"beach02.jpg"}),
+            this->SortedEntries(U"C:\\pics"));
+}
+
+TYPED_TEST_P(FileServicesContract, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing) {
+  this->world_.AddFile(U"C:\\pics", U"a.jpg", "a");
+  this->world_.AddDirectory(U"C:\\pics\\Beach");
+  const struct {
+    Text from;
+    Text to;
+  } kCases[] = {
+      {U"C:\\pics\\gone.jpg", U"C:\\pics\\Beach\\gone.jpg"},
+      {U"C:\\nothere\\a.jpg", U"C:\\pics\\Beach\\a.jpg"},
+      {U"C:\\pics\\a.jpg", U"C:\\pics\\Nothere\\a.jpg"},
+      {U"C:\\pics\\a.jpg", U"Q:\\a.jpg"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.from) + " -> " + this->Shown(c.to));
+    EXPECT_EQ(FsStatus::NotFound, this->Fs().Move(c.from, c.to));
+  }
+  EXPECT_EQ(std::optional<std::string>("a"), this->world_.Content(U"C:\\pics\\a.jpg"));
+  EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"C:\\pics\\Beach"));
+}
+
+TYPED_TEST_P(FileServicesContract, NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed) {
+  this->world_.AddFile(U"C:\\pics", U"beach01.jpg", "lower");
+  this->world_.AddFile(U"C:\\pics", U"BEACH01.jpg", "upper");
+  this->world_.AddDirectory(U"C:\\pics\\Beach");
+  DriveServices& fs = this->Fs();
+  EXPECT_EQ(FsStatus::Ambiguous, fs.Move(U"C:\\pics\\Beach01.JPG", U"C:\\pics\\Beach\\Beach01.jpg"));
+  EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"C:\\pics\\Beach"));
+  EXPECT_EQ(std::optional<std::string>("lower"), this->world_.Content(U"C:\\pics\\beach01.jpg"));
+  EXPECT_EQ(std::optional<std::string>("upper"), this->world_.Content(U"C:\\pics\\BEACH01.jpg"));
+  // An exact match is no guess.
+  EXPECT_EQ(FsStatus::Ok, fs.Move(U"C:\\pics\\BEACH01.jpg", U"C:\\pics\\Beach\\Beach01.jpg"));
+  EXPECT_EQ(std::optional<std::string>("upper"), this->world_.Content(U"C:\\pics\\Beach\\Beach01.jpg"));
+
+  this->world_.AddFile(U"C:\\Twin", U"a.jpg", "a");
+  this->world_.AddFile(U"C:\\TWIN", U"a.jpg", "A");
+  EXPECT_EQ(FsStatus::Ambiguous, fs.MakeDirectoryCurrent(U"C:\\twin"));
+  EXPECT_EQ(FsStatus::Ambiguous, fs.StartListing(U"C:\\twin\\*.*"));
+  EXPECT_EQ(std::nullopt, fs.NextName());
+  EXPECT_EQ(FsStatus::Ambiguous, fs.MakeDirectory(U"C:\\twin\\new"));
+  EXPECT_EQ(FsStatus::Ambiguous, fs.Move(U"C:\\twin\\a.jpg", U"C:\\a.jpg"));
+  EXPECT_EQ(std::nullopt, fs.ResolveDirectory(U"C:\\twin"));
+  EXPECT_EQ(std::optional<std::string>("a"), this->world_.Content(U"C:\\Twin\\a.jpg"));
+  EXPECT_EQ(std::optional<std::string>("A"), this->world_.Content(U"C:\\TWIN\\a.jpg"));
+}
+
+TYPED_TEST_P(FileServicesContract, NameThatIsNotValidUtf8IsListedAndMovesIntact) {
+  // A lone byte E9 (é in Latin-1), kept as its escape character.
+  const Text name = Text(U"caf") + char32_t{0xDCE9} + U".jpg";
+  this->world_.AddFile(U"C:\\pics", name, "latin");
+  this->world_.AddDirectory(U"C:\\pics\\Caf");
+  EXPECT_EQ((std::vector<Text>{U"Caf", name}), this->SortedEntries(U"C:\\pics"));
+  EXPECT_EQ(std::vector<Text>{name}, this->Listing(U"C:\\pics\\CAF*.*"));
+  ASSERT_EQ(FsStatus::Ok, this->Fs().Move(U"C:\\pics\\" + name, U"C:\\pics\\Caf\\" + name));
+  EXPECT_EQ(std::optional<std::string>("latin"), this->world_.Content(U"C:\\pics\\Caf\\" + name));
+}
+
+TYPED_TEST_P(FileServicesContract, DriveTextsNameEveryDriveInLetterOrder) {
+  const std::vector<Text> texts = this->Fs().DriveTexts();
+  ASSERT_EQ(3u, texts.size());
+  const Text kStarts[] = {U"c: [", U"d: [", U"e: ["};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(this->Shown(texts[i]));
+    EXPECT_EQ(kStarts[i], texts[i].substr(0, 4));
+    EXPECT_EQ(U']', texts[i].back());
+  }
+}
+
+TYPED_TEST_P(FileServicesContract, SubdirectoriesAreListedVisibleAndInOrder) {
+  for (const Text name : {U"b", U"A", U"_x", U".git", U"Éb", U"éa"}) {
+    this->world_.AddDirectory(U"C:\\pics\\" + name);
+  }
+  this->world_.AddFile(U"C:\\pics", U"c.jpg", "c");
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"_x", U"A", U"b", U"éa", U"Éb"}),
+            this->Fs().ListSubdirectories(U"C:\\PICS"));
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"pics"}), this->Fs().ListSubdirectories(U"C:\\"));
+  EXPECT_EQ(std::nullopt, this->Fs().ListSubdirectories(U"C:\\nothere"));
+}
+
+TYPED_TEST_P(FileServicesContract, MatchingFilesFollowASemicolonPatternList) {
+  for (const Text name : {U"a.gif", U"b.JPG", U"c.Jpg", U"d.jpeg", U"E.JPEG", U"notes.txt",
+                          U"f.jpg.bak", U".h.jpg"}) {
+    this->world_.AddFile(U"C:\\pics", name, "x");
+  }
+  this->world_.AddDirectory(U"C:\\pics\\x.jpg");
+  const struct {
+    Text patterns;
+    std::vector<Text> names;
+  } kCases[] = {
+      {U"*.GIF;*.JPG; *.JPEG", {U"a.gif", U"b.JPG", U"c.Jpg", U"d.jpeg", U"E.JPEG"}},
+      {U"*.JPG;b*.*", {U"b.JPG", U"c.Jpg"}},
+      {U"*.txt", {U"notes.txt"}},
+      {U"*.png", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.patterns));
+    EXPECT_EQ(std::optional<std::vector<Text>>(c.names),
+              this->Fs().ListMatchingFiles(U"C:\\pics", c.patterns));
+  }
+  EXPECT_EQ(std::nullopt, this->Fs().ListMatchingFiles(U"C:\\nothere", U"*.*"));
+}
+
+REGISTER_TYPED_TEST_SUITE_P(FileServicesContract, DriveIsChosenByTheLetterThatBeginsTheText,
+                            DriveThatIsNotReadyFailsEveryOperation,
+                            EachDriveKeepsItsOwnCurrentDirectory, PathsResolveInEveryLetteredForm,
+                            DirectoriesAreMadeWherePathsPoint,
+                            ListingGivesPlainVisibleFilesInListingOrder,
+                            NamesThatCannotExistOnALetteredDriveAreNeverListed,
+                            WildcardsMatchWithLetterCaseIgnored, ListingIsASnapshotTakenAtItsStart,
+                            StartingAListingAbandonsTheOneBefore,
+                            MakeDirectoryRefusesANameTakenInAnyCase,
+                            MoveCarriesTheWholeFileAndLeavesNothingBehind,
+                            MoveFindsSourceAndTargetIgnoringCase, MoveNeverReplaces,
+                            MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
+                            NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
+                            NameThatIsNotValidUtf8IsListedAndMovesIntact,
+                            DriveTextsNameEveryDriveInLetterOrder,
+                            SubdirectoriesAreListedVisibleAndInOrder,
+                            MatchingFilesFollowASemicolonPatternList);
