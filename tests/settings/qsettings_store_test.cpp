@@ -1,0 +1,145 @@
+#include "settings/qsettings_store.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+class QSettingsStoreTest : public testing::Test {
+ protected:
+  QString pathOf(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+
+  static void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(bytes.size(), file.write(bytes));
+  }
+
+  static QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(QSettingsStoreTest, TextsComeBackExactlyFromAFreshStore) {
+  // Texts that an INI file could easily spoil: separators, list commas,
+  // INI comment and escape characters, blanks at the ends, non-ASCII.
+  const struct {
+    const char* key;
+    const char* value;
+  } kCases[] = {
+      {kDriveKey, "c: [root]"},
+      {kDirectoryKey, "C:\\PICS\\Summer, 2020; best=yes"},
+      {kMinFilesKey, "7"},
+      {kDirectoryKey, " D:\\café\\ünder "},
+      {kDriveKey, "@d: \"quoted\" #hash"},
+      {kMinFilesKey, ""},
+  };
+  const QString file = pathOf("Quillmoor.ini");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    ASSERT_TRUE(QSettingsStore(file).write(c.key, QString::fromUtf8(c.value)));
+    EXPECT_EQ(QString::fromUtf8(c.value), QSettingsStore(file).read(c.key));
+  }
+  EXPECT_TRUE(contentOf(file).startsWith("[DefaultLocation]\n"));
+}
+
+TEST_F(QSettingsStoreTest, EachWriteReplacesOnlyItsOwnKey) {
+  const QString file = pathOf("Quillmoor.ini");
+  QSettingsStore store(file);
+  ASSERT_TRUE(store.write(kDriveKey, "c: [root]"));
+  ASSERT_TRUE(store.write(kDirectoryKey, "C:\\PICS"));
+  ASSERT_TRUE(store.write(kMinFilesKey, "3"));
+  ASSERT_TRUE(store.write(kDirectoryKey, "C:\\OTHER"));
+
+  QSettingsStore fresh(file);
+  EXPECT_EQ(QString("c: [root]"), fresh.read(kDriveKey));
+  EXPECT_EQ(QString("C:\\OTHER"), fresh.read(kDirectoryKey));
+  EXPECT_EQ(QString("3"), fresh.read(kMinFilesKey));
+}
+
+TEST_F(QSettingsStoreTest, NothingStoredReadsAsTheEmptyText) {
+  const QString other_group = pathOf("other.ini");
+  writeFile(other_group, "[Elsewhere]\nDrive=d: [USB]\n\n[DefaultLocation]\nMinFiles=2\n");
+  const QString cases[] = {pathOf("never-written.ini"), other_group};
+  for (const QString& file : cases) {
+    SCOPED_TRACE(file.toStdString());
+    const std::optional<QString> drive = QSettingsStore(file).read(kDriveKey);
+    ASSERT_TRUE(drive.has_value());
+    EXPECT_TRUE(drive->isEmpty());
+  }
+}
+
+TEST_F(QSettingsStoreTest, AStoreThatCannotBeReadFailsTheRead) {
+  const QString malformed_section = pathOf("section.ini");
+  writeFile(malformed_section, "[DefaultLocation\nDrive=c: [root]\n");
+  const QString cut_short = pathOf("cut.ini");  // as if the writer stopped mid-line
+  writeFile(cut_short, "[DefaultLocation]\nDrive=c: [root]\n[Oth");
+  const QString directory = pathOf("directory.ini");  // root may read any file, not a folder
+  ASSERT_TRUE(QDir().mkdir(directory));
+
+  for (const QString& file : {malformed_section, cut_short, directory}) {
+    SCOPED_TRACE(file.toStdString());
+    EXPECT_EQ(std::nullopt, QSettingsStore(file).read(kDriveKey));
+  }
+}
+
+TEST_F(QSettingsStoreTest, AWriteWhereNoFileCanBeMadeFailsAndMakesNothing) {
+  const QString blocker = pathOf("blocker");
+  writeFile(blocker, "a plain file");
+  const QString file = blocker + "/Quillmoor.ini";  // its folder cannot exist
+
+  EXPECT_FALSE(QSettingsStore(file).write(kDriveKey, "c: [root]"));
+  EXPECT_EQ(QByteArray("a plain file"), contentOf(blocker));
+  EXPECT_EQ(QString(), QSettingsStore(file).read(kDriveKey));
+}
+
+TEST_F(QSettingsStoreTest, AWriteThatRunsOutOfRoomKeepsTheOldFileWhole) {
+  const QString file = pathOf("Quillmoor.ini");
+  QSettingsStore store(file);
+  ASSERT_TRUE(store.write(kDriveKey, "c: [root]"));
+  ASSERT_TRUE(store.write(kDirectoryKey, "C:\\PICS"));
+  const QByteArray before = contentOf(file);
+
+  // A file-size limit below the file's size stands in for a full disk, even
+  // for root; the signal it raises is ignored so the write just fails.
+  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous_limit{};
+  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &previous_limit));
+  rlimit small = previous_limit;
+  small.rlim_cur = 16;
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+  const bool written = store.write(kDirectoryKey, "C:\\A\\MUCH\\LONGER\\PATH\\THAN\\BEFORE");
+  setrlimit(RLIMIT_FSIZE, &previous_limit);
+  std::signal(SIGXFSZ, previous_handler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(before, contentOf(file));
+  // Not even this process sees the text that was never stored.
+  EXPECT_EQ(QString("C:\\PICS"), QSettingsStore(file).read(kDirectoryKey));
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"Quillmoor.ini"});
+}
+
+TEST(QSettingsStoreUser, KeepsTheUserFileInTheConfigFolder) {
+  // QSettings fixes the user's folder at its first use of it in a process,
+  // so this is the only test that uses the user's own store.
+  QTemporaryDir config;
+  ASSERT_EQ(0, setenv("XDG_CONFIG_HOME", config.path().toUtf8().constData(), 1));
+  ASSERT_TRUE(QSettingsStore().write(kMinFilesKey, "4"));
+
+  EXPECT_EQ(QString("4"), QSettingsStore().read(kMinFilesKey));
+  QFile file(config.filePath("Quillmoor/Quillmoor.ini"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QByteArray("[DefaultLocation]\nMinFiles=4\n"), file.readAll());
+}
+
+}  // namespace
