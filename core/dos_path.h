@@ -45,3 +45,9 @@ struct AbsolutePath {
 /// that the directory already ends with.
 ///   ("C:\PICS", "a.jpg") => "C:\PICS\a.jpg"   ("C:\", "a.jpg") => "C:\a.jpg"
 [[nodiscard]] Text JoinDosPath(const Text& directory, const Text& name);
+
+/// Whether a name can stand for an entry of a lettered drive: not empty, and
+/// none of \ / : * ? " < > | nor a control character (codes 0 to 31). Other
+/// names are never listed, so none can steer a path or widen a wildcard.
+///   "beach01.jpg" => true   "a*b.jpg" => false   "a\tb" => false
+[[nodiscard]] bool IsLetteredDriveName(const Text& name);

@@ -1,0 +1,71 @@
+#include "core/dos_path.h"
+
+#include <string_view>
+
+namespace {
+
+bool IsSeparator(char32_t c) { return c == U'\\' || c == U'/'; }
+
+bool IsDriveLetter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
+
+char32_t UpperDriveLetter(char32_t c) { return c >= U'a' ? c - (U'a' - U'A') : c; }
+
+}  // namespace
+
+std::optional<DosPath> ParseDosPath(const Text& path) {
+  if (path.empty()) return std::nullopt;
+  DosPath parsed;
+  std::u32string_view rest = path;
+  if (rest.size() >= 2 && rest[1] == U':' && IsDriveLetter(rest[0])) {
+    parsed.drive = UpperDriveLetter(rest[0]);
+    rest.remove_prefix(2);
+  }
+  if (rest.find(U':') != std::u32string_view::npos) return std::nullopt;
+  parsed.rooted = !rest.empty() && IsSeparator(rest.front());
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    std::size_t end = start;
+    while (end < rest.size() && !IsSeparator(rest[end])) ++end;
+    if (end > start) parsed.components.emplace_back(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  return parsed;
+}
+
+AbsolutePath ResolveDosPath(
+    const DosPath& path, char32_t current_drive,
+    const std::function<AbsolutePath(char32_t drive)>& current_directory_of) {
+  const char32_t drive = path.drive != 0 ? path.drive : current_drive;
+  AbsolutePath resolved = path.rooted ? AbsolutePath{drive, {}} : current_directory_of(drive);
+  resolved.drive = drive;
+  for (const Text& component : path.components) {
+    if (component == U".") continue;
+    if (component == U"..") {
+      if (!resolved.components.empty()) resolved.components.pop_back();
+      continue;
+    }
+    resolved.components.push_back(component);
+  }
+  return resolved;
+}
+
+Text FormatDosPath(const AbsolutePath& path) {
+  Text shown{path.drive, U':'};
+  if (path.components.empty()) return shown + U'\\';
+  for (const Text& component : path.components) shown += U'\\' + component;
+  return shown;
+}
+
+Text JoinDosPath(const Text& directory, const Text& name) {
+  if (directory.empty() || IsSeparator(directory.back())) return directory + name;
+  return directory + U'\\' + name;
+}
+
+bool IsLetteredDriveName(const Text& name) {
+  constexpr std::u32string_view kForbidden = U"\\/:*?\"<>|";
+  if (name.empty()) return false;
+  for (const char32_t c : name) {
+    if (c < 32 || kForbidden.find(c) != std::u32string_view::npos) return false;
+  }
+  return true;
+}

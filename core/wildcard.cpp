@@ -1,0 +1,64 @@
+#include "core/wildcard.h"
+
+#include <string_view>
+
+#include "core/letter_case.h"
+
+namespace {
+
+constexpr std::u32string_view kAnyExtension = U".*";
+
+// Greedy matching that, on a mismatch, lets the last star swallow one more
+// character; linear for the patterns a run forms, never exponential.
+bool Matches(std::u32string_view name, std::u32string_view pattern) {
+  constexpr std::size_t kNoStar = std::u32string_view::npos;
+  std::size_t n = 0;
+  std::size_t p = 0;
+  std::size_t star = kNoStar;
+  std::size_t star_name = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == U'*') {
+      star = p++;
+      star_name = n;
+    } else if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == name[n])) {
+      ++p;
+      ++n;
+    } else if (star != kNoStar) {
+      p = star + 1;
+      n = ++star_name;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == U'*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+bool MatchesWildcard(const Text& name, const Text& pattern) {
+  const Text lower_name = LowerCased(name);
+  const Text lower_pattern = LowerCased(pattern);
+  if (Matches(lower_name, lower_pattern)) return true;
+  // "beach*.*" also stands for "beach*" when the name has no dot at all.
+  if (!std::u32string_view(lower_pattern).ends_with(kAnyExtension)) return false;
+  if (lower_name.find(U'.') != Text::npos) return false;
+  return Matches(lower_name,
+                 std::u32string_view(lower_pattern).substr(0, lower_pattern.size() - kAnyExtension.size()));
+}
+
+Text LiteralPrefix(const Text& pattern) {
+  std::u32string_view literal = pattern;
+  // A name without a dot may match without the trailing ".*", so the dot
+  // is no part of what every match begins with.
+  if (literal.ends_with(kAnyExtension)) literal.remove_suffix(kAnyExtension.size());
+  literal = literal.substr(0, literal.find_first_of(U"*?"));
+  return LowerCased(Text(literal));
+}
+
+bool ListsBefore(const Text& a, const Text& b) {
+  const Text lower_a = LowerCased(a);
+  const Text lower_b = LowerCased(b);
+  if (lower_a != lower_b) return lower_a < lower_b;
+  return a < b;
+}

@@ -1,0 +1,88 @@
+#include "core/wildcard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/host_text.h"
+
+namespace {
+
+std::string Show(const Text& text) { return ToHostBytes(text); }
+
+TEST(Wildcard, MatchesLikeALetteredDrive) {
+  const struct {
+    Text name;
+    Text pattern;
+    bool matches;
+  } kCases[] = {
+      {U"Beach01.JPG", U"beach*.*", true},
+      {U"beach", U"beach*.*", true},
+      {U"BEACH", U"Beach*.*", true},
+      {U"beach.tar.gz", U"beach*.*", true},
+      {U"seabeach01.jpg", U"beach*.*", false},
+      {U"readme", U"*.*", true},
+      {U".hidden", U"*.*", true},
+      {U"", U"*", true},
+      {U"a.gif", U"*.JPG", false},
+      {U"a.jpg", U"*.JPG", true},
+      {U"a.jpg.bak", U"*.JPG", false},
+      {U"a.jpeg", U"*.JPG", false},
+      {U"readme", U"readme.*", true},
+      {U"readme.txt", U"readme.*", true},
+      {U"readme2", U"readme.*", false},
+      {U"readme", U"*.txt", false},
+      {U"beach01.jpg", U"beach0?.jpg", true},
+      {U"beach1.jpg", U"beach0?.jpg", false},
+      {U"beach012.jpg", U"beach0?.jpg", false},
+      {U"aXbXc", U"*x*x*", true},
+      {U"aXb", U"*x*x*", false},
+      {U"abcabd", U"*abd", true},
+      {U"CAFÉ.jpg", U"café*", true},
+      {U"ab", U"abc", false},
+      {U"abc", U"ab", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Show(c.name) + " | " + Show(c.pattern));
+    EXPECT_EQ(c.matches, MatchesWildcard(c.name, c.pattern));
+  }
+}
+
+TEST(Wildcard, LiteralPrefixBeginsEveryMatch) {
+  const struct {
+    Text pattern;
+    Text prefix;
+  } kCases[] = {
+      {U"Beach*.*", U"beach"}, {U"*.*", U""},       {U"beach.*", U"beach"},
+      {U"ab?d*", U"ab"},       {U"DOG1.GIF", U"dog1.gif"}, {U"x.y.*", U"x.y"},
+  };
+  const Text kNames[] = {U"beach", U"Beach01.JPG", U"beach.txt", U"abcd", U"abXdef",
+                         U"dog1.gif", U"x.y", U"x.y.z", U"zebra", U"be"};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Show(c.pattern));
+    EXPECT_EQ(c.prefix, LiteralPrefix(c.pattern));
+    // The prefix is what lets a listing serve a pattern by a range query, so
+    // no matching name may fall outside it.
+    for (const Text& name : kNames) {
+      if (!MatchesWildcard(name, c.pattern)) continue;
+      Text lower = name;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](char32_t ch) { return ch >= U'A' && ch <= U'Z' ? ch + 32 : ch; });
+      EXPECT_TRUE(lower.starts_with(c.prefix)) << Show(name);
+    }
+  }
+}
+
+TEST(Wildcard, ListsByLowerCasedNameThenByExactName) {
+  std::vector<Text> names = {U"b.jpg", U"B.JPG", U"a10.jpg", U"a.jpg", U"A.jpg",
+                             U"_x.jpg", U"Zed.jpg", U"Éb.jpg", U"éa.jpg", U"a2.jpg"};
+  std::sort(names.begin(), names.end(), ListsBefore);
+  const std::vector<Text> expected = {U"_x.jpg", U"A.jpg", U"a.jpg",  U"a10.jpg", U"a2.jpg",
+                                      U"B.JPG",  U"b.jpg", U"Zed.jpg", U"éa.jpg",  U"Éb.jpg"};
+  EXPECT_EQ(expected, names);
+  EXPECT_FALSE(ListsBefore(U"a.jpg", U"a.jpg"));
+}
+
+}  // namespace

@@ -1,0 +1,461 @@
+#include "tests/support/memory_file_services.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/host_text.h"
+#include "core/letter_case.h"
+#include "core/wildcard.h"
+
+namespace {
+
+constexpr FileStamp kSeededStamp{1600000000, 0644};
+
+// The upper-case drive letter that begins a text, 0 when none does.
+char32_t DriveLetterOf(const Text& text) {
+  if (text.empty()) return 0;
+  const char32_t c = text.front();
+  if (c >= U'a' && c <= U'z') return c - (U'a' - U'A');
+  return c >= U'A' && c <= U'Z' ? c : 0;
+}
+
+bool IsVisible(const Text& name) { return !name.starts_with(U'.') && IsLetteredDriveName(name); }
+
+AbsolutePath ParentOf(AbsolutePath path) {
+  if (!path.components.empty()) path.components.pop_back();
+  return path;
+}
+
+AbsolutePath LowerCasedPath(AbsolutePath path) {
+  for (Text& component : path.components) component = LowerCased(component);
+  return path;
+}
+
+// "*.GIF;*.JPG; *.JPEG" => {"*.GIF", "*.JPG", "*.JPEG"}
+std::vector<Text> SplitPatterns(const Text& patterns) {
+  std::vector<Text> parts;
+  std::size_t start = 0;
+  while (start <= patterns.size()) {
+    std::size_t end = patterns.find(U';', start);
+    if (end == Text::npos) end = patterns.size();
+    const std::size_t first = patterns.find_first_not_of(U" \t", start);
+    if (first < end) {
+      const std::size_t last = patterns.find_last_not_of(U" \t", end - 1);
+      parts.push_back(patterns.substr(first, last + 1 - first));
+    }
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::string Shown(const Text& text) { return ToHostBytes(text); }
+
+}  // namespace
+
+void MemoryFileServices::AddDrive(char32_t letter, const Text& volume_name, bool ready) {
+  letter = DriveLetterOf(Text{letter});
+  Drive& drive = drives_[letter];
+  drive.volume_name = volume_name;
+  drive.ready = ready;
+  drive.current = AbsolutePath{letter, {}};
+  if (current_drive_ == 0) current_drive_ = letter;
+}
+
+void MemoryFileServices::SetDriveReady(char32_t letter, bool ready) {
+  const auto drive = drives_.find(DriveLetterOf(Text{letter}));
+  if (drive == drives_.end()) {
+    ADD_FAILURE() << "SetDriveReady: no drive " << Shown(Text{letter});
+    return;
+  }
+  drive->second.ready = ready;
+}
+
+void MemoryFileServices::AddDirectory(const Text& path) {
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  if (!resolved || MakeExactDirectory(*resolved) == nullptr) {
+    ADD_FAILURE() << "AddDirectory: cannot make " << Shown(path);
+  }
+}
+
+void MemoryFileServices::AddFile(const Text& path, const std::string& content) {
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  if (!resolved || resolved->components.empty()) {
+    ADD_FAILURE() << "AddFile: no file name in " << Shown(path);
+    return;
+  }
+  AddFileNamed(FormatDosPath(ParentOf(*resolved)), resolved->components.back(), content);
+}
+
+void MemoryFileServices::AddFileNamed(const Text& directory, const Text& name,
+                                      const std::string& content) {
+  const std::optional<AbsolutePath> resolved = Resolve(directory);
+  MemoryDirectory* parent = resolved ? MakeExactDirectory(*resolved) : nullptr;
+  MemoryEntry* entry = parent ? parent->FindExact(name) : nullptr;
+  if (parent == nullptr || (entry != nullptr && entry->directory)) {
+    ADD_FAILURE() << "AddFile: cannot put " << Shown(name) << " into " << Shown(directory);
+    return;
+  }
+  if (entry == nullptr) entry = &parent->Add(name, MemoryEntry{{}, kSeededStamp, nullptr});
+  entry->content = content;
+}
+
+void MemoryFileServices::SetStamp(const Text& path, const FileStamp& stamp) {
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  MemoryDirectory* parent =
+      resolved && !resolved->components.empty() ? MakeExactDirectory(ParentOf(*resolved)) : nullptr;
+  MemoryEntry* entry = parent ? parent->FindExact(resolved->components.back()) : nullptr;
+  if (entry == nullptr || entry->directory) {
+    ADD_FAILURE() << "SetStamp: no file " << Shown(path);
+    return;
+  }
+  entry->stamp = stamp;
+}
+
+void MemoryFileServices::SetProgramFolder(const Text& folder) { program_folder_ = folder; }
+
+void MemoryFileServices::SetCurrentDrive(char32_t letter) {
+  letter = DriveLetterOf(Text{letter});
+  if (!drives_.contains(letter)) {
+    ADD_FAILURE() << "SetCurrentDrive: no drive " << Shown(Text{letter});
+    return;
+  }
+  current_drive_ = letter;
+}
+
+void MemoryFileServices::SetCurrentDirectory(const Text& path) {
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  const Reached reached = resolved ? Reach(*resolved) : Reached{FsStatus::BadName, nullptr, {}};
+  if (reached.status != FsStatus::Ok) {
+    ADD_FAILURE() << "SetCurrentDirectory: cannot reach " << Shown(path);
+    return;
+  }
+  drives_.at(resolved->drive).current = reached.stored;
+}
+
+void MemoryFileServices::FailOn(const Text& path, FsStatus status,
+                                std::optional<FsOperation> only) {
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  if (!resolved) {
+    ADD_FAILURE() << "FailOn: not a path: " << Shown(path);
+    return;
+  }
+  failures_.push_back(Failure{LowerCasedPath(*resolved), status, only});
+}
+
+bool MemoryFileServices::Exists(const Text& path) const {
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  if (resolved && resolved->components.empty()) return drives_.contains(resolved->drive);
+  return ExactEntry(path) != nullptr;
+}
+
+std::optional<std::string> MemoryFileServices::Content(const Text& path) const {
+  const MemoryEntry* entry = ExactEntry(path);
+  if (entry == nullptr || entry->directory) return std::nullopt;
+  return entry->content;
+}
+
+std::optional<FileStamp> MemoryFileServices::Stamp(const Text& path) const {
+  const MemoryEntry* entry = ExactEntry(path);
+  if (entry == nullptr || entry->directory) return std::nullopt;
+  return entry->stamp;
+}
+
+std::vector<Text> MemoryFileServices::Entries(const Text& directory) const {
+  std::vector<Text> names;
+  const std::optional<AbsolutePath> resolved = Resolve(directory);
+  const MemoryDirectory* found = resolved ? ExactDirectory(*resolved) : nullptr;
+  if (found == nullptr) return names;
+  found->VisitWithPrefix(Text(), [&names](const Text& name, const MemoryEntry&) {
+    names.push_back(name);
+  });
+  return names;
+}
+
+std::vector<Text> MemoryFileServices::DirectoriesMade() const {
+  std::vector<Text> made;
+  for (const FsCall& call : calls_) {
+    if (call.operation == FsOperation::MakeDirectory && call.status == FsStatus::Ok) {
+      made.push_back(call.path);
+    }
+  }
+  return made;
+}
+
+std::vector<std::pair<Text, Text>> MemoryFileServices::MovesDone() const {
+  std::vector<std::pair<Text, Text>> moves;
+  for (const FsCall& call : calls_) {
+    if (call.operation == FsOperation::Move && call.status == FsStatus::Ok) {
+      moves.emplace_back(call.path, call.target);
+    }
+  }
+  return moves;
+}
+
+std::vector<Text> MemoryFileServices::ListingsStarted() const {
+  std::vector<Text> patterns;
+  for (const FsCall& call : calls_) {
+    if (call.operation == FsOperation::StartListing) patterns.push_back(call.path);
+  }
+  return patterns;
+}
+
+FsStatus MemoryFileServices::MakeDriveCurrent(const Text& drive) {
+  const FsOperation operation = FsOperation::MakeDriveCurrent;
+  const AbsolutePath root{DriveLetterOf(drive), {}};
+  const FsStatus status = Injected(operation, {root}).value_or(Reach(root).status);
+  if (status == FsStatus::Ok) current_drive_ = root.drive;
+  return Record(operation, drive, {}, status);
+}
+
+FsStatus MemoryFileServices::MakeDirectoryCurrent(const Text& path) {
+  const FsOperation operation = FsOperation::MakeDirectoryCurrent;
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  if (!resolved) return Record(operation, path, {}, FsStatus::BadName);
+  if (const auto injected = Injected(operation, {*resolved})) {
+    return Record(operation, path, {}, *injected);
+  }
+  const Reached reached = Reach(*resolved);
+  if (reached.status == FsStatus::Ok) drives_.at(resolved->drive).current = reached.stored;
+  return Record(operation, path, {}, reached.status);
+}
+
+FsStatus MemoryFileServices::StartListing(const Text& pattern) {
+  const FsOperation operation = FsOperation::StartListing;
+  listing_.clear();
+  listing_next_ = 0;
+  // The wildcard part follows the last separator, or a lone "X:".
+  Text directory = U".";
+  Text wildcard = pattern;
+  if (const std::size_t cut = pattern.find_last_of(U"\\/"); cut != Text::npos) {
+    directory = pattern.substr(0, cut + 1);
+    wildcard = pattern.substr(cut + 1);
+  } else if (pattern.size() >= 2 && pattern[1] == U':') {
+    directory = pattern.substr(0, 2);
+    wildcard = pattern.substr(2);
+  }
+  const std::optional<AbsolutePath> resolved = Resolve(directory);
+  if (!resolved) return Record(operation, pattern, {}, FsStatus::BadName);
+  if (const auto injected = Injected(operation, {*resolved})) {
+    return Record(operation, pattern, {}, *injected);
+  }
+  const Reached reached = Reach(*resolved);
+  if (reached.status != FsStatus::Ok) return Record(operation, pattern, {}, reached.status);
+  listing_directory_ = *resolved;
+  reached.directory->VisitWithPrefix(
+      LiteralPrefix(wildcard), [this, &wildcard](const Text& name, const MemoryEntry& entry) {
+        if (!entry.directory && IsVisible(name) && MatchesWildcard(name, wildcard)) {
+          listing_.push_back(name);
+        }
+      });
+  return Record(operation, pattern, {}, FsStatus::Ok);
+}
+
+std::optional<Text> MemoryFileServices::NextName() {
+  if (listing_next_ >= listing_.size()) return std::nullopt;
+  const auto drive = drives_.find(listing_directory_.drive);
+  // A name that cannot be fetched ends the listing.
+  if (drive == drives_.end() || !drive->second.ready ||
+      Injected(FsOperation::NextName, {listing_directory_})) {
+    listing_.clear();
+    listing_next_ = 0;
+    return std::nullopt;
+  }
+  return listing_[listing_next_++];
+}
+
+FsStatus MemoryFileServices::MakeDirectory(const Text& path) {
+  const FsOperation operation = FsOperation::MakeDirectory;
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  if (!resolved) return Record(operation, path, {}, FsStatus::BadName);
+  const AbsolutePath parent = ParentOf(*resolved);
+  if (const auto injected = Injected(operation, {*resolved, parent})) {
+    return Record(operation, path, {}, *injected);
+  }
+  const Reached reached = Reach(parent);
+  if (reached.status != FsStatus::Ok) return Record(operation, path, {}, reached.status);
+  if (resolved->components.empty()) return Record(operation, path, {}, FsStatus::AlreadyExists);
+  const Text& name = resolved->components.back();
+  if (!IsLetteredDriveName(name)) return Record(operation, path, {}, FsStatus::BadName);
+  if (reached.directory->Find(name).status != FsStatus::NotFound) {
+    return Record(operation, path, {}, FsStatus::AlreadyExists);
+  }
+  reached.directory->Add(name, MemoryEntry{{}, {}, std::make_unique<MemoryDirectory>()});
+  return Record(operation, path, {}, FsStatus::Ok);
+}
+
+FsStatus MemoryFileServices::Move(const Text& from, const Text& to) {
+  const FsOperation operation = FsOperation::Move;
+  const std::optional<AbsolutePath> source = Resolve(from);
+  const std::optional<AbsolutePath> target = Resolve(to);
+  if (!source || !target) return Record(operation, from, to, FsStatus::BadName);
+  const AbsolutePath source_parent = ParentOf(*source);
+  const AbsolutePath target_parent = ParentOf(*target);
+  if (const auto injected = Injected(operation, {*source, source_parent, *target, target_parent})) {
+    return Record(operation, from, to, *injected);
+  }
+  const Reached source_directory = Reach(source_parent);
+  if (source_directory.status != FsStatus::Ok) {
+    return Record(operation, from, to, source_directory.status);
+  }
+  if (source->components.empty()) return Record(operation, from, to, FsStatus::NotFound);
+  const MemoryDirectory::Found file = source_directory.directory->Find(source->components.back());
+  if (file.status != FsStatus::Ok) return Record(operation, from, to, file.status);
+  if (file.entry->directory) return Record(operation, from, to, FsStatus::NotFound);
+  const Reached target_directory = Reach(target_parent);
+  if (target_directory.status != FsStatus::Ok) {
+    return Record(operation, from, to, target_directory.status);
+  }
+  if (target->components.empty()) return Record(operation, from, to, FsStatus::AlreadyExists);
+  const Text& name = target->components.back();
+  if (!IsLetteredDriveName(name)) return Record(operation, from, to, FsStatus::BadName);
+  if (target_directory.directory->Find(name).status != FsStatus::NotFound) {
+    return Record(operation, from, to, FsStatus::AlreadyExists);
+  }
+  const Text stored_name = *file.name;
+  target_directory.directory->Add(name, source_directory.directory->Take(stored_name));
+  return Record(operation, from, to, FsStatus::Ok);
+}
+
+std::vector<Text> MemoryFileServices::DriveTexts() {
+  std::vector<Text> texts;
+  for (const auto& [letter, drive] : drives_) {
+    texts.push_back(Text{LowerOf(letter), U':', U' ', U'['} + drive.volume_name + U']');
+  }
+  return texts;
+}
+
+std::optional<Text> MemoryFileServices::CurrentDirectoryOf(const Text& drive) {
+  const FsOperation operation = FsOperation::CurrentDirectoryOf;
+  const AbsolutePath root{DriveLetterOf(drive), {}};
+  const FsStatus status = Injected(operation, {root}).value_or(Reach(root).status);
+  if (Record(operation, drive, {}, status) != FsStatus::Ok) return std::nullopt;
+  return FormatDosPath(drives_.at(root.drive).current);
+}
+
+std::optional<Text> MemoryFileServices::ResolveDirectory(const Text& path) {
+  const std::optional<Reached> reached = ReachForQuery(FsOperation::ResolveDirectory, path, {});
+  if (!reached) return std::nullopt;
+  return FormatDosPath(reached->stored);
+}
+
+std::optional<std::vector<Text>> MemoryFileServices::ListSubdirectories(const Text& directory) {
+  const std::optional<Reached> reached =
+      ReachForQuery(FsOperation::ListSubdirectories, directory, {});
+  if (!reached) return std::nullopt;
+  std::vector<Text> names;
+  reached->directory->VisitWithPrefix(Text(), [&names](const Text& name, const MemoryEntry& entry) {
+    if (entry.directory && IsVisible(name)) names.push_back(name);
+  });
+  return names;
+}
+
+std::optional<std::vector<Text>> MemoryFileServices::ListMatchingFiles(const Text& directory,
+                                                                       const Text& patterns) {
+  const std::optional<Reached> reached =
+      ReachForQuery(FsOperation::ListMatchingFiles, directory, patterns);
+  if (!reached) return std::nullopt;
+  const std::vector<Text> wildcards = SplitPatterns(patterns);
+  std::vector<Text> names;
+  reached->directory->VisitWithPrefix(Text(), [&](const Text& name, const MemoryEntry& entry) {
+    if (entry.directory || !IsVisible(name)) return;
+    for (const Text& wildcard : wildcards) {
+      if (MatchesWildcard(name, wildcard)) {
+        names.push_back(name);
+        return;
+      }
+    }
+  });
+  return names;
+}
+
+std::optional<AbsolutePath> MemoryFileServices::Resolve(const Text& path) const {
+  const std::optional<DosPath> parsed = ParseDosPath(path);
+  if (!parsed) return std::nullopt;
+  return ResolveDosPath(*parsed, current_drive_, [this](char32_t letter) {
+    const auto drive = drives_.find(letter);
+    return drive == drives_.end() ? AbsolutePath{letter, {}} : drive->second.current;
+  });
+}
+
+MemoryFileServices::Reached MemoryFileServices::Reach(const AbsolutePath& path) {
+  const auto drive = drives_.find(path.drive);
+  if (drive == drives_.end()) return {FsStatus::NotFound, nullptr, {}};
+  if (!drive->second.ready) return {FsStatus::NotReady, nullptr, {}};
+  Reached reached{FsStatus::Ok, &drive->second.root, AbsolutePath{path.drive, {}}};
+  for (const Text& component : path.components) {
+    const MemoryDirectory::Found found = reached.directory->Find(component);
+    if (found.status != FsStatus::Ok) return {found.status, nullptr, {}};
+    if (!found.entry->directory) return {FsStatus::NotFound, nullptr, {}};
+    reached.directory = found.entry->directory.get();
+    reached.stored.components.push_back(*found.name);
+  }
+  return reached;
+}
+
+std::optional<FsStatus> MemoryFileServices::Injected(
+    FsOperation operation, std::initializer_list<AbsolutePath> paths) const {
+  for (const Failure& failure : failures_) {
+    if (failure.only && *failure.only != operation) continue;
+    for (const AbsolutePath& path : paths) {
+      if (LowerCasedPath(path) == failure.path) return failure.status;
+    }
+  }
+  return std::nullopt;
+}
+
+FsStatus MemoryFileServices::Record(FsOperation operation, const Text& path, const Text& target,
+                                    FsStatus status) {
+  calls_.push_back(FsCall{operation, path, target, status});
+  return status;
+}
+
+std::optional<MemoryFileServices::Reached> MemoryFileServices::ReachForQuery(
+    FsOperation operation, const Text& path, const Text& target) {
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  if (!resolved) {
+    Record(operation, path, target, FsStatus::BadName);
+    return std::nullopt;
+  }
+  if (const auto injected = Injected(operation, {*resolved})) {
+    Record(operation, path, target, *injected);
+    return std::nullopt;
+  }
+  Reached reached = Reach(*resolved);
+  if (Record(operation, path, target, reached.status) != FsStatus::Ok) return std::nullopt;
+  return reached;
+}
+
+const MemoryDirectory* MemoryFileServices::ExactDirectory(const AbsolutePath& path) const {
+  const auto drive = drives_.find(path.drive);
+  if (drive == drives_.end()) return nullptr;
+  const MemoryDirectory* directory = &drive->second.root;
+  for (const Text& component : path.components) {
+    const MemoryEntry* entry = directory->FindExact(component);
+    if (entry == nullptr || !entry->directory) return nullptr;
+    directory = entry->directory.get();
+  }
+  return directory;
+}
+
+const MemoryEntry* MemoryFileServices::ExactEntry(const Text& path) const {
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  if (!resolved || resolved->components.empty()) return nullptr;
+  const MemoryDirectory* parent = ExactDirectory(ParentOf(*resolved));
+  return parent ? parent->FindExact(resolved->components.back()) : nullptr;
+}
+
+MemoryDirectory* MemoryFileServices::MakeExactDirectory(const AbsolutePath& path) {
+  const auto drive = drives_.find(path.drive);
+  if (drive == drives_.end()) return nullptr;
+  MemoryDirectory* directory = &drive->second.root;
+  for (const Text& component : path.components) {
+    MemoryEntry* entry = directory->FindExact(component);
+    if (entry == nullptr) {
+      entry = &directory->Add(component, MemoryEntry{{}, {}, std::make_unique<MemoryDirectory>()});
+    }
+    if (!entry->directory) return nullptr;
+    directory = entry->directory.get();
+  }
+  return directory;
+}
