@@ -7,7 +7,9 @@
 namespace {
 
 // Plain words for a move that did not happen, shown in the move list.
-Text WhyNotMoved(FsStatus status) {
+Text WhyNotMoved(FsStatus status, bool sub_directory_made) {
+  // A missing target is the sub-directory that could not be made.
+  if (status == FsStatus::NotFound && !sub_directory_made) return U"its folder could not be made";
   switch (status) {
     case FsStatus::AlreadyExists: return U"a file of that name is already there";
     case FsStatus::NoPermission: return U"no permission";
@@ -38,7 +40,11 @@ void TallyRoots(FileServices& files, RootList& roots, const Text& directory) {
 // gives their move-list lines.
 Text GatherRoot(FileServices& files, const RunChoices& choices, const Text& root) {
   const Text sub_directory = JoinDosPath(choices.directory, root);
-  if (!choices.just_testing) (void)files.MakeDirectory(sub_directory);
+  bool sub_directory_made = true;
+  if (!choices.just_testing) {
+    const FsStatus made = files.MakeDirectory(sub_directory);
+    sub_directory_made = made == FsStatus::Ok || made == FsStatus::AlreadyExists;
+  }
 
   Text lines;
   if (files.StartListing(JoinDosPath(choices.directory, root + U"*.*")) != FsStatus::Ok) {
@@ -53,7 +59,7 @@ Text GatherRoot(FileServices& files, const RunChoices& choices, const Text& root
       // differing only in case the one listed is the one moved.
       const FsStatus moved = files.Move(JoinDosPath(choices.directory, *listed),
                                         JoinDosPath(sub_directory, name));
-      if (moved != FsStatus::Ok) line += U" (not moved: " + WhyNotMoved(moved) + U")";
+      if (moved != FsStatus::Ok) line += U" (not moved: " + WhyNotMoved(moved, sub_directory_made) + U")";
     }
     lines += line + U"\r\n";
   }
