@@ -113,11 +113,12 @@ TEST(OrganizeRunFailures, AFailingStepIsSkippedAndNothingIsLost) {
 TEST(OrganizeRunLimits, AFullRootListStillGathersEveryPosition) {
   MemoryFileServices files;
   files.AddDrive(U'C', U"SYSTEM");
-  // 3001 roots made of letters only, so no root is a member of another.
+  // 3001 roots made of letters only, so no root is a member of another, and
+  // listed in the order of n.
   const auto root_of = [](int n) {
-    Text root = U"r";
-    for (int i = 0; i < 3; ++i, n /= 26) root += static_cast<char32_t>(U'a' + n % 26);
-    return root;
+    Text letters;
+    for (int i = 0; i < 3; ++i, n /= 26) letters.insert(0, 1, static_cast<char32_t>(U'a' + n % 26));
+    return U"r" + letters;
   };
   for (int n = 0; n <= RootList::kSize; ++n) files.AddFile(U"C:\\R\\" + root_of(n) + U"1.jpg", "");
   RootList roots;
