@@ -1,0 +1,18 @@
+// Builds the real collaborators of the window and opens it.
+#include <QApplication>
+
+#include "platform/posix_file_services.h"
+#include "settings/qsettings_store.h"
+#include "ui/frm_main.h"
+#include "ui/qt_message_box.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  PosixFileServices files;  // drives from the mount table
+  QSettingsStore settings;
+  QtMessageBox messages;
+  frmMain window(files, settings, messages);
+  window.load();  // may show its message before the window comes up
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,192 @@
+#include "ui/frm_main.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/drive_services.h"
+#include "core/number_text.h"
+#include "core/organize_run.h"
+#include "settings/settings_store.h"
+#include "ui/directory_list.h"
+#include "ui/drive_combo.h"
+#include "ui/file_list.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
+#include "ui/responsive_file_services.h"
+
+namespace {
+
+// GIF and JPEG pictures; the blank before the last pattern is ignored by the
+// file list, so names ending in ".jpeg" are listed too.
+const QString kPicturePattern = QStringLiteral("*.GIF;*.JPG; *.JPEG");
+const QString kGoCaption = QStringLiteral("&GO!");
+const QString kWorkingCaption = QStringLiteral("Working...");
+
+// Puts the GO caption and the cursor back however the run ends.
+class RunningLook {
+ public:
+  explicit RunningLook(QPushButton& go) : go_(go) {
+    go_.setText(kWorkingCaption);
+    // Painted now: the run keeps the event loop from painting it later.
+    go_.repaint();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~RunningLook() {
+    QGuiApplication::restoreOverrideCursor();
+    go_.setText(kGoCaption);
+  }
+  RunningLook(const RunningLook&) = delete;
+  RunningLook& operator=(const RunningLook&) = delete;
+
+ private:
+  QPushButton& go_;
+};
+
+// The move list ends its lines with a carriage return and a line feed; the
+// text box breaks lines at the line feed alone.
+QString displayLines(const Text& move_list) {
+  return toQString(move_list).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+frmMain::frmMain(DriveServices& files, SettingsStore& settings, MessageBox& messages,
+                 QWidget* parent)
+    : QWidget(parent), files_(files), settings_(settings), messages_(messages) {
+  setWindowTitle(QStringLiteral("Quillmoor " QUILLMOOR_VERSION));
+  createControls();
+  placeControls();
+  orderTabStops();
+  connectControls();
+  cmdGo->setFocus();
+}
+
+void frmMain::connectControls() {
+  connect(Drive1, &DriveCombo::driveChanged, this, &frmMain::onDriveChanged);
+  connect(Dir1, &DirectoryList::pathChanged, this, &frmMain::onDirChanged);
+  connect(cmdRefresh, &QPushButton::clicked, this, &frmMain::onRefreshClicked);
+  connect(cmdGo, &QPushButton::clicked, this, &frmMain::onGoClicked);
+}
+
+void frmMain::load() {
+  try {
+    root_list_.Empty();
+    File1->setPattern(kPicturePattern);
+    if (!restoreLocation()) {
+      recoverToProgramFolder();
+      return;
+    }
+    txtMoveList->clear();
+    showFileCount();
+  } catch (...) {
+    // Start-up shows what it reached; the window still opens.
+  }
+}
+
+bool frmMain::restoreLocation() {
+  const std::optional<QString> drive = settings_.read(kDriveKey);
+  if (!drive) return false;
+  const std::optional<QString> directory = settings_.read(kDirectoryKey);
+  if (!directory) return false;
+  const std::optional<QString> minimum = settings_.read(kMinFilesKey);
+  if (!minimum) return false;
+  txtMinFiles->setText(*minimum);
+  // A drive that selects but cannot be opened is undone by the drive change
+  // itself; only a text naming no drive fails here.
+  if (!Drive1->selectDrive(*drive)) return false;
+  return openDirectory(*directory);
+}
+
+void frmMain::recoverToProgramFolder() {
+  // Should the program folder be unknown, the window stays on the directory
+  // that it shows, and the message names that one.
+  const std::optional<Text> program_folder = files_.ProgramFolder();
+  const QString folder = program_folder ? toQString(*program_folder) : Dir1->path();
+  messages_.show(QStringLiteral("Start Drive/Directory set to ") + folder +
+                 QStringLiteral(" (default)."));
+  Drive1->selectDrive(folder);
+  static_cast<void>(openDirectory(folder));
+  // Shown even when neither list changed, or the box would stay empty while
+  // the file list shows pictures.
+  showFileCount();
+}
+
+bool frmMain::openDirectory(const QString& path) {
+  file_list_lost_ = false;
+  const bool opened = Dir1->setPath(path);
+  return opened && !file_list_lost_;
+}
+
+void frmMain::showFileCount() {
+  txtNumFilesRead->setText(toQString(NumberText(File1->count())));
+}
+
+void frmMain::onDriveChanged() {
+  try {
+    if (openDirectory(Drive1->drive())) return;
+    // The drive cannot be opened: go back, without a word, to the drive of
+    // the directory still shown. That change runs this handler once more;
+    // should it fail too, the drive already shown is selected again, which
+    // changes nothing, and the handling ends.
+    Drive1->selectDrive(Dir1->path());
+  } catch (...) {
+    // The lists show what they reached.
+  }
+}
+
+void frmMain::onDirChanged() {
+  try {
+    if (!File1->setPath(Dir1->path())) {
+      file_list_lost_ = true;
+      return;
+    }
+    showFileCount();
+  } catch (...) {
+    file_list_lost_ = true;
+  }
+}
+
+void frmMain::onRefreshClicked() {
+  try {
+    Dir1->refresh();
+    File1->refresh();
+    showFileCount();
+  } catch (...) {
+    // A refresh that cannot finish leaves the lists as they were.
+  }
+}
+
+void frmMain::onGoClicked() {
+  try {
+    const RunningLook running(*cmdGo);
+    organize();
+  } catch (...) {
+    // Every step of GO that fails is skipped; the caption is back already.
+  }
+}
+
+void frmMain::organize() {
+  saveLocation();
+  const RunChoices choices{toText(Drive1->drive()), toText(Dir1->path()),
+                           toText(txtMinFiles->text()), chkUppercase->isChecked(),
+                           chkJustTesting->isChecked()};
+  ResponsiveFileServices files(files_);
+  const Text move_list = OrganizeRun(files, root_list_, choices,
+                                     [this](const Text& message) { messages_.show(toQString(message)); });
+  txtMoveList->setPlainText(displayLines(move_list));
+  Dir1->refresh();
+  File1->refresh();
+  showFileCount();
+}
+
+void frmMain::saveLocation() {
+  const QString minimum = toQString(NumberText(LeadingValue(toText(txtMinFiles->text()))));
+  // Each write is a step of its own: one that cannot be stored is skipped
+  // without a word, and the run still takes place.
+  static_cast<void>(settings_.write(kDriveKey, Drive1->drive()));
+  static_cast<void>(settings_.write(kDirectoryKey, Dir1->path()));
+  static_cast<void>(settings_.write(kMinFilesKey, minimum));
+}

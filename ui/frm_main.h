@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "core/root_list.h"
+
+class DirectoryList;
+class DriveCombo;
+class DriveServices;
+class FileList;
+class GoFrame;
+class MessageBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class SettingsStore;
+
+/// The program's one window: pick a drive and a directory, see its pictures
+/// and their count, type a minimum and press GO to give every root with
+/// enough files its own sub-directory. It shows results; the disk is reached
+/// only through the file services, the remembered location only through the
+/// settings store.
+class frmMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  frmMain(DriveServices& files, SettingsStore& settings, MessageBox& messages,
+          QWidget* parent = nullptr);
+
+  /// Start-up: puts the window back where the last run worked, or on the
+  /// program's own folder with a message. Call once, before show().
+  void load();
+
+  // The controls under the names the window's design gives them, open to
+  // tests. The layout fixes them in place; no layout manager moves them.
+  QCheckBox* chkUppercase = nullptr;
+  QPlainTextEdit* txtMoveList = nullptr;
+  QLabel* lblMoveList = nullptr;
+  QLabel* lblMinFiles = nullptr;
+  QLineEdit* txtMinFiles = nullptr;
+  DriveCombo* Drive1 = nullptr;
+  DirectoryList* Dir1 = nullptr;
+  QLabel* Image1 = nullptr;
+  QPushButton* cmdRefresh = nullptr;
+  FileList* File1 = nullptr;
+  QLabel* lblNumFilesRead = nullptr;
+  QLineEdit* txtNumFilesRead = nullptr;
+  QCheckBox* chkJustTesting = nullptr;
+  QPushButton* cmdGo = nullptr;
+  GoFrame* goFrame = nullptr;  // the lines Line1(0..2) and Line2(0..1)
+
+ private slots:
+  void onDriveChanged();
+  void onDirChanged();
+  void onRefreshClicked();
+  void onGoClicked();
+
+ private:
+  // frm_main_layout.cpp
+  void createControls();
+  void placeControls();
+  void orderTabStops();
+
+  void connectControls();
+
+  [[nodiscard]] bool restoreLocation();
+  void recoverToProgramFolder();
+  [[nodiscard]] bool openDirectory(const QString& path);
+  void showFileCount();
+  void saveLocation();
+  void organize();
+
+  DriveServices& files_;
+  SettingsStore& settings_;
+  MessageBox& messages_;
+  RootList root_list_;
+  // Set when the file list could not follow the directory list; the step
+  // that moved the directory list counts that as its own failure.
+  bool file_list_lost_ = false;
+};

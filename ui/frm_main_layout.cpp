@@ -1,0 +1,164 @@
+// Creating the window's controls and fixing them in place. Every position and
+// size is in twips, turned into pixels at the screen's logical DPI; the
+// window uses no layout manager, so resizing it moves nothing.
+#include <QCheckBox>
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/decorative_picture.h"
+#include "ui/directory_list.h"
+#include "ui/drive_combo.h"
+#include "ui/file_list.h"
+#include "ui/frm_main.h"
+#include "ui/go_frame.h"
+#include "ui/twips.h"
+
+namespace {
+
+enum class Slant { Upright, Italic };
+
+// Every font of the window is bold. Where a face is not installed, Qt's font
+// matching picks the nearest one in the same size and style.
+QFont boldFont(const char* face, double points, Slant slant = Slant::Upright) {
+  QFont font(QString::fromLatin1(face));
+  font.setPointSizeF(points);
+  font.setWeight(QFont::Bold);
+  font.setItalic(slant == Slant::Italic);
+  return font;
+}
+
+template <class Control>
+Control* named(Control* control, const char* name, const QFont& font) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setFont(font);
+  return control;
+}
+
+QLabel* label(QWidget* window, const char* name, const char* text, const QFont& font) {
+  auto* label = named(new QLabel(QString::fromLatin1(text), window), name, font);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLineEdit* rightAlignedBox(QWidget* window, const char* name, const QFont& font) {
+  auto* box = named(new QLineEdit(window), name, font);
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return box;
+}
+
+// Enter clicks a button while it has the focus, as in a dialog; the window
+// has no default button, so Escape clicks nothing.
+QPushButton* button(QWidget* window, const char* name, const char* caption, const QFont& font) {
+  auto* button = named(new QPushButton(QString::fromLatin1(caption), window), name, font);
+  button->setAutoDefault(true);
+  return button;
+}
+
+}  // namespace
+
+void frmMain::createControls() {
+  setFont(boldFont("Lucida Sans Unicode", 7.8));
+
+  // The frame comes first so that it lies under every control.
+  goFrame = new GoFrame(this);
+
+  chkUppercase = named(new QCheckBox(QStringLiteral("&Uppercase 1st Letter, rest lowercase "), this),
+                       "chkUppercase", boldFont("Futura Md BT", 9));
+  chkUppercase->setChecked(true);
+
+  txtMoveList = named(new QPlainTextEdit(this), "txtMoveList", boldFont("MS Sans Serif", 7.8));
+  txtMoveList->setLineWrapMode(QPlainTextEdit::NoWrap);
+  txtMoveList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtMoveList->setTabChangesFocus(true);
+
+  lblMoveList = label(this, "lblMoveList", "Moved Files:", boldFont("Futura Md BT", 9, Slant::Italic));
+  QPalette red_text = lblMoveList->palette();
+  red_text.setColor(QPalette::WindowText, QColor(192, 0, 0));
+  lblMoveList->setPalette(red_text);
+  lblMoveList->setBuddy(txtMoveList);
+
+  lblMinFiles = label(this, "lblMinFiles", "Min # of files req. to make dirs:",
+                      boldFont("Futura Md BT", 9));
+  // Created after its label, so the box covers the label's right end.
+  txtMinFiles = rightAlignedBox(this, "txtMinFiles", boldFont("MS Sans Serif", 9.6));
+  lblMinFiles->setBuddy(txtMinFiles);
+
+  Drive1 = named(new DriveCombo(files_, this), "Drive1", boldFont("Metalcut", 10.8));
+  Dir1 = named(new DirectoryList(files_, this), "Dir1", boldFont("Futura Bk BT", 9));
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Image1->setLineWidth(1);
+  Image1->setScaledContents(false);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(decorativePicture());
+
+  cmdRefresh = button(this, "cmdRefresh", "&Refresh File List", boldFont("Metalcut", 10.2));
+  File1 = named(new FileList(files_, this), "File1", boldFont("ZapfHumnst BT", 10.2));
+
+  lblNumFilesRead = label(this, "lblNumFilesRead", "No. of files:", boldFont("OPCIVET-Light", 9));
+  txtNumFilesRead = rightAlignedBox(this, "txtNumFilesRead",
+                                    boldFont("News Gothic MT", 10.2, Slant::Italic));
+  lblNumFilesRead->setBuddy(txtNumFilesRead);
+
+  chkJustTesting = named(new QCheckBox(QStringLiteral("Just &testing!"), this), "chkJustTesting",
+                         boldFont("Futura Md BT", 10.2));
+
+  cmdGo = button(this, "cmdGo", "&GO!", boldFont("Futura Md BT", 16.2, Slant::Italic));
+  QPalette pink = cmdGo->palette();
+  pink.setColor(QPalette::Button, QColor(255, 128, 128));
+  cmdGo->setPalette(pink);
+
+  // What a screen reader says for each control that takes input.
+  chkUppercase->setAccessibleName(QStringLiteral("Uppercase first letter, rest lowercase"));
+  txtMoveList->setAccessibleName(QStringLiteral("Moved files"));
+  txtMinFiles->setAccessibleName(QStringLiteral("Minimum number of files to make a directory"));
+  Drive1->setAccessibleName(QStringLiteral("Drive"));
+  Dir1->setAccessibleName(QStringLiteral("Directory"));
+  cmdRefresh->setAccessibleName(QStringLiteral("Refresh file list"));
+  File1->setAccessibleName(QStringLiteral("Picture files"));
+  txtNumFilesRead->setAccessibleName(QStringLiteral("Number of picture files"));
+  chkJustTesting->setAccessibleName(QStringLiteral("Just testing"));
+  cmdGo->setAccessibleName(QStringLiteral("GO"));
+}
+
+void frmMain::placeControls() {
+  const auto place = [this](QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(twipsRect(*this, left, top, width, height));
+  };
+  place(chkUppercase, 132, 96, 3624, 336);
+  place(txtMoveList, 120, 420, 3612, 6192);
+  place(lblMoveList, 1152, 6660, 1212, 216);
+  place(lblMinFiles, 4128, 156, 3132, 468);
+  place(txtMinFiles, 7116, 108, 612, 360);
+  place(Drive1, 3960, 600, 3972, 288);
+  place(Dir1, 3960, 960, 3972, 3624);
+  place(Image1, 4320, 4740, 3408, 2256);
+  place(cmdRefresh, 8088, 588, 1944, 312);
+  place(File1, 8112, 996, 1908, 3576);
+  place(lblNumFilesRead, 8244, 4944, 852, 252);
+  place(txtNumFilesRead, 9192, 4944, 732, 372);
+  place(chkJustTesting, 8472, 5688, 1656, 264);
+  place(cmdGo, 8304, 6228, 1812, 612);
+  goFrame->place();
+
+  // The client area; the frame around it is the window system's own.
+  setGeometry(twipsRect(*this, 840, 1176, 10260, 7080));
+}
+
+void frmMain::orderTabStops() {
+  // Tab indexes 0 to 12; the labels hold 1, 7 and 9 but never take the focus.
+  QWidget* const order[] = {cmdGo,       txtNumFilesRead, Drive1,         Dir1,
+                            chkUppercase, txtMoveList,     txtMinFiles,    chkJustTesting,
+                            File1,        cmdRefresh};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}

@@ -1,0 +1,10 @@
+#include "ui/qt_message_box.h"
+
+#include <QMessageBox>
+
+void QtMessageBox::show(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmoor"), text, QMessageBox::Ok,
+                  parent_);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
+}
