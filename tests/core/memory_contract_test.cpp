@@ -1,28 +1,3 @@
-#include "tests/support/file_services_contract.h"
-#include "tests/support/memory_file_services.h"
-
-template <>
-class ContractWorld<MemoryFileServices> {
- public:
-  ContractWorld() {
-    services_.AddDrive(U'C', U"SYSTEM");
-    services_.AddDrive(U'D', U"DATA");
-    services_.AddDrive(U'E', U"", false);
-  }
-
-  DriveServices& Services() { return services_; }
-  void AddFile(const Text& directory, const Text& name, const std::string& content) {
-    services_.AddFileNamed(directory, name, content);
-  }
-  void AddDirectory(const Text& path) { services_.AddDirectory(path); }
-  void SetStamp(const Text& path, const FileStamp& stamp) { services_.SetStamp(path, stamp); }
-  std::optional<FileStamp> Stamp(const Text& path) { return services_.Stamp(path); }
-  std::optional<std::string> Content(const Text& path) { return services_.Content(path); }
-  bool Exists(const Text& path) { return services_.Exists(path); }
-  std::vector<Text> Entries(const Text& directory) { return services_.Entries(directory); }
-
- private:
-  MemoryFileServices services_;
-};
+#include "tests/support/memory_contract_world.h"
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Memory, FileServicesContract, testing::Types<MemoryFileServices>);

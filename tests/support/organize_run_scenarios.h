@@ -162,13 +162,14 @@ TYPED_TEST_P(OrganizeRunScenarios, AnExistingSubDirectoryReceivesTheNewMembers) 
 }
 
 TYPED_TEST_P(OrganizeRunScenarios, AFileOfTwoRootsGoesWithTheFirstAndIsListedUnderBothWhenTesting) {
-  const std::map<Text, std::string> files = {{U"x-y1.jpg", "xy"}, {U"x1.jpg", "x1"}};
+  // "x#1" is listed first, so the root x comes before x-y.
+  const std::map<Text, std::string> files = {{U"x-y1.jpg", "xy"}, {U"x#1.jpg", "x1"}};
   this->Seed(U"C:\\T", files);
-  EXPECT_EQ(Text(U"X-y1.jpg--> C:\\T\\X\r\nX1.jpg--> C:\\T\\X\r\nX-y1.jpg--> C:\\T\\X-y\r\n"),
+  EXPECT_EQ(Text(U"X#1.jpg--> C:\\T\\X\r\nX-y1.jpg--> C:\\T\\X\r\nX-y1.jpg--> C:\\T\\X-y\r\n"),
             this->Run(U"C:\\T", U"1", true, true));
 
-  EXPECT_EQ(Text(U"X-y1.jpg--> C:\\T\\X\r\nX1.jpg--> C:\\T\\X\r\n"), this->Run(U"C:\\T", U"1"));
-  EXPECT_EQ((std::vector<Text>{U"X-y1.jpg", U"X1.jpg"}), this->SortedEntries(U"C:\\T\\X"));
+  EXPECT_EQ(Text(U"X#1.jpg--> C:\\T\\X\r\nX-y1.jpg--> C:\\T\\X\r\n"), this->Run(U"C:\\T", U"1"));
+  EXPECT_EQ((std::vector<Text>{U"X#1.jpg", U"X-y1.jpg"}), this->SortedEntries(U"C:\\T\\X"));
   EXPECT_TRUE(this->SortedEntries(U"C:\\T\\X-y").empty());
 }
 
