@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/file_services.h"
+#include "platform/system_calls.h"
+
+/// The beginning of every temporary name the layer writes: hidden, so never
+/// listed, and plainly not a user's file.
+inline constexpr char kTemporaryPrefix[] = ".quillmoor-move-";
+
+/// Moves the regular file `from` of the open directory `from_dir` to `to` in
+/// `to_dir`, never replacing an entry there: AlreadyExists when `to` is
+/// taken, also when it appears at the last moment. Afterwards the file is
+/// either complete under `to` (content, modification time and permission bits
+/// kept) and gone from `from`, or still complete under `from` with nothing
+/// left behind in `to_dir`.
+///
+/// On one file system this is one rename. Across file systems the content
+/// goes to a temporary name in `to_dir`, is flushed, renamed to `to`, and the
+/// directory flushed, before the source is deleted.
+[[nodiscard]] FsStatus MoveFileWithoutReplacing(SystemCalls& calls, int from_dir,
+                                                const std::string& from, int to_dir,
+                                                const std::string& to);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "core/file_services.h"
+#include "platform/directory_names.h"
+#include "platform/system_calls.h"
+
+/// The names of the directories the layer has read, so a run over many files
+/// reads each directory once instead of once per file. A directory's names
+/// are kept for as long as its stamp (device, inode, modification and change
+/// times) stays the same: a change by another program alters the stamp, and
+/// the next look reads the directory again. The layer writes its own changes
+/// into the names and then takes the new stamp.
+class DirectoryCache {
+ public:
+  explicit DirectoryCache(SystemCalls& calls) : calls_(calls) {}
+
+  /// The names of the open directory `dir_fd`, read again when its stamp
+  /// changed. The pointer stays valid until the next Trim.
+  [[nodiscard]] std::pair<FsStatus, DirectoryNames*> NamesOf(int dir_fd);
+
+  /// Takes the directory's stamp after the layer's own change, which the
+  /// caller has already written into its names.
+  void Restamp(int dir_fd);
+
+  /// Drops the names of the directory, to be read again at the next look;
+  /// for a change the layer saw fail halfway or could not account for.
+  void Forget(int dir_fd);
+
+  /// Drops the least recently used directories beyond a few dozen.
+  void Trim();
+
+ private:
+  struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t modified_s = 0, modified_ns = 0, changed_s = 0, changed_ns = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+  };
+  struct Cached {
+    Stamp stamp;
+    DirectoryNames names;
+    std::uint64_t last_use = 0;
+  };
+  using Key = std::pair<dev_t, ino_t>;
+
+  [[nodiscard]] FsStatus Read(int dir_fd, DirectoryNames& names);
+  [[nodiscard]] bool StampOf(int dir_fd, Stamp& stamp, int& error);
+
+  SystemCalls& calls_;
+  std::map<Key, Cached> directories_;
+  std::uint64_t uses_ = 0;
+};

@@ -1,0 +1,132 @@
+#include "platform/drive_table.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "core/host_text.h"
+
+namespace {
+
+constexpr char32_t kFirstMountedLetter = U'D';
+constexpr char32_t kLastLetter = U'Z';
+
+// The mount table writes a blank, a tab, a newline and a backslash inside a
+// path as a backslash and three octal digits.
+std::string DecodeMountField(std::string_view field) {
+  std::string decoded;
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.size()) {
+      const std::string_view digits = field.substr(i + 1, 3);
+      const auto octal = [](char c) { return c >= '0' && c <= '7'; };
+      if (std::all_of(digits.begin(), digits.end(), octal)) {
+        decoded +=
+            static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0'));
+        i += 3;
+        continue;
+      }
+    }
+    decoded += field[i];
+  }
+  return decoded;
+}
+
+// The second blank-separated field of a mount table line.
+std::string_view MountPointField(std::string_view line) {
+  const size_t device_end = line.find(' ');
+  if (device_end == std::string_view::npos) {
+    return {};
+  }
+  const size_t start = device_end + 1;
+  const size_t end = line.find(' ', start);
+  return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+bool IsStrictlyBelow(std::string_view path, std::string_view folder) {
+  return path.size() > folder.size() + 1 && path.substr(0, folder.size()) == folder &&
+         path[folder.size()] == '/';
+}
+
+std::string LastComponent(std::string_view folder) {
+  while (folder.size() > 1 && folder.back() == '/') {
+    folder.remove_suffix(1);
+  }
+  const size_t slash = folder.rfind('/');
+  return std::string(slash == std::string_view::npos ? folder : folder.substr(slash + 1));
+}
+
+Text VolumeOf(std::string_view folder) {
+  const std::string last = LastComponent(folder);
+  return last.empty() || last == "/" ? Text(U"root") : FromHostBytes(last);
+}
+
+char32_t UpperLetter(char32_t letter) {
+  return letter >= U'a' && letter <= U'z' ? letter - U'a' + U'A' : letter;
+}
+
+}  // namespace
+
+std::vector<DriveRoot> DrivesFromMountTable(std::string_view mount_table, std::string_view user) {
+  const std::string user_media = "/run/media/" + std::string(user);
+  std::vector<std::string> mount_points;
+  while (!mount_table.empty()) {
+    const size_t line_end = mount_table.find('\n');
+    const std::string_view line = mount_table.substr(0, line_end);
+    mount_table.remove_prefix(line_end == std::string_view::npos ? mount_table.size()
+                                                                 : line_end + 1);
+    const std::string point = DecodeMountField(MountPointField(line));
+    if (IsStrictlyBelow(point, "/media") || IsStrictlyBelow(point, "/mnt") ||
+        (!user.empty() && IsStrictlyBelow(point, user_media))) {
+      mount_points.push_back(point);
+    }
+  }
+  std::sort(mount_points.begin(), mount_points.end());
+  mount_points.erase(std::unique(mount_points.begin(), mount_points.end()), mount_points.end());
+
+  std::vector<DriveRoot> drives{{U'C', "/", U"root"}};
+  char32_t letter = kFirstMountedLetter;
+  for (const std::string& point : mount_points) {
+    if (letter > kLastLetter) {
+      break;
+    }
+    drives.push_back({letter++, point, VolumeOf(point)});
+  }
+  return drives;
+}
+
+std::vector<DriveRoot> DrivesOfThisMachine() {
+  std::ifstream mounts("/proc/self/mounts");
+  const std::string table{std::istreambuf_iterator<char>(mounts), std::istreambuf_iterator<char>()};
+  std::string user;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+      found != nullptr) {
+    user = found->pw_name;
+  }
+  return DrivesFromMountTable(table, user);
+}
+
+std::vector<DriveRoot> DrivesFromFolders(
+    const std::vector<std::pair<char32_t, std::string>>& folders) {
+  std::vector<DriveRoot> drives;
+  for (const auto& [letter, folder] : folders) {
+    drives.push_back({UpperLetter(letter), folder, VolumeOf(folder)});
+  }
+  std::sort(drives.begin(), drives.end(),
+            [](const DriveRoot& a, const DriveRoot& b) { return a.letter < b.letter; });
+  return drives;
+}
+
+Text DriveText(const DriveRoot& drive) {
+  Text text;
+  text += drive.letter - U'A' + U'a';
+  text += U": [";
+  text += drive.volume;
+  text += U']';
+  return text;
+}

@@ -1,0 +1,21 @@
+#include "platform/errno_status.h"
+
+#include <cerrno>
+
+FsStatus StatusFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+      return FsStatus::NotFound;
+    case EEXIST:
+      return FsStatus::AlreadyExists;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FsStatus::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+      return FsStatus::DiskFull;
+    default:
+      return FsStatus::Failed;
+  }
+}

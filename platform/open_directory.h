@@ -1,0 +1,32 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/dos_path.h"
+#include "core/file_services.h"
+#include "core/text.h"
+#include "platform/directory_cache.h"
+#include "platform/drive_table.h"
+#include "platform/system_calls.h"
+
+/// An open directory of a lettered drive and its place in drive form, with
+/// the names as they stand on disk. The descriptor is the holder's to close.
+struct OpenDirectory {
+  int fd = -1;
+  AbsolutePath place;
+};
+
+/// Opens the directory `names` below the root of `drive`. Each name is looked
+/// up exactly first, then as the one entry that equals it ignoring case; each
+/// step must be a real directory, never a symbolic link, so nothing reached
+/// through here lies outside the drive's own tree. NotReady when the drive's
+/// root cannot be opened, NotFound, Ambiguous, BadName for a name that cannot
+/// exist on a lettered drive.
+[[nodiscard]] std::pair<FsStatus, OpenDirectory> OpenDirectoryAt(SystemCalls& calls,
+                                                                 DirectoryCache& cache,
+                                                                 const DriveRoot& drive,
+                                                                 const std::vector<Text>& names);
+
+/// Whether the root of `drive` can be opened.
+[[nodiscard]] bool IsDriveReady(SystemCalls& calls, const DriveRoot& drive);

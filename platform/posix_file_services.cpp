@@ -1,0 +1,394 @@
+#include "platform/posix_file_services.h"
+
+#include <cerrno>
+
+#include "core/host_text.h"
+#include "core/wildcard.h"
+#include "platform/atomic_move.h"
+#include "platform/errno_status.h"
+#include "platform/host_names.h"
+
+namespace {
+
+// The letter that begins a drive text, upper case; 0 when it begins with none.
+char32_t LetterOf(const Text& drive) {
+  if (drive.empty()) return 0;
+  const char32_t c = drive.front();
+  if (c >= U'a' && c <= U'z') return c - U'a' + U'A';
+  if (c >= U'A' && c <= U'Z') return c;
+  return 0;
+}
+
+bool IsDotName(const Text& name) { return name == U"." || name == U".."; }
+
+// A trailing ".*" also matches names without a dot, so it must not narrow
+// the names looked at: "beach.*" matches "beach".
+Text ListingPrefix(const Text& wildcard) {
+  if (wildcard.ends_with(U".*")) {
+    return LiteralPrefix(wildcard.substr(0, wildcard.size() - 2));
+  }
+  return LiteralPrefix(wildcard);
+}
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+
+std::vector<Text> SplitPatterns(const Text& patterns) {
+  std::vector<Text> list;
+  size_t start = 0;
+  while (start <= patterns.size()) {
+    size_t end = patterns.find(U';', start);
+    if (end == Text::npos) end = patterns.size();
+    size_t first = start;
+    size_t last = end;
+    while (first < last && IsBlank(patterns[first])) ++first;
+    while (last > first && IsBlank(patterns[last - 1])) --last;
+    if (last > first) list.push_back(patterns.substr(first, last - first));
+    start = end + 1;
+  }
+  return list;
+}
+
+}  // namespace
+
+PosixFileServices::PosixFileServices() : PosixFileServices(DrivesOfThisMachine()) {}
+
+PosixFileServices::PosixFileServices(std::vector<DriveRoot> drives, SystemCalls& calls)
+    : calls_(calls), drives_(std::move(drives)), cache_(calls) {
+  if (!drives_.empty()) {
+    current_drive_ = drives_.front().letter;
+  }
+  const std::optional<std::string> working = calls_.WorkingDirectory();
+  if (!working) {
+    return;
+  }
+  if (std::optional<DrivePlace> place = PlaceOfHostPath(*working, drives_)) {
+    current_drive_ = place->drive;
+    current_directories_[place->drive] = std::move(place->components);
+  }
+}
+
+PosixFileServices::~PosixFileServices() { CloseDirectories(); }
+
+const DriveRoot* PosixFileServices::DriveOf(char32_t letter) const {
+  for (const DriveRoot& drive : drives_) {
+    if (drive.letter == letter) return &drive;
+  }
+  return nullptr;
+}
+
+AbsolutePath PosixFileServices::CurrentDirectoryPath(char32_t letter) const {
+  const auto it = current_directories_.find(letter);
+  return AbsolutePath{letter, it == current_directories_.end() ? std::vector<Text>{} : it->second};
+}
+
+AbsolutePath PosixFileServices::Absolute(const DosPath& path) const {
+  return ResolveDosPath(path, current_drive_,
+                        [this](char32_t letter) { return CurrentDirectoryPath(letter); });
+}
+
+std::pair<FsStatus, AbsolutePath> PosixFileServices::AbsoluteDirectory(const Text& path) const {
+  const std::optional<DosPath> parsed = ParseDosPath(path);
+  if (!parsed) {
+    return {FsStatus::BadName, {}};
+  }
+  return {FsStatus::Ok, Absolute(*parsed)};
+}
+
+std::pair<FsStatus, PosixFileServices::NamedPath> PosixFileServices::SplitName(
+    const Text& path) const {
+  std::optional<DosPath> parsed = ParseDosPath(path);
+  if (!parsed || parsed->components.empty() || IsDotName(parsed->components.back())) {
+    return {FsStatus::BadName, {}};
+  }
+  NamedPath split;
+  split.name = std::move(parsed->components.back());
+  parsed->components.pop_back();
+  split.directory = Absolute(*parsed);
+  return {FsStatus::Ok, std::move(split)};
+}
+
+std::pair<FsStatus, const OpenDirectory*> PosixFileServices::Directory(const AbsolutePath& path) {
+  auto key = std::make_pair(path.drive, path.components);
+  if (const auto it = open_directories_.find(key); it != open_directories_.end()) {
+    return {FsStatus::Ok, &it->second};
+  }
+  const DriveRoot* drive = DriveOf(path.drive);
+  if (drive == nullptr) {
+    return {FsStatus::NotFound, nullptr};
+  }
+  auto [status, open] = OpenDirectoryAt(calls_, cache_, *drive, path.components);
+  if (status != FsStatus::Ok) {
+    return {status, nullptr};
+  }
+  const auto it = open_directories_.emplace(std::move(key), std::move(open)).first;
+  return {FsStatus::Ok, &it->second};
+}
+
+void PosixFileServices::CloseDirectories() {
+  for (const auto& [path, open] : open_directories_) {
+    calls_.Close(open.fd);
+  }
+  open_directories_.clear();
+  cache_.Trim();
+}
+
+template <class Wanted>
+std::pair<FsStatus, std::vector<Text>> PosixFileServices::VisibleNames(const AbsolutePath& path,
+                                                                       EntryKind kind,
+                                                                       const Text& lower_prefix,
+                                                                       const Wanted& wanted) {
+  const auto [opened, directory] = Directory(path);
+  if (opened != FsStatus::Ok) {
+    return {opened, {}};
+  }
+  const auto [listed, names] = cache_.NamesOf(directory->fd);
+  if (listed != FsStatus::Ok) {
+    return {listed, {}};
+  }
+  std::vector<Text> visible;
+  names->VisitWithPrefix(lower_prefix, [&](const Text& name, EntryKind entry_kind) {
+    if (entry_kind == kind && !IsHiddenName(name) && IsLetteredDriveName(name) && wanted(name)) {
+      visible.push_back(name);
+    }
+  });
+  return {FsStatus::Ok, std::move(visible)};
+}
+
+FsStatus PosixFileServices::MakeDriveCurrent(const Text& drive) {
+  const DriveRoot* root = DriveOf(LetterOf(drive));
+  if (root == nullptr) {
+    return FsStatus::NotFound;
+  }
+  if (!IsDriveReady(calls_, *root)) {
+    return FsStatus::NotReady;
+  }
+  current_drive_ = root->letter;
+  return FsStatus::Ok;
+}
+
+FsStatus PosixFileServices::MakeDirectoryCurrent(const Text& path) {
+  CloseDirectories();
+  const auto [parsed, absolute] = AbsoluteDirectory(path);
+  if (parsed != FsStatus::Ok) {
+    return parsed;
+  }
+  const auto [opened, directory] = Directory(absolute);
+  if (opened != FsStatus::Ok) {
+    return opened;
+  }
+  current_directories_[directory->place.drive] = directory->place.components;
+  return FsStatus::Ok;
+}
+
+FsStatus PosixFileServices::StartListing(const Text& pattern) {
+  listing_.clear();
+  listing_next_ = 0;
+  // Each listing looks at the disk afresh: directories are walked again and
+  // their names checked against their stamps.
+  CloseDirectories();
+  const auto [split_status, split] = SplitName(pattern);
+  if (split_status != FsStatus::Ok) {
+    return split_status;
+  }
+  const Text& wildcard = split.name;
+  auto [status, names] =
+      VisibleNames(split.directory, EntryKind::File, ListingPrefix(wildcard),
+                   [&](const Text& name) { return MatchesWildcard(name, wildcard); });
+  listing_ = std::move(names);
+  return status;
+}
+
+std::optional<Text> PosixFileServices::NextName() {
+  if (listing_next_ >= listing_.size()) {
+    return std::nullopt;
+  }
+  return std::move(listing_[listing_next_++]);
+}
+
+FsStatus PosixFileServices::MakeDirectory(const Text& path) {
+  const auto [split_status, split] = SplitName(path);
+  if (split_status != FsStatus::Ok) {
+    return split_status;
+  }
+  if (!IsLetteredDriveName(split.name)) {
+    return FsStatus::BadName;
+  }
+  const auto [opened, parent] = Directory(split.directory);
+  if (opened != FsStatus::Ok) {
+    return opened;
+  }
+  const auto [listed, names] = cache_.NamesOf(parent->fd);
+  if (listed != FsStatus::Ok) {
+    return listed;
+  }
+  if (names->HasIgnoringCase(split.name)) {
+    return FsStatus::AlreadyExists;
+  }
+  if (calls_.MkdirAt(parent->fd, ToHostBytes(split.name).c_str(), 0777) != 0) {
+    const int error = errno;
+    cache_.Forget(parent->fd);  // EEXIST: someone else made it meanwhile
+    return StatusFromErrno(error);
+  }
+  names->Add(split.name, EntryKind::Directory);
+  cache_.Restamp(parent->fd);
+  return FsStatus::Ok;
+}
+
+FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
+  const auto [from_status, source] = SplitName(from);
+  if (from_status != FsStatus::Ok) {
+    return from_status;
+  }
+  const auto [to_status, target] = SplitName(to);
+  if (to_status != FsStatus::Ok) {
+    return to_status;
+  }
+  if (!IsLetteredDriveName(source.name) || !IsLetteredDriveName(target.name)) {
+    return FsStatus::BadName;
+  }
+
+  const auto [from_opened, from_dir] = Directory(source.directory);
+  if (from_opened != FsStatus::Ok) {
+    return from_opened;
+  }
+  const auto [from_listed, from_names] = cache_.NamesOf(from_dir->fd);
+  if (from_listed != FsStatus::Ok) {
+    return from_listed;
+  }
+  const auto [found, entry] = from_names->Find(source.name);
+  if (found != FsStatus::Ok) {
+    return found;
+  }
+  if (entry.kind != EntryKind::File) {
+    return FsStatus::NotFound;  // not a plain file
+  }
+  // Copied now: looking at the target directory may read this one again.
+  const Text source_name = *entry.name;
+
+  const auto [to_opened, to_dir] = Directory(target.directory);
+  if (to_opened != FsStatus::Ok) {
+    return to_opened;
+  }
+  const auto [to_listed, to_names] = cache_.NamesOf(to_dir->fd);
+  if (to_listed != FsStatus::Ok) {
+    return to_listed;
+  }
+  if (to_names->HasIgnoringCase(target.name)) {
+    return FsStatus::AlreadyExists;
+  }
+
+  const FsStatus moved = MoveFileWithoutReplacing(calls_, from_dir->fd, ToHostBytes(source_name),
+                                                  to_dir->fd, ToHostBytes(target.name));
+  switch (moved) {
+    case FsStatus::Ok:
+      from_names->Remove(source_name);
+      to_names->Add(target.name, EntryKind::File);
+      cache_.Restamp(from_dir->fd);
+      cache_.Restamp(to_dir->fd);
+      break;
+    case FsStatus::NotFound:  // another program took the source away
+      cache_.Forget(from_dir->fd);
+      break;
+    case FsStatus::AlreadyExists:  // another program put a file at the target
+      cache_.Forget(to_dir->fd);
+      break;
+    default:
+      // Nothing changed but a temporary file that came and went.
+      cache_.Restamp(to_dir->fd);
+      break;
+  }
+  return moved;
+}
+
+std::vector<Text> PosixFileServices::DriveTexts() {
+  std::vector<Text> texts;
+  for (const DriveRoot& drive : drives_) {
+    texts.push_back(DriveText(drive));
+  }
+  return texts;
+}
+
+char32_t PosixFileServices::CurrentDrive() { return current_drive_; }
+
+std::optional<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
+  CloseDirectories();
+  const char32_t letter = LetterOf(drive);
+  if (DriveOf(letter) == nullptr) {
+    return std::nullopt;
+  }
+  auto [status, directory] = Directory(CurrentDirectoryPath(letter));
+  if (status != FsStatus::Ok && status != FsStatus::NotReady) {
+    // The directory went away since it was made current: its drive's root
+    // takes its place.
+    current_directories_.erase(letter);
+    std::tie(status, directory) = Directory(CurrentDirectoryPath(letter));
+  }
+  if (status != FsStatus::Ok) {
+    return std::nullopt;
+  }
+  return FormatDosPath(directory->place);
+}
+
+std::optional<Text> PosixFileServices::ResolveDirectory(const Text& path) {
+  CloseDirectories();
+  const auto [parsed, absolute] = AbsoluteDirectory(path);
+  if (parsed != FsStatus::Ok) {
+    return std::nullopt;
+  }
+  const auto [opened, directory] = Directory(absolute);
+  if (opened != FsStatus::Ok) {
+    return std::nullopt;
+  }
+  return FormatDosPath(directory->place);
+}
+
+std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Text& directory) {
+  CloseDirectories();
+  const auto [parsed, absolute] = AbsoluteDirectory(directory);
+  if (parsed != FsStatus::Ok) {
+    return std::nullopt;
+  }
+  auto [status, names] =
+      VisibleNames(absolute, EntryKind::Directory, Text(), [](const Text&) { return true; });
+  if (status != FsStatus::Ok) {
+    return std::nullopt;
+  }
+  return std::move(names);
+}
+
+std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text& directory,
+                                                                      const Text& patterns) {
+  CloseDirectories();
+  const auto [parsed, absolute] = AbsoluteDirectory(directory);
+  if (parsed != FsStatus::Ok) {
+    return std::nullopt;
+  }
+  const std::vector<Text> wildcards = SplitPatterns(patterns);
+  auto [status, names] = VisibleNames(absolute, EntryKind::File, Text(), [&](const Text& name) {
+    for (const Text& wildcard : wildcards) {
+      if (MatchesWildcard(name, wildcard)) return true;
+    }
+    return false;
+  });
+  if (status != FsStatus::Ok) {
+    return std::nullopt;
+  }
+  return std::move(names);
+}
+
+std::optional<Text> PosixFileServices::ProgramFolder() {
+  const std::optional<std::string> program = calls_.ReadLink("/proc/self/exe");
+  if (!program) {
+    return std::nullopt;
+  }
+  const size_t slash = program->rfind('/');
+  if (slash == std::string::npos) {
+    return std::nullopt;
+  }
+  const std::optional<DrivePlace> place =
+      PlaceOfHostPath(slash == 0 ? std::string("/") : program->substr(0, slash), drives_);
+  if (!place) {
+    return std::nullopt;
+  }
+  return FormatDosPath(AbsolutePath{place->drive, place->components});
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/dos_path.h"
+#include "core/drive_services.h"
+#include "platform/directory_cache.h"
+#include "platform/drive_table.h"
+#include "platform/open_directory.h"
+#include "platform/system_calls.h"
+
+/// The drive-lettered world over POSIX: lettered drives mapped to host
+/// folders, a current drive and one current directory per drive kept here
+/// (the process's own working directory is never changed), names matched
+/// without regard to letter case, and moves that never replace or lose a
+/// file. Only regular files whose names can exist on a lettered drive, and do
+/// not begin with ".", are listed.
+class PosixFileServices : public DriveServices {
+ public:
+  /// The drives of this machine: C: is "/", D: on the mounted file systems
+  /// below /media, /run/media/USER and /mnt.
+  PosixFileServices();
+
+  /// An explicit drive table. The current drive and directory start at the
+  /// process's working directory when a drive holds it, else at the first
+  /// drive's root.
+  explicit PosixFileServices(std::vector<DriveRoot> drives, SystemCalls& calls = HostSystemCalls());
+
+  ~PosixFileServices() override;
+  PosixFileServices(const PosixFileServices&) = delete;
+  PosixFileServices& operator=(const PosixFileServices&) = delete;
+
+  [[nodiscard]] FsStatus MakeDriveCurrent(const Text& drive) override;
+  [[nodiscard]] FsStatus MakeDirectoryCurrent(const Text& path) override;
+  [[nodiscard]] FsStatus StartListing(const Text& pattern) override;
+  [[nodiscard]] std::optional<Text> NextName() override;
+  [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
+  [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override;
+
+  [[nodiscard]] std::vector<Text> DriveTexts() override;
+  [[nodiscard]] char32_t CurrentDrive() override;
+  [[nodiscard]] std::optional<Text> CurrentDirectoryOf(const Text& drive) override;
+  [[nodiscard]] std::optional<Text> ResolveDirectory(const Text& path) override;
+  [[nodiscard]] std::optional<std::vector<Text>> ListSubdirectories(const Text& directory) override;
+  [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
+                                                                   const Text& patterns) override;
+  [[nodiscard]] std::optional<Text> ProgramFolder() override;
+
+ private:
+  // A path split into its directory, made absolute, and its last name.
+  struct NamedPath {
+    AbsolutePath directory;
+    Text name;
+  };
+
+  [[nodiscard]] const DriveRoot* DriveOf(char32_t letter) const;
+  [[nodiscard]] AbsolutePath CurrentDirectoryPath(char32_t letter) const;
+  [[nodiscard]] AbsolutePath Absolute(const DosPath& path) const;
+  [[nodiscard]] std::pair<FsStatus, AbsolutePath> AbsoluteDirectory(const Text& path) const;
+  [[nodiscard]] std::pair<FsStatus, NamedPath> SplitName(const Text& path) const;
+
+  // The open directory at `path`, opened once and kept until the next listing
+  // starts, so the moves of one root do not walk the path again for each file.
+  [[nodiscard]] std::pair<FsStatus, const OpenDirectory*> Directory(const AbsolutePath& path);
+  void CloseDirectories();
+
+  // The visible names of `path` of one kind that pass `wanted`, in the
+  // listing order, served from the names that begin with `lower_prefix`.
+  template <class Wanted>
+  [[nodiscard]] std::pair<FsStatus, std::vector<Text>> VisibleNames(const AbsolutePath& path,
+                                                                    EntryKind kind,
+                                                                    const Text& lower_prefix,
+                                                                    const Wanted& wanted);
+
+  SystemCalls& calls_;
+  std::vector<DriveRoot> drives_;
+  DirectoryCache cache_;
+  char32_t current_drive_ = 0;
+  std::map<char32_t, std::vector<Text>> current_directories_;
+  std::map<std::pair<char32_t, std::vector<Text>>, OpenDirectory> open_directories_;
+  std::vector<Text> listing_;
+  size_t listing_next_ = 0;
+};
