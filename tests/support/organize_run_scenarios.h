@@ -246,7 +246,7 @@ TYPED_TEST_P(OrganizeRunScenarios, ARealRunKeepsEveryFileExactlyOnce) {
   const Text kStems[] = {U"a", U"A", U"a-b", U"ab", U"b", U"a_", U"a.", U"x y", U"é"};
   int serial = 0;
   for (const Text& stem : kStems) {
-    for (const Text& tail : {U"1.jpg", U"02.gif", U".jpg", U"-3.txt", U"9"}) {
+    for (const char32_t* tail : {U"1.jpg", U"02.gif", U".jpg", U"-3.txt", U"9"}) {
       files[stem + tail] = "file " + std::to_string(serial++);
     }
   }
