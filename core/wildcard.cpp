@@ -43,8 +43,9 @@ bool MatchesWildcard(const Text& name, const Text& pattern) {
   // "beach*.*" also stands for "beach*" when the name has no dot at all.
   if (!std::u32string_view(lower_pattern).ends_with(kAnyExtension)) return false;
   if (lower_name.find(U'.') != Text::npos) return false;
-  return Matches(lower_name,
-                 std::u32string_view(lower_pattern).substr(0, lower_pattern.size() - kAnyExtension.size()));
+  return Matches(
+      lower_name,
+      std::u32string_view(lower_pattern).substr(0, lower_pattern.size() - kAnyExtension.size()));
 }
 
 Text LiteralPrefix(const Text& pattern) {

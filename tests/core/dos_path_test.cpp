@@ -20,16 +20,11 @@ TEST(DosPath, SplitsEveryWrittenForm) {
     bool rooted;
     std::vector<Text> components;
   } kCases[] = {
-      {U"C:\\pics\\a", U'C', true, {U"pics", U"a"}},
-      {U"d:", U'D', false, {}},
-      {U"x:a/b", U'X', false, {U"a", U"b"}},
-      {U"\\pics", 0, true, {U"pics"}},
-      {U"a\\\\b\\", 0, false, {U"a", U"b"}},
-      {U"/", 0, true, {}},
-      {U"C:/pics//a/", U'C', true, {U"pics", U"a"}},
-      {U"..\\.\\b", 0, false, {U"..", U".", U"b"}},
-      {U"a*b\\c?.jpg", 0, false, {U"a*b", U"c?.jpg"}},
-      {U" a \\b", 0, false, {U" a ", U"b"}},
+      {U"C:\\pics\\a", U'C', true, {U"pics", U"a"}},   {U"d:", U'D', false, {}},
+      {U"x:a/b", U'X', false, {U"a", U"b"}},           {U"\\pics", 0, true, {U"pics"}},
+      {U"a\\\\b\\", 0, false, {U"a", U"b"}},           {U"/", 0, true, {}},
+      {U"C:/pics//a/", U'C', true, {U"pics", U"a"}},   {U"..\\.\\b", 0, false, {U"..", U".", U"b"}},
+      {U"a*b\\c?.jpg", 0, false, {U"a*b", U"c?.jpg"}}, {U" a \\b", 0, false, {U" a ", U"b"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Show(c.path));
@@ -107,12 +102,12 @@ TEST(DosPath, KnowsWhichNamesCanExistOnALetteredDrive) {
     Text name;
     bool can_exist;
   } kCases[] = {
-      {U"beach01.jpg", true},     {U" lead blank", true}, {U".hidden", true},
-      {U"café", true},            {Text{0xDCFF}, true},   {U"", false},
-      {U"a\\b", false},           {U"a/b", false},        {U"a:b", false},
-      {U"a*b", false},            {U"a?b", false},        {U"a\"b", false},
-      {U"a<b", false},            {U"a>b", false},        {U"a|b", false},
-      {Text{U'a', 1}, false},     {U"a\nb", false},       {Text{U'a', 31}, false},
+      {U"beach01.jpg", true},  {U" lead blank", true}, {U".hidden", true},
+      {U"café", true},         {Text{0xDCFF}, true},   {U"", false},
+      {U"a\\b", false},        {U"a/b", false},        {U"a:b", false},
+      {U"a*b", false},         {U"a?b", false},        {U"a\"b", false},
+      {U"a<b", false},         {U"a>b", false},        {U"a|b", false},
+      {Text{U'a', 1}, false},  {U"a\nb", false},       {Text{U'a', 31}, false},
       {Text{U'a', 127}, true},
   };
   for (const auto& c : kCases) {

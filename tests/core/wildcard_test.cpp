@@ -55,11 +55,11 @@ TEST(Wildcard, LiteralPrefixBeginsEveryMatch) {
     Text pattern;
     Text prefix;
   } kCases[] = {
-      {U"Beach*.*", U"beach"}, {U"*.*", U""},       {U"beach.*", U"beach"},
-      {U"ab?d*", U"ab"},       {U"DOG1.GIF", U"dog1.gif"}, {U"x.y.*", U"x.y"},
+      {U"Beach*.*", U"beach"},    {U"*.*", U""},      {U"beach.*", U"beach"}, {U"ab?d*", U"ab"},
+      {U"DOG1.GIF", U"dog1.gif"}, {U"x.y.*", U"x.y"},
   };
-  const Text kNames[] = {U"beach", U"Beach01.JPG", U"beach.txt", U"abcd", U"abXdef",
-                         U"dog1.gif", U"x.y", U"x.y.z", U"zebra", U"be"};
+  const Text kNames[] = {U"beach",    U"Beach01.JPG", U"beach.txt", U"abcd",  U"abXdef",
+                         U"dog1.gif", U"x.y",         U"x.y.z",     U"zebra", U"be"};
   for (const auto& c : kCases) {
     SCOPED_TRACE(Show(c.pattern));
     EXPECT_EQ(c.prefix, LiteralPrefix(c.pattern));
@@ -76,10 +76,10 @@ TEST(Wildcard, LiteralPrefixBeginsEveryMatch) {
 }
 
 TEST(Wildcard, ListsByLowerCasedNameThenByExactName) {
-  std::vector<Text> names = {U"b.jpg", U"B.JPG", U"a10.jpg", U"a.jpg", U"A.jpg",
-                             U"_x.jpg", U"Zed.jpg", U"Éb.jpg", U"éa.jpg", U"a2.jpg"};
+  std::vector<Text> names = {U"b.jpg",  U"B.JPG",   U"a10.jpg", U"a.jpg",  U"A.jpg",
+                             U"_x.jpg", U"Zed.jpg", U"Éb.jpg",  U"éa.jpg", U"a2.jpg"};
   std::sort(names.begin(), names.end(), ListsBefore);
-  const std::vector<Text> expected = {U"_x.jpg", U"A.jpg", U"a.jpg",  U"a10.jpg", U"a2.jpg",
+  const std::vector<Text> expected = {U"_x.jpg", U"A.jpg", U"a.jpg",   U"a10.jpg", U"a2.jpg",
                                       U"B.JPG",  U"b.jpg", U"Zed.jpg", U"éa.jpg",  U"Éb.jpg"};
   EXPECT_EQ(expected, names);
   EXPECT_FALSE(ListsBefore(U"a.jpg", U"a.jpg"));

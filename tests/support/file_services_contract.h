@@ -224,13 +224,13 @@ TYPED_TEST_P(FileServicesContract, DirectoriesAreMadeWherePathsPoint) {
 }
 
 TYPED_TEST_P(FileServicesContract, ListingGivesPlainVisibleFilesInListingOrder) {
-  for (const Text name : {U"b.jpg", U"B.JPG", U"a.jpg", U"A.jpg", U"a10.jpg", U"a2.jpg",
-                          U"_x.jpg", U"Zed.jpg", U"Éb.jpg", U"éa.jpg", U".hidden.jpg"}) {
+  for (const Text name : {U"b.jpg", U"B.JPG", U"a.jpg", U"A.jpg", U"a10.jpg", U"a2.jpg", U"_x.jpg",
+                          U"Zed.jpg", U"Éb.jpg", U"éa.jpg", U".hidden.jpg"}) {
     this->world_.AddFile(U"C:\\pics", name, "x");
   }
   this->world_.AddDirectory(U"C:\\pics\\c.jpg");
   this->world_.AddDirectory(U"C:\\pics\\sub");
-  const std::vector<Text> expected = {U"_x.jpg", U"A.jpg", U"a.jpg",  U"a10.jpg", U"a2.jpg",
+  const std::vector<Text> expected = {U"_x.jpg", U"A.jpg", U"a.jpg",   U"a10.jpg", U"a2.jpg",
                                       U"B.JPG",  U"b.jpg", U"Zed.jpg", U"éa.jpg",  U"Éb.jpg"};
   EXPECT_EQ(expected, this->Listing(U"C:\\pics\\*.*"));
   EXPECT_EQ(std::optional<std::vector<Text>>(expected),
@@ -239,9 +239,18 @@ TYPED_TEST_P(FileServicesContract, ListingGivesPlainVisibleFilesInListingOrder) 
 
 TYPED_TEST_P(FileServicesContract, NamesThatCannotExistOnALetteredDriveAreNeverListed) {
   const Text kBadNames[] = {
-      U"a*b.jpg", U"a?b.jpg", U"a:b.jpg", U"a\\b.jpg",  U"a\"b.jpg",
-      U"a<b.jpg", U"a>b.jpg", U"a|b.jpg", U"a\tb.jpg", U"a\nb.jpg",
-      Text(U"a") + char32_t{1} + U"b.jpg", Text(U"a") + char32_t{31} + U"b.jpg",
+      U"a*b.jpg",
+      U"a?b.jpg",
+      U"a:b.jpg",
+      U"a\\b.jpg",
+      U"a\"b.jpg",
+      U"a<b.jpg",
+      U"a>b.jpg",
+      U"a|b.jpg",
+      U"a\tb.jpg",
+      U"a\nb.jpg",
+      Text(U"a") + char32_t{1} + U"b.jpg",
+      Text(U"a") + char32_t{31} + U"b.jpg",
   };
   for (const Text& name : kBadNames) this->world_.AddFile(U"C:\\pics", name, "x");
   // A directory path cannot carry a separator or a colon inside a name.
@@ -298,8 +307,7 @@ TYPED_TEST_P(FileServicesContract, ListingIsASnapshotTakenAtItsStart) {
   while (const std::optional<Text> name = this->Fs().NextName()) {
     given.push_back(*name);
     // The run moves each file away as soon as it is given.
-    EXPECT_EQ(FsStatus::Ok,
-              this->Fs().Move(U"C:\\pics\\" + *name, U"C:\\pics\\keep\\" + *name));
+    EXPECT_EQ(FsStatus::Ok, this->Fs().Move(U"C:\\pics\\" + *name, U"C:\\pics\\keep\\" + *name));
     if (given.size() == 1) this->world_.AddFile(U"C:\\pics", U"aa.jpg", "late");
     if (given.size() > 10) break;
   }
@@ -363,7 +371,8 @@ TYPED_TEST_P(FileServicesContract, MoveCarriesTheWholeFileAndLeavesNothingBehind
     this->world_.AddFile(U"C:\\pics", c.name, content);
     this->world_.SetStamp(U"C:\\pics\\" + c.name, stamp);
     const Text new_name = U"B" + c.name.substr(1);
-    const Text target = c.target_directory + (c.target_directory.back() == U'\\' ? U"" : U"\\") + new_name;
+    const Text target =
+        c.target_directory + (c.target_directory.back() == U'\\' ? U"" : U"\\") + new_name;
     ASSERT_EQ(FsStatus::Ok, this->Fs().Move(U"C:\\pics\\" + c.name, target));
     EXPECT_EQ(std::optional<std::string>(content), this->world_.Content(target));
     EXPECT_EQ(std::optional<FileStamp>(stamp), this->world_.Stamp(target));
@@ -376,10 +385,10 @@ TYPED_TEST_P(FileServicesContract, MoveCarriesTheWholeFileAndLeavesNothingBehind
 TYPED_TEST_P(FileServicesContract, MoveFindsSourceAndTargetIgnoringCase) {
   this->world_.AddFile(U"C:\\pics", U"beach01.jpg", "one");
   this->world_.AddDirectory(U"C:\\pics\\Beach");
-  ASSERT_EQ(FsStatus::Ok,
-            this->Fs().Move(U"C:\\PICS\\BEACH01.JPG", U"c:/pics/BEACH/Beach01.jpg"));
+  ASSERT_EQ(FsStatus::Ok, this->Fs().Move(U"C:\\PICS\\BEACH01.JPG", U"c:/pics/BEACH/Beach01.jpg"));
   EXPECT_EQ(std::vector<Text>{U"Beach01.jpg"}, this->SortedEntries(U"C:\\pics\\Beach"));
-  EXPECT_EQ(std::optional<std::string>("one"), this->world_.Content(U"C:\\pics\\Beach\\Beach01.jpg"));
+  EXPECT_EQ(std::optional<std::string>("one"),
+            this->world_.Content(U"C:\\pics\\Beach\\Beach01.jpg"));
   EXPECT_EQ(std::vector<Text>{U"Beach"}, this->SortedEntries(U"C:\\pics"));
 }
 
@@ -402,7 +411,8 @@ TYPED_TEST_P(FileServicesContract, MoveNeverReplaces) {
     EXPECT_EQ(FsStatus::AlreadyExists, this->Fs().Move(c.from, c.to));
   }
   EXPECT_EQ(std::optional<std::string>("new"), this->world_.Content(U"C:\\pics\\beach01.jpg"));
-  EXPECT_EQ(std::optional<std::string>("old"), this->world_.Content(U"C:\\pics\\Beach\\BEACH01.JPG"));
+  EXPECT_EQ(std::optional<std::string>("old"),
+            this->world_.Content(U"C:\\pics\\Beach\\BEACH01.JPG"));
   EXPECT_EQ(std::optional<std::string>("two"), this->world_.Content(U"C:\\pics\\beach02.jpg"));
   EXPECT_EQ((std::vector<Text>{U"BEACH01.JPG", U"beach02.jpg"}),
             this->SortedEntries(U"C:\\pics\\Beach"));
@@ -435,13 +445,15 @@ TYPED_TEST_P(FileServicesContract, NameMatchingSeveralEntriesIgnoringCaseIsNotGu
   this->world_.AddFile(U"C:\\pics", U"BEACH01.jpg", "upper");
   this->world_.AddDirectory(U"C:\\pics\\Beach");
   DriveServices& fs = this->Fs();
-  EXPECT_EQ(FsStatus::Ambiguous, fs.Move(U"C:\\pics\\Beach01.JPG", U"C:\\pics\\Beach\\Beach01.jpg"));
+  EXPECT_EQ(FsStatus::Ambiguous,
+            fs.Move(U"C:\\pics\\Beach01.JPG", U"C:\\pics\\Beach\\Beach01.jpg"));
   EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"C:\\pics\\Beach"));
   EXPECT_EQ(std::optional<std::string>("lower"), this->world_.Content(U"C:\\pics\\beach01.jpg"));
   EXPECT_EQ(std::optional<std::string>("upper"), this->world_.Content(U"C:\\pics\\BEACH01.jpg"));
   // An exact match is no guess.
   EXPECT_EQ(FsStatus::Ok, fs.Move(U"C:\\pics\\BEACH01.jpg", U"C:\\pics\\Beach\\Beach01.jpg"));
-  EXPECT_EQ(std::optional<std::string>("upper"), this->world_.Content(U"C:\\pics\\Beach\\Beach01.jpg"));
+  EXPECT_EQ(std::optional<std::string>("upper"),
+            this->world_.Content(U"C:\\pics\\Beach\\Beach01.jpg"));
 
   this->world_.AddFile(U"C:\\Twin", U"a.jpg", "a");
   this->world_.AddFile(U"C:\\TWIN", U"a.jpg", "A");
@@ -511,20 +523,15 @@ TYPED_TEST_P(FileServicesContract, MatchingFilesFollowASemicolonPatternList) {
   EXPECT_EQ(std::nullopt, this->Fs().ListMatchingFiles(U"C:\\nothere", U"*.*"));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(FileServicesContract, DriveIsChosenByTheLetterThatBeginsTheText,
-                            DriveThatIsNotReadyFailsEveryOperation,
-                            EachDriveKeepsItsOwnCurrentDirectory, PathsResolveInEveryLetteredForm,
-                            DirectoriesAreMadeWherePathsPoint,
-                            ListingGivesPlainVisibleFilesInListingOrder,
-                            NamesThatCannotExistOnALetteredDriveAreNeverListed,
-                            WildcardsMatchWithLetterCaseIgnored, ListingIsASnapshotTakenAtItsStart,
-                            StartingAListingAbandonsTheOneBefore,
-                            MakeDirectoryRefusesANameTakenInAnyCase,
-                            MoveCarriesTheWholeFileAndLeavesNothingBehind,
-                            MoveFindsSourceAndTargetIgnoringCase, MoveNeverReplaces,
-                            MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
-                            NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
-                            NameThatIsNotValidUtf8IsListedAndMovesIntact,
-                            DriveTextsNameEveryDriveInLetterOrder,
-                            SubdirectoriesAreListedVisibleAndInOrder,
-                            MatchingFilesFollowASemicolonPatternList);
+REGISTER_TYPED_TEST_SUITE_P(
+    FileServicesContract, DriveIsChosenByTheLetterThatBeginsTheText,
+    DriveThatIsNotReadyFailsEveryOperation, EachDriveKeepsItsOwnCurrentDirectory,
+    PathsResolveInEveryLetteredForm, DirectoriesAreMadeWherePathsPoint,
+    ListingGivesPlainVisibleFilesInListingOrder, NamesThatCannotExistOnALetteredDriveAreNeverListed,
+    WildcardsMatchWithLetterCaseIgnored, ListingIsASnapshotTakenAtItsStart,
+    StartingAListingAbandonsTheOneBefore, MakeDirectoryRefusesANameTakenInAnyCase,
+    MoveCarriesTheWholeFileAndLeavesNothingBehind, MoveFindsSourceAndTargetIgnoringCase,
+    MoveNeverReplaces, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
+    NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
+    NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
+    SubdirectoriesAreListedVisibleAndInOrder, MatchingFilesFollowASemicolonPatternList);

@@ -166,9 +166,8 @@ std::vector<Text> MemoryFileServices::Entries(const Text& directory) const {
   const std::optional<AbsolutePath> resolved = Resolve(directory);
   const MemoryDirectory* found = resolved ? ExactDirectory(*resolved) : nullptr;
   if (found == nullptr) return names;
-  found->VisitWithPrefix(Text(), [&names](const Text& name, const MemoryEntry&) {
-    names.push_back(name);
-  });
+  found->VisitWithPrefix(Text(),
+                         [&names](const Text& name, const MemoryEntry&) { names.push_back(name); });
   return names;
 }
 
@@ -410,8 +409,9 @@ FsStatus MemoryFileServices::Record(FsOperation operation, const Text& path, con
   return status;
 }
 
-std::optional<MemoryFileServices::Reached> MemoryFileServices::ReachForQuery(
-    FsOperation operation, const Text& path, const Text& target) {
+std::optional<MemoryFileServices::Reached> MemoryFileServices::ReachForQuery(FsOperation operation,
+                                                                             const Text& path,
+                                                                             const Text& target) {
   const std::optional<AbsolutePath> resolved = Resolve(path);
   if (!resolved) {
     Record(operation, path, target, FsStatus::BadName);
