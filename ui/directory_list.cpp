@@ -52,6 +52,9 @@ QString Joined(const QString& directory, const QString& name) {
 DirectoryList::DirectoryList(DriveServices& drives, QWidget* parent)
     : QListWidget(parent), drives_(drives) {
   setItemDelegate(new IndentingDelegate(this));
+  // The style's open and closed folders come in different sizes otherwise.
+  const int icon_size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+  setIconSize(QSize(icon_size, icon_size));
   setPath(toQString(Text{drives_.CurrentDrive(), U':'}));
   connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryList::openItem);
 }

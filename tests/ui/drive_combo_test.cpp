@@ -1,0 +1,81 @@
+#include "ui/drive_combo.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/support/memory_file_services.h"
+
+namespace {
+
+class DriveComboTest : public testing::Test {
+ protected:
+  DriveComboTest() {
+    files_.AddDrive(U'C', U"root");
+    files_.AddDrive(U'D', U"USB");
+    files_.AddDrive(U'E', U"CDROM", /*ready=*/false);
+    files_.SetCurrentDrive(U'D');
+  }
+
+  MemoryFileServices files_;
+};
+
+TEST_F(DriveComboTest, ListsTheDrivesWithTheCurrentOneShown) {
+  const DriveCombo combo(files_);
+  ASSERT_EQ(3, combo.count());
+  EXPECT_EQ(QString("c: [root]"), combo.itemText(0));
+  EXPECT_EQ(QString("e: [CDROM]"), combo.itemText(2));
+  EXPECT_EQ(QString("d: [USB]"), combo.drive());
+}
+
+TEST_F(DriveComboTest, SelectsTheDriveWhoseLetterBeginsTheText) {
+  const struct {
+    const char* text;
+    bool selected;
+    const char* shown;  // afterwards
+  } kCases[] = {
+      {"c: [root]", true, "c: [root]"},  // as the list itself names it
+      {"E:\\PHOTOS\\2020", true, "e: [CDROM]"},  // a path; readiness is not the list's concern
+      {"d", true, "d: [USB]"},  // only the letter counts, in either case
+      {"C:", true, "c: [root]"},
+      {"", false, "d: [USB]"},
+      {"z:", false, "d: [USB]"},  // no such drive
+      {"\\PICS", false, "d: [USB]"},
+      {" c:", false, "d: [USB]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    DriveCombo combo(files_);
+    EXPECT_EQ(c.selected, combo.selectDrive(QString::fromUtf8(c.text)));
+    EXPECT_EQ(QString(c.shown), combo.drive());
+  }
+}
+
+TEST_F(DriveComboTest, AnnouncesOnlyARealChangeAndBeforeTheChangeReturns) {
+  DriveCombo combo(files_);
+  QStringList seen;  // the drive shown while each notification runs
+  QObject::connect(&combo, &DriveCombo::driveChanged, [&] { seen << combo.drive(); });
+
+  EXPECT_TRUE(combo.selectDrive("D:\\"));  // already shown
+  EXPECT_FALSE(combo.selectDrive("x:"));
+  EXPECT_TRUE(seen.isEmpty());
+
+  EXPECT_TRUE(combo.selectDrive("c:"));
+  EXPECT_EQ(QStringList{"c: [root]"}, seen);  // no event loop ran in between
+  EXPECT_TRUE(combo.selectDrive("C: [root]"));
+  EXPECT_EQ(1, seen.size());
+}
+
+TEST_F(DriveComboTest, AnnouncesAChoiceOfTheUser) {
+  DriveCombo combo(files_);
+  QSignalSpy changes(&combo, &DriveCombo::driveChanged);
+  combo.setFocus();
+
+  QTest::keyClick(&combo, Qt::Key_Up);  // the closed list steps to c:
+  EXPECT_EQ(QString("c: [root]"), combo.drive());
+  EXPECT_EQ(1, changes.count());
+  QTest::keyClick(&combo, Qt::Key_Up);  // already the first: nothing changes
+  EXPECT_EQ(1, changes.count());
+}
+
+}  // namespace

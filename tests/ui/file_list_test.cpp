@@ -1,0 +1,91 @@
+#include "ui/file_list.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/support/memory_file_services.h"
+#include "tests/ui/qt_printers.h"
+
+namespace {
+
+constexpr char kPictures[] = "*.GIF;*.JPG; *.JPEG";
+
+class FileListTest : public testing::Test {
+ protected:
+  FileListTest() {
+    files_.AddDrive(U'C', U"root");
+    files_.AddDrive(U'E', U"CDROM", /*ready=*/false);
+    for (const Text name : {U"a.gif", U"b.JPG", U"c.Jpg", U"d.jpeg", U"notes.txt", U"README",
+                            U".hidden.jpg"}) {
+      files_.AddFile(U"C:\\PICS\\" + name, "bytes");
+    }
+    files_.AddDirectory(U"C:\\PICS\\album.jpg");  // a directory, whatever its name
+    files_.AddFile(U"C:\\OTHER\\e.gif", "bytes");
+    files_.SetCurrentDirectory(U"C:\\PICS");
+  }
+
+  static QStringList entries(const FileList& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
+    return texts;
+  }
+
+  MemoryFileServices files_;
+};
+
+TEST_F(FileListTest, ListsThePlainFilesThatMatchThePattern) {
+  FileList list(files_);
+  EXPECT_EQ(QString("*.*"), list.pattern());
+  EXPECT_EQ(QString("C:\\PICS"), list.path());
+  EXPECT_EQ((QStringList{"a.gif", "b.JPG", "c.Jpg", "d.jpeg", "notes.txt", "README"}),
+            entries(list));
+
+  // The blank before the third pattern is not part of it, so .jpeg is listed.
+  list.setPattern(kPictures);
+  EXPECT_EQ((QStringList{"a.gif", "b.JPG", "c.Jpg", "d.jpeg"}), entries(list));
+  EXPECT_EQ(4, list.count());
+}
+
+TEST_F(FileListTest, FilesAddedBehindItsBackShowOnlyAfterARead) {
+  FileList list(files_);
+  list.setPattern(kPictures);
+  files_.AddFile(U"C:\\PICS\\f.gif", "bytes");
+
+  EXPECT_TRUE(list.setPath("c:\\pics"));  // the directory listed already: nothing is read
+  EXPECT_EQ(4, list.count());
+
+  EXPECT_TRUE(list.refresh());
+  EXPECT_EQ(5, list.count());
+  EXPECT_EQ(QString(kPictures), list.pattern());
+  EXPECT_EQ(QString("C:\\PICS"), list.path());
+
+  files_.AddFile(U"C:\\PICS\\g.gif", "bytes");
+  ASSERT_TRUE(list.setPath("C:\\OTHER"));
+  EXPECT_EQ(QStringList{"e.gif"}, entries(list));
+  ASSERT_TRUE(list.setPath("C:\\PICS"));  // opened again: read afresh
+  EXPECT_EQ(6, list.count());
+}
+
+TEST_F(FileListTest, ADirectoryThatCannotBeListedLeavesTheListAsItWas) {
+  files_.FailOn(U"C:\\OTHER", FsStatus::NoPermission, FsOperation::ListMatchingFiles);
+  const char* const kCases[] = {"C:\\NOPE", "E:\\", "C:\\OTHER", "C:\\PICS\\a.gif", ""};
+  for (const char* path : kCases) {
+    SCOPED_TRACE(path);
+    FileList list(files_);
+    list.setPattern(kPictures);
+    EXPECT_FALSE(list.setPath(QString::fromUtf8(path)));
+    EXPECT_EQ(QString("C:\\PICS"), list.path());
+    EXPECT_EQ(4, list.count());
+  }
+}
+
+TEST_F(FileListTest, ARefreshThatFailsKeepsWhatWasListed) {
+  FileList list(files_);
+  list.setPattern(kPictures);
+  files_.FailOn(U"C:\\PICS", FsStatus::Failed);
+  EXPECT_FALSE(list.refresh());
+  EXPECT_EQ(4, list.count());
+  EXPECT_EQ(QString("C:\\PICS"), list.path());
+}
+
+}  // namespace
