@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include "core/dos_path.h"
 #include "core/drive_services.h"
 #include "ui/qt_text.h"
 
@@ -44,7 +45,7 @@ bool IsDriveText(const QString& text) {
 }
 
 QString Joined(const QString& directory, const QString& name) {
-  return directory.endsWith(u'\\') ? directory + name : directory + u'\\' + name;
+  return toQString(JoinDosPath(toText(directory), toText(name)));
 }
 
 }  // namespace
