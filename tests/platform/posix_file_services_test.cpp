@@ -1,0 +1,218 @@
+#include "platform/posix_file_services.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "core/organize_run.h"
+#include "platform/atomic_move.h"
+#include "tests/platform/failing_system_calls.h"
+#include "tests/platform/temporary_drives.h"
+
+namespace {
+
+class PosixLayer : public testing::Test {
+ protected:
+  std::string Host(const Text& path) const { return drives_.HostPath(path); }
+
+  void Plant(const Text& directory, const std::string& name, const std::string& content) {
+    std::filesystem::create_directories(Host(directory));
+    ASSERT_TRUE(WriteHostFile(Host(directory) + "/" + name, content));
+  }
+
+  std::vector<Text> Listing(const Text& pattern) {
+    EXPECT_EQ(FsStatus::Ok, fs_.StartListing(pattern));
+    std::vector<Text> names;
+    while (const std::optional<Text> name = fs_.NextName()) names.push_back(*name);
+    return names;
+  }
+
+  TemporaryDrives drives_;
+  FailingSystemCalls calls_;
+  PosixFileServices fs_{drives_.Table(), calls_};
+};
+
+// A working directory that the test chooses, in place of the process's own.
+class WorkingDirectoryAt : public SystemCalls {
+ public:
+  explicit WorkingDirectoryAt(std::string folder) : folder_(std::move(folder)) {}
+  std::optional<std::string> WorkingDirectory() override { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
+TEST(PosixStart, CurrentPlaceStartsAtTheWorkingDirectoryAndIsNeverTheProcesssOwn) {
+  TemporaryDrives drives;
+  std::filesystem::create_directories(drives.FolderOfD() + "/Pics/2024");
+  WorkingDirectoryAt calls(drives.FolderOfD() + "/Pics/2024");
+  const std::optional<std::string> process_before = HostSystemCalls().WorkingDirectory();
+
+  PosixFileServices fs(drives.Table(), calls);
+  EXPECT_EQ(U'D', fs.CurrentDrive());
+  EXPECT_EQ(std::optional<Text>(U"D:\\Pics\\2024"), fs.CurrentDirectoryOf(U"d:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs.CurrentDirectoryOf(U"c:"));
+  ASSERT_EQ(FsStatus::Ok, fs.MakeDirectoryCurrent(U"D:\\pics"));
+  ASSERT_EQ(FsStatus::Ok, fs.MakeDriveCurrent(U"c:"));
+  EXPECT_EQ(process_before, HostSystemCalls().WorkingDirectory());
+
+  // A working directory on no drive of the table leaves the first drive's root.
+  WorkingDirectoryAt elsewhere("/proc");
+  PosixFileServices outside(drives.Table(), elsewhere);
+  EXPECT_EQ(U'C', outside.CurrentDrive());
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), outside.CurrentDirectoryOf(U"c:"));
+}
+
+TEST(PosixStart, ProgramFolderIsTheExecutablesFolderInDriveForm) {
+  const std::optional<std::string> program = HostSystemCalls().ReadLink("/proc/self/exe");
+  ASSERT_TRUE(program);
+  const std::filesystem::path folder = std::filesystem::path(*program).parent_path();
+  PosixFileServices fs(DrivesFromFolders({{U'C', "/"}, {U'P', folder.parent_path().string()}}));
+  EXPECT_EQ(std::optional<Text>(U"P:\\" + FromHostBytes(folder.filename().string())),
+            fs.ProgramFolder());
+}
+
+TEST(PosixStart, TheMachinesDrivesBeginWithTheRootAsC) {
+  PosixFileServices fs;
+  const std::vector<Text> texts = fs.DriveTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(U"c: [root]", texts.front());
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs.ResolveDirectory(U"C:\\"));
+}
+
+TEST_F(PosixLayer, SymbolicLinksAreNeitherEnteredNorListedNorMoved) {
+  TemporaryFolder outside;
+  Plant(U"C:\\pics", "beach01.jpg", "one");
+  Plant(U"C:\\pics", "beach02.jpg", "two");
+  ASSERT_EQ(0, ::symlink(outside.Path().c_str(), (Host(U"C:\\pics") + "/Beach").c_str()));
+  ASSERT_EQ(0, ::symlink("beach01.jpg", (Host(U"C:\\pics") + "/beach03.jpg").c_str()));
+
+  EXPECT_EQ((std::vector<Text>{U"beach01.jpg", U"beach02.jpg"}), Listing(U"C:\\pics\\*.*"));
+  EXPECT_EQ(std::optional<std::vector<Text>>(std::vector<Text>{}),
+            fs_.ListSubdirectories(U"C:\\pics"));
+  EXPECT_EQ(FsStatus::NotFound, fs_.MakeDirectoryCurrent(U"C:\\pics\\Beach"));
+  EXPECT_EQ(FsStatus::AlreadyExists, fs_.MakeDirectory(U"C:\\pics\\BEACH"));
+  EXPECT_EQ(FsStatus::NotFound,
+            fs_.Move(U"C:\\pics\\beach01.jpg", U"C:\\pics\\Beach\\Beach01.jpg"));
+  EXPECT_EQ(FsStatus::NotFound, fs_.Move(U"C:\\pics\\beach03.jpg", U"C:\\beach03.jpg"));
+
+  // A link planted where the run's sub-directory goes carries nothing away.
+  RootList roots;
+  const Text moves =
+      OrganizeRun(fs_, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](const Text&) {});
+  EXPECT_NE(Text::npos, moves.find(U"Beach01.jpg--> C:\\pics\\Beach (not moved"));
+  EXPECT_TRUE(HostEntries(outside.Path()).empty());
+  EXPECT_EQ(std::optional<std::string>("one"), ReadHostFile(Host(U"C:\\pics\\beach01.jpg")));
+  EXPECT_EQ(std::optional<std::string>("two"), ReadHostFile(Host(U"C:\\pics\\beach02.jpg")));
+}
+
+TEST_F(PosixLayer, NamesAreShownAsTheyStandOnDisk) {
+  std::filesystem::create_directories(Host(U"C:\\Pictures\\Summer 2024"));
+  Plant(U"C:\\Pictures", "Beach01.JPG", "b");
+  ASSERT_EQ(FsStatus::Ok, fs_.MakeDirectoryCurrent(U"c:/PICTURES/summer 2024/"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\Pictures\\Summer 2024"), fs_.CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\Pictures"), fs_.ResolveDirectory(U".."));
+  EXPECT_EQ(std::vector<Text>{U"Beach01.JPG"}, Listing(U"..\\beach01.jpg"));
+
+  // The current directory taken away behind the layer's back: its drive's
+  // root stands in.
+  std::filesystem::remove(Host(U"C:\\Pictures\\Summer 2024"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs_.CurrentDirectoryOf(U"c:"));
+}
+
+TEST_F(PosixLayer, ChangesByAnotherProgramShowAtTheNextListing) {
+  Plant(U"C:\\pics", "a.jpg", "a");
+  EXPECT_EQ(std::vector<Text>{U"a.jpg"}, Listing(U"C:\\pics\\*.*"));
+  const int reads = calls_.Seen(Call::ReadDirectory);
+  EXPECT_EQ(std::vector<Text>{U"a.jpg"}, Listing(U"C:\\pics\\*.*"));
+  EXPECT_EQ(reads, calls_.Seen(Call::ReadDirectory)) << "an unchanged directory was read again";
+
+  Plant(U"C:\\pics", "b.jpg", "b");
+  EXPECT_EQ((std::vector<Text>{U"a.jpg", U"b.jpg"}), Listing(U"C:\\pics\\*.*"));
+  std::filesystem::remove(Host(U"C:\\pics\\a.jpg"));
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"b.jpg"}),
+            fs_.ListMatchingFiles(U"C:\\pics", U"*.JPG"));
+  std::filesystem::create_directory(Host(U"C:\\pics\\new"));
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"new"}), fs_.ListSubdirectories(U"C:\\pics"));
+}
+
+TEST_F(PosixLayer, ARunReadsEachDirectoryOnceHoweverManyFilesItMoves) {
+  constexpr int kRoots = 10;
+  constexpr int kFilesPerRoot = 20;
+  for (int root = 0; root < kRoots; ++root) {
+    for (int file = 1; file <= kFilesPerRoot; ++file) {
+      Plant(U"C:\\pics",
+            "root" + std::string(1, static_cast<char>('a' + root)) + std::to_string(file) + ".jpg",
+            "x");
+    }
+  }
+  RootList roots;
+  const Text moves =
+      OrganizeRun(fs_, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](const Text&) {});
+  EXPECT_EQ(Text::npos, moves.find(U"not moved"));
+  EXPECT_EQ(size_t{kFilesPerRoot}, HostEntries(Host(U"C:\\pics\\Roota")).size());
+  // The drive's root, the chosen directory and each new sub-directory once.
+  EXPECT_LE(calls_.Seen(Call::ReadDirectory), kRoots + 2);
+}
+
+TEST_F(PosixLayer, MoveAcrossFileSystemsKeepsContentTimesAndPermissions) {
+  if (!SecondFileSystem()) GTEST_SKIP() << "no second file system on this machine";
+  std::string content(600 * 1024 + 7, '\0');
+  std::mt19937 random(7);
+  for (char& c : content) c = static_cast<char>(random());
+  Plant(U"C:\\pics", "beach01.jpg", content);
+  const std::string source = Host(U"C:\\pics\\beach01.jpg");
+  ASSERT_EQ(0, ::chmod(source.c_str(), 0751));
+  const struct timespec times[2] = {{1500000000, 123456789}, {1400000000, 987654321}};
+  ASSERT_EQ(0, ::utimensat(AT_FDCWD, source.c_str(), times, 0));
+  std::filesystem::create_directory(Host(U"D:\\Beach"));
+
+  ASSERT_EQ(FsStatus::Ok, fs_.Move(U"C:\\pics\\beach01.jpg", U"D:\\Beach\\Beach01.jpg"));
+  EXPECT_EQ(std::vector<std::string>{"Beach01.jpg"}, HostEntries(Host(U"D:\\Beach")));
+  EXPECT_EQ(std::optional<std::string>(content), ReadHostFile(Host(U"D:\\Beach\\Beach01.jpg")));
+  struct stat moved {};
+  ASSERT_EQ(0, ::stat(Host(U"D:\\Beach\\Beach01.jpg").c_str(), &moved));
+  EXPECT_EQ(0751u, moved.st_mode & 07777);
+  EXPECT_EQ(1400000000, moved.st_mtim.tv_sec);
+  EXPECT_EQ(987654321, moved.st_mtim.tv_nsec);
+  EXPECT_EQ(std::vector<std::string>{}, HostEntries(Host(U"C:\\pics")));
+  EXPECT_EQ(std::vector<Text>{U"Beach01.jpg"}, Listing(U"D:\\Beach\\*.*"));
+}
+
+// Each way a rename that must not replace can be done; in each, a file that
+// appears at the target just before the rename survives.
+TEST_F(PosixLayer, RenameNeverReplacesAFileThatAppearsAtTheLastMoment) {
+  const struct {
+    const char* way;
+    std::vector<std::pair<Call, int>> faults;
+  } kWays[] = {
+      {"renameat2 without replacing", {}},
+      {"hard link and unlink", {{Call::RenameAt2, EINVAL}}},
+      {"check and rename", {{Call::RenameAt2, EINVAL}, {Call::LinkAt, EPERM}}},
+  };
+  for (const auto& way : kWays) {
+    SCOPED_TRACE(way.way);
+    const Text folder = U"C:\\" + FromHostBytes(std::to_string(&way - kWays));
+    FailingSystemCalls calls;
+    for (const auto& [call, error] : way.faults) calls.Fail(call, error);
+    PosixFileServices fs(drives_.Table(), calls);
+    Plant(folder, "a1.jpg", "first");
+    Plant(folder, "a2.jpg", "second");
+    std::filesystem::create_directory(Host(folder + U"\\A"));
+
+    ASSERT_EQ(FsStatus::Ok, fs.Move(folder + U"\\a1.jpg", folder + U"\\A\\A1.jpg"));
+    EXPECT_EQ(std::optional<std::string>("first"), ReadHostFile(Host(folder + U"\\A\\A1.jpg")));
+
+    const std::string late = Host(folder + U"\\A\\A2.jpg");
+    const Call last_step = way.faults.empty() ? Call::RenameAt2 : way.faults.back().first;
+    calls.Before(last_step, [&] { WriteHostFile(late, "late"); });
+    EXPECT_EQ(FsStatus::AlreadyExists, fs.Move(folder + U"\\a2.jpg", folder + U"\\A\\A2.jpg"));
+    EXPECT_EQ(std::optional<std::string>("late"), ReadHostFile(late));
+    EXPECT_EQ(std::optional<std::string>("second"), ReadHostFile(Host(folder + U"\\a2.jpg")));
+  }
+}
+
+}  // namespace
