@@ -1,4 +1,5 @@
 #include <optional>
+#include <ostream>
 
 #include "tests/ui/frm_main_fixture.h"
 
@@ -11,6 +12,7 @@ struct StartUpCase {
   bool store_unreadable = false;
   const char32_t* current_directory = nullptr;  // of drive C:, when not its root
   const char32_t* program_folder = U"C:\\TOOLS";
+  const char32_t* files_unlistable = nullptr;  // a directory whose files cannot be listed
   // The one message, or none.
   const char* message = nullptr;
   const char* drive = "";
@@ -46,6 +48,11 @@ const StartUpCase kStartUpCases[] = {
     {.name = "RememberedDriveGone", .remembered = QStringList{"q: [OLD]", "Q:\\PICS", "5"},
      .message = "Start Drive/Directory set to C:\\TOOLS (default).",
      .drive = "c: [root]", .directory = "C:\\TOOLS", .minimum = "5", .pictures = {"icon.gif"}},
+    // The directory opens but its files cannot be listed: the step fails all the same.
+    {.name = "RememberedDirectoryUnlistable",
+     .remembered = QStringList{"c: [root]", "C:\\PICS", "2"}, .files_unlistable = U"C:\\PICS",
+     .message = "Start Drive/Directory set to C:\\TOOLS (default).",
+     .drive = "c: [root]", .directory = "C:\\TOOLS", .minimum = "2", .pictures = {"icon.gif"}},
     // A failed read ends the restore before the minimum is read.
     {.name = "StoreUnreadable", .remembered = QStringList{"d: [USB]", "D:\\PHOTOS", "2"},
      .store_unreadable = true,
@@ -60,6 +67,8 @@ const StartUpCase kStartUpCases[] = {
      .pictures = {"beach01.jpg", "beach02.jpg", "beach03.jpg", "dog1.gif"}},
 };
 
+void PrintTo(const StartUpCase& c, std::ostream* out) { *out << c.name; }
+
 class FrmMainStartUpTest : public FrmMainTest, public testing::WithParamInterface<StartUpCase> {};
 
 TEST_P(FrmMainStartUpTest, RestoresTheLocationOrFallsBackToTheProgramFolder) {
@@ -68,6 +77,9 @@ TEST_P(FrmMainStartUpTest, RestoresTheLocationOrFallsBackToTheProgramFolder) {
   settings.fail_reads = c.store_unreadable;
   if (c.current_directory) files.SetCurrentDirectory(c.current_directory);
   files.SetProgramFolder(c.program_folder);
+  if (c.files_unlistable) {
+    files.FailOn(c.files_unlistable, FsStatus::NoPermission, FsOperation::ListMatchingFiles);
+  }
 
   const frmMain& window = Open();
 
