@@ -33,15 +33,19 @@ enum class Call {
 
 // Which calls of a kind fail.
 struct When {
-  int skip = 0;      // calls that still pass first
-  int times = -1;    // calls that then fail; -1 for all of them
-  std::string name;  // when given, only calls naming an entry that begins with it count
+  int skip;          // calls that still pass first
+  int times;         // calls that then fail; -1 for all of them
+  std::string name;  // when not empty, only calls naming an entry that begins with it count
 };
+
+inline When Always() { return {0, -1, ""}; }
+inline When Once(int skip = 0) { return {skip, 1, ""}; }
+inline When Naming(std::string name, int times = -1) { return {0, times, std::move(name)}; }
 
 class FailingSystemCalls : public SystemCalls {
  public:
   // Calls of `call` fail with `error` as `when` says.
-  void Fail(Call call, int error, When when = {}) { rules_.push_back({call, error, when}); }
+  void Fail(Call call, int error, When when = Always()) { rules_.push_back({call, error, when}); }
 
   // Runs `action` just before the next call of `call`, once.
   void Before(Call call, std::function<void()> action) {

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -63,10 +62,22 @@ inline bool WriteHostFile(const std::string& path, const std::string& content) {
 }
 
 inline std::optional<std::string> ReadHostFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::optional<std::string> content;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    content.emplace(static_cast<size_t>(info.st_size), '\0');
+    size_t done = 0;
+    while (done < content->size()) {
+      const ssize_t got = ::read(fd, content->data() + done, content->size() - done);
+      if (got <= 0) break;
+      done += static_cast<size_t>(got);
+    }
+    content->resize(done);
+  }
+  ::close(fd);
+  return content;
 }
 
 // The names in a host folder, hidden ones included, in byte order.
