@@ -23,10 +23,12 @@ namespace {
 
 enum class Slant { Upright, Italic };
 
-// Every font of the window is bold. Where a face is not installed, Qt's font
-// matching picks the nearest one in the same size and style.
+// Every font of the window is bold. Where a face is not installed, a narrow
+// sans face stands in, since the captions were fitted to compact faces; where
+// that is missing too, Qt's font matching picks the nearest one.
 QFont boldFont(const char* face, double points, Slant slant = Slant::Upright) {
-  QFont font(QString::fromLatin1(face));
+  QFont font;
+  font.setFamilies({QString::fromLatin1(face), QStringLiteral("Liberation Sans Narrow")});
   font.setPointSizeF(points);
   font.setWeight(QFont::Bold);
   font.setItalic(slant == Slant::Italic);
