@@ -51,7 +51,7 @@ FsStatus DirectoryCache::Read(int dir_fd, DirectoryNames& names) {
       }
       kind = KindOfMode(info.st_mode);
     }
-    names.Add(FromHostBytes(raw), kind);
+    names.Add(DirectoryNames::KeyOf(FromHostBytes(raw)), kind);
   });
   if (result != 0) {
     const int error = errno;

@@ -2,13 +2,14 @@
 
 #include "core/letter_case.h"
 
-std::pair<FsStatus, DirectoryNames::Entry> DirectoryNames::Find(const Text& name) const {
-  const Text lower = LowerCased(name);
+DirectoryNames::Key DirectoryNames::KeyOf(const Text& name) { return {LowerCased(name), name}; }
+
+std::pair<FsStatus, DirectoryNames::Entry> DirectoryNames::Find(const Key& key) const {
   Entry only;
   int matches = 0;
-  for (auto it = entries_.lower_bound({lower, Text()});
-       it != entries_.end() && it->first.first == lower; ++it) {
-    if (it->first.second == name) {
+  for (auto it = entries_.lower_bound({key.first, Text()});
+       it != entries_.end() && it->first.first == key.first; ++it) {
+    if (it->first.second == key.second) {
       return {FsStatus::Ok, Entry{&it->first.second, it->second}};
     }
     only = Entry{&it->first.second, it->second};
@@ -20,17 +21,14 @@ std::pair<FsStatus, DirectoryNames::Entry> DirectoryNames::Find(const Text& name
   return {matches == 1 ? FsStatus::Ok : FsStatus::Ambiguous, matches == 1 ? only : Entry{}};
 }
 
-bool DirectoryNames::HasIgnoringCase(const Text& name) const {
-  const Text lower = LowerCased(name);
-  const auto it = entries_.lower_bound({lower, Text()});
-  return it != entries_.end() && it->first.first == lower;
+bool DirectoryNames::HasIgnoringCase(const Key& key) const {
+  const auto it = entries_.lower_bound({key.first, Text()});
+  return it != entries_.end() && it->first.first == key.first;
 }
 
-void DirectoryNames::Add(const Text& name, EntryKind kind) {
-  entries_[{LowerCased(name), name}] = kind;
-}
+void DirectoryNames::Add(Key key, EntryKind kind) { entries_[std::move(key)] = kind; }
 
-void DirectoryNames::Remove(const Text& name) { entries_.erase({LowerCased(name), name}); }
+void DirectoryNames::Remove(const Key& key) { entries_.erase(key); }
 
 void DirectoryNames::VisitWithPrefix(
     const Text& lower_prefix,

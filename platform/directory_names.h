@@ -19,21 +19,26 @@ enum class EntryKind : std::uint8_t { File, Directory, Other };
 /// text ignoring case sit side by side.
 class DirectoryNames {
  public:
+  /// A name keyed for the listing order: its lower-cased form, then the name
+  /// itself. Worked out once for the several looks that one move takes.
+  using Key = std::pair<Text, Text>;
+  [[nodiscard]] static Key KeyOf(const Text& name);
+
   struct Entry {
     const Text* name = nullptr;  // as it stands on disk; valid until the next change
     EntryKind kind = EntryKind::Other;
   };
 
-  /// The entry called exactly `name`; failing that, the one entry whose name
-  /// equals it ignoring case. NotFound when there is none, Ambiguous when
-  /// several match ignoring case and none exactly.
-  [[nodiscard]] std::pair<FsStatus, Entry> Find(const Text& name) const;
+  /// The entry called exactly `key.second`; failing that, the one entry whose
+  /// name equals it ignoring case. NotFound when there is none, Ambiguous
+  /// when several match ignoring case and none exactly.
+  [[nodiscard]] std::pair<FsStatus, Entry> Find(const Key& key) const;
 
   /// Whether an entry of that name exists in any letter case.
-  [[nodiscard]] bool HasIgnoringCase(const Text& name) const;
+  [[nodiscard]] bool HasIgnoringCase(const Key& key) const;
 
-  void Add(const Text& name, EntryKind kind);
-  void Remove(const Text& name);
+  void Add(Key key, EntryKind kind);
+  void Remove(const Key& key);
   void Clear() { entries_.clear(); }
 
   /// Visits, in the listing order, every entry whose lower-cased name begins
@@ -41,9 +46,6 @@ class DirectoryNames {
   void VisitWithPrefix(const Text& lower_prefix,
                        const std::function<void(const Text& name, EntryKind kind)>& visit) const;
 
-  [[nodiscard]] size_t Size() const { return entries_.size(); }
-
  private:
-  // Keyed by the lower-cased name, then the exact name: the listing order.
-  std::map<std::pair<Text, Text>, EntryKind> entries_;
+  std::map<Key, EntryKind> entries_;
 };

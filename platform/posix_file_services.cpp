@@ -108,9 +108,8 @@ std::pair<FsStatus, PosixFileServices::NamedPath> PosixFileServices::SplitName(
 }
 
 std::pair<FsStatus, const OpenDirectory*> PosixFileServices::Directory(const AbsolutePath& path) {
-  auto key = std::make_pair(path.drive, path.components);
-  if (const auto it = open_directories_.find(key); it != open_directories_.end()) {
-    return {FsStatus::Ok, &it->second};
+  for (const auto& [written, open] : open_directories_) {
+    if (written == path) return {FsStatus::Ok, &open};
   }
   const DriveRoot* drive = DriveOf(path.drive);
   if (drive == nullptr) {
@@ -120,8 +119,7 @@ std::pair<FsStatus, const OpenDirectory*> PosixFileServices::Directory(const Abs
   if (status != FsStatus::Ok) {
     return {status, nullptr};
   }
-  const auto it = open_directories_.emplace(std::move(key), std::move(open)).first;
-  return {FsStatus::Ok, &it->second};
+  return {FsStatus::Ok, &open_directories_.emplace_back(path, std::move(open)).second};
 }
 
 void PosixFileServices::CloseDirectories() {
@@ -221,7 +219,8 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   if (listed != FsStatus::Ok) {
     return listed;
   }
-  if (names->HasIgnoringCase(split.name)) {
+  DirectoryNames::Key key = DirectoryNames::KeyOf(split.name);
+  if (names->HasIgnoringCase(key)) {
     return FsStatus::AlreadyExists;
   }
   if (calls_.MkdirAt(parent->fd, ToHostBytes(split.name).c_str(), 0777) != 0) {
@@ -229,7 +228,7 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
     cache_.Forget(parent->fd);  // EEXIST: someone else made it meanwhile
     return StatusFromErrno(error);
   }
-  names->Add(split.name, EntryKind::Directory);
+  names->Add(std::move(key), EntryKind::Directory);
   cache_.Restamp(parent->fd);
   return FsStatus::Ok;
 }
@@ -255,15 +254,17 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   if (from_listed != FsStatus::Ok) {
     return from_listed;
   }
-  const auto [found, entry] = from_names->Find(source.name);
+  DirectoryNames::Key source_key = DirectoryNames::KeyOf(source.name);
+  const auto [found, entry] = from_names->Find(source_key);
   if (found != FsStatus::Ok) {
     return found;
   }
   if (entry.kind != EntryKind::File) {
     return FsStatus::NotFound;  // not a plain file
   }
-  // Copied now: looking at the target directory may read this one again.
-  const Text source_name = *entry.name;
+  // The name as it stands on disk, taken now: looking at the target
+  // directory may read this one again.
+  source_key.second = *entry.name;
 
   const auto [to_opened, to_dir] = Directory(target.directory);
   if (to_opened != FsStatus::Ok) {
@@ -273,16 +274,17 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   if (to_listed != FsStatus::Ok) {
     return to_listed;
   }
-  if (to_names->HasIgnoringCase(target.name)) {
+  DirectoryNames::Key target_key = DirectoryNames::KeyOf(target.name);
+  if (to_names->HasIgnoringCase(target_key)) {
     return FsStatus::AlreadyExists;
   }
 
-  const FsStatus moved = MoveFileWithoutReplacing(calls_, from_dir->fd, ToHostBytes(source_name),
-                                                  to_dir->fd, ToHostBytes(target.name));
+  const FsStatus moved = MoveFileWithoutReplacing(
+      calls_, from_dir->fd, ToHostBytes(source_key.second), to_dir->fd, ToHostBytes(target.name));
   switch (moved) {
     case FsStatus::Ok:
-      from_names->Remove(source_name);
-      to_names->Add(target.name, EntryKind::File);
+      from_names->Remove(source_key);
+      to_names->Add(std::move(target_key), EntryKind::File);
       cache_.Restamp(from_dir->fd);
       cache_.Restamp(to_dir->fd);
       break;

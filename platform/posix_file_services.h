@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -80,7 +81,9 @@ class PosixFileServices : public DriveServices {
   DirectoryCache cache_;
   char32_t current_drive_ = 0;
   std::map<char32_t, std::vector<Text>> current_directories_;
-  std::map<std::pair<char32_t, std::vector<Text>>, OpenDirectory> open_directories_;
+  // By the path as written; a deque, so a directory stays put while others
+  // are opened.
+  std::deque<std::pair<AbsolutePath, OpenDirectory>> open_directories_;
   std::vector<Text> listing_;
   size_t listing_next_ = 0;
 };

@@ -115,7 +115,10 @@ class TemporaryDrives {
     while (start < path.size()) {
       size_t end = path.find(U'\\', start);
       if (end == Text::npos) end = path.size();
-      if (end > start) host += "/" + ToHostBytes(path.substr(start, end - start));
+      if (end > start) {
+        host += '/';
+        host += ToHostBytes(path.substr(start, end - start));
+      }
       start = end + 1;
     }
     return host;
