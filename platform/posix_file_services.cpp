@@ -1,6 +1,7 @@
 #include "platform/posix_file_services.h"
 
 #include <cerrno>
+#include <tuple>
 
 #include "core/host_text.h"
 #include "core/wildcard.h"
@@ -32,6 +33,8 @@ Text ListingPrefix(const Text& wildcard) {
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
+// "*.GIF;*.JPG; *.JPEG" => {"*.GIF", "*.JPG", "*.JPEG"}: the blank before
+// the last one is typing, not part of the pattern, so .jpeg files are listed.
 std::vector<Text> SplitPatterns(const Text& patterns) {
   std::vector<Text> list;
   size_t start = 0;

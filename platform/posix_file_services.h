@@ -18,7 +18,12 @@
 /// (the process's own working directory is never changed), names matched
 /// without regard to letter case, and moves that never replace or lose a
 /// file. Only regular files whose names can exist on a lettered drive, and do
-/// not begin with ".", are listed.
+/// not begin with ".", are listed; paths lead only through real directories,
+/// never through symbolic links.
+///
+/// Each directory's names are read once and kept while the directory's stamp
+/// stays the same, so a run over many files does not read the directory for
+/// each one; the layer's own changes are written into them as it makes them.
 class PosixFileServices : public DriveServices {
  public:
   /// The drives of this machine: C: is "/", D: on the mounted file systems
