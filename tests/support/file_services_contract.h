@@ -370,7 +370,8 @@ TYPED_TEST_P(FileServicesContract, MoveCarriesTheWholeFileAndLeavesNothingBehind
     SCOPED_TRACE(this->Shown(c.target_directory));
     this->world_.AddFile(U"C:\\pics", c.name, content);
     this->world_.SetStamp(U"C:\\pics\\" + c.name, stamp);
-    const Text new_name = U"B" + c.name.substr(1);
+    Text new_name = c.name;
+    new_name.front() = U'B';
     const Text target =
         c.target_directory + (c.target_directory.back() == U'\\' ? U"" : U"\\") + new_name;
     ASSERT_EQ(FsStatus::Ok, this->Fs().Move(U"C:\\pics\\" + c.name, target));
