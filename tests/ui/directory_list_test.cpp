@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/support/memory_file_services.h"
+#include "tests/ui/list_fixture.h"
 #include "tests/ui/qt_printers.h"
 
 namespace {
@@ -12,9 +12,7 @@ namespace {
 class DirectoryListTest : public testing::Test {
  protected:
   DirectoryListTest() {
-    files_.AddDrive(U'C', U"root");
-    files_.AddDrive(U'D', U"USB");
-    files_.AddDrive(U'E', U"CDROM", /*ready=*/false);
+    AddDesktopDrives(files_);
     files_.AddDirectory(U"C:\\PICS\\2020\\Beach");
     files_.AddDirectory(U"C:\\PICS\\2020\\dogs");
     files_.AddDirectory(U"C:\\PICS\\2020\\.hidden");
@@ -25,12 +23,6 @@ class DirectoryListTest : public testing::Test {
     files_.SetCurrentDirectory(U"D:\\DOCS");
   }
 
-  static QStringList entries(const DirectoryList& list) {
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
-    return texts;
-  }
-
   MemoryFileServices files_;
 };
 
@@ -38,7 +30,7 @@ TEST_F(DirectoryListTest, ShowsTheWayFromTheRootThenTheSubdirectories) {
   const DirectoryList list(files_);
   EXPECT_EQ(QString("C:\\PICS\\2020"), list.path());
   // No files and no hidden directories.
-  EXPECT_EQ((QStringList{"C:\\", "PICS", "2020", "Beach", "dogs"}), entries(list));
+  EXPECT_EQ((QStringList{"C:\\", "PICS", "2020", "Beach", "dogs"}), Entries(list));
   ASSERT_NE(nullptr, list.currentItem());
   EXPECT_EQ(QString("2020"), list.currentItem()->text());
   for (int i = 0; i < list.count(); ++i) EXPECT_FALSE(list.item(i)->icon().isNull());
@@ -62,7 +54,7 @@ TEST_F(DirectoryListTest, OpensADriveTextOrAPath) {
     QSignalSpy changes(&list, &DirectoryList::pathChanged);
     EXPECT_TRUE(list.setPath(QString::fromUtf8(c.text)));
     EXPECT_EQ(QString(c.opened), list.path());
-    EXPECT_EQ(c.entries, entries(list));
+    EXPECT_EQ(c.entries, Entries(list));
     EXPECT_EQ(1, changes.count());
   }
 }
@@ -93,7 +85,7 @@ TEST_F(DirectoryListTest, AnnouncesOnlyARealChangeWithTheNewDirectoryInPlace) {
   DirectoryList list(files_);
   QStringList seen;  // path and entries while each notification runs
   QObject::connect(&list, &DirectoryList::pathChanged,
-                   [&] { seen << list.path() + " " + entries(list).join(','); });
+                   [&] { seen << list.path() + " " + Entries(list).join(','); });
 
   EXPECT_TRUE(list.setPath("c:\\pics\\2020"));  // the open one, spelt otherwise
   EXPECT_TRUE(list.setPath("C:"));              // C:'s current directory, open already
@@ -138,7 +130,7 @@ TEST_F(DirectoryListTest, RefreshShowsWhatAnotherProgramChanged) {
   EXPECT_EQ(5, list.count());  // read only when asked
 
   EXPECT_TRUE(list.refresh());
-  EXPECT_EQ((QStringList{"C:\\", "PICS", "2020", "Beach", "cats", "dogs"}), entries(list));
+  EXPECT_EQ((QStringList{"C:\\", "PICS", "2020", "Beach", "cats", "dogs"}), Entries(list));
   EXPECT_EQ(QString("2020"), list.currentItem()->text());
   EXPECT_EQ(0, changes.count());
 

@@ -4,16 +4,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/support/memory_file_services.h"
+#include "tests/ui/list_fixture.h"
 
 namespace {
 
 class DriveComboTest : public testing::Test {
  protected:
   DriveComboTest() {
-    files_.AddDrive(U'C', U"root");
-    files_.AddDrive(U'D', U"USB");
-    files_.AddDrive(U'E', U"CDROM", /*ready=*/false);
+    AddDesktopDrives(files_);
     files_.SetCurrentDrive(U'D');
   }
 

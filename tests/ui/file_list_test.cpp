@@ -3,7 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/support/memory_file_services.h"
+#include "tests/ui/list_fixture.h"
 #include "tests/ui/qt_printers.h"
 
 namespace {
@@ -13,8 +13,7 @@ constexpr char kPictures[] = "*.GIF;*.JPG; *.JPEG";
 class FileListTest : public testing::Test {
  protected:
   FileListTest() {
-    files_.AddDrive(U'C', U"root");
-    files_.AddDrive(U'E', U"CDROM", /*ready=*/false);
+    AddDesktopDrives(files_);
     for (const Text name : {U"a.gif", U"b.JPG", U"c.Jpg", U"d.jpeg", U"notes.txt", U"README",
                             U".hidden.jpg"}) {
       files_.AddFile(U"C:\\PICS\\" + name, "bytes");
@@ -22,12 +21,6 @@ class FileListTest : public testing::Test {
     files_.AddDirectory(U"C:\\PICS\\album.jpg");  // a directory, whatever its name
     files_.AddFile(U"C:\\OTHER\\e.gif", "bytes");
     files_.SetCurrentDirectory(U"C:\\PICS");
-  }
-
-  static QStringList entries(const FileList& list) {
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
-    return texts;
   }
 
   MemoryFileServices files_;
@@ -38,11 +31,11 @@ TEST_F(FileListTest, ListsThePlainFilesThatMatchThePattern) {
   EXPECT_EQ(QString("*.*"), list.pattern());
   EXPECT_EQ(QString("C:\\PICS"), list.path());
   EXPECT_EQ((QStringList{"a.gif", "b.JPG", "c.Jpg", "d.jpeg", "notes.txt", "README"}),
-            entries(list));
+            Entries(list));
 
   // The blank before the third pattern is not part of it, so .jpeg is listed.
   list.setPattern(kPictures);
-  EXPECT_EQ((QStringList{"a.gif", "b.JPG", "c.Jpg", "d.jpeg"}), entries(list));
+  EXPECT_EQ((QStringList{"a.gif", "b.JPG", "c.Jpg", "d.jpeg"}), Entries(list));
   EXPECT_EQ(4, list.count());
 }
 
@@ -61,7 +54,7 @@ TEST_F(FileListTest, FilesAddedBehindItsBackShowOnlyAfterARead) {
 
   files_.AddFile(U"C:\\PICS\\g.gif", "bytes");
   ASSERT_TRUE(list.setPath("C:\\OTHER"));
-  EXPECT_EQ(QStringList{"e.gif"}, entries(list));
+  EXPECT_EQ(QStringList{"e.gif"}, Entries(list));
   ASSERT_TRUE(list.setPath("C:\\PICS"));  // opened again: read afresh
   EXPECT_EQ(6, list.count());
 }

@@ -8,15 +8,13 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
-#include <QStringList>
 #include <gtest/gtest.h>
 
-#include "tests/support/memory_file_services.h"
 #include "tests/support/memory_settings_store.h"
+#include "tests/ui/list_fixture.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/directory_list.h"
 #include "ui/drive_combo.h"
@@ -30,21 +28,13 @@ class RecordingMessageBox : public MessageBox {
   std::vector<QString> texts;
 };
 
-inline QStringList Entries(const QListWidget& list) {
-  QStringList texts;
-  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
-  return texts;
-}
-
 /// The disk: C: [root] holds the program in C:\TOOLS (one picture there) and
 /// the pictures of C:\PICS; D: [USB] holds D:\PHOTOS; E: [CDROM] has no
 /// medium. C: is current, every drive at its root.
 class FrmMainTest : public testing::Test {
  protected:
   FrmMainTest() {
-    files.AddDrive(U'C', U"root");
-    files.AddDrive(U'D', U"USB");
-    files.AddDrive(U'E', U"CDROM", /*ready=*/false);
+    AddDesktopDrives(files);
     files.AddFile(U"C:\\TOOLS\\quillmoor", "program");
     files.AddFile(U"C:\\TOOLS\\icon.gif", "gif");
     files.SetProgramFolder(U"C:\\TOOLS");
