@@ -4,7 +4,6 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <vector>
 
@@ -57,20 +56,6 @@ RenameResult RenameWithoutReplacing(SystemCalls& calls, int from_dir, const char
   return Failure(errno);
 }
 
-// The whole buffer, however the kernel splits the writing.
-bool WriteAll(SystemCalls& calls, int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t written = calls.Write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
 bool CopyContent(SystemCalls& calls, int from_fd, int to_fd) {
   std::vector<char> buffer(kCopyBlock);
   for (;;) {
@@ -88,17 +73,27 @@ bool CopyContent(SystemCalls& calls, int from_fd, int to_fd) {
   }
 }
 
-// A fresh hidden name in `dir`, created empty and open for writing; -1 and
-// errno when none can be made.
-int CreateTemporary(SystemCalls& calls, int dir, std::string& name) {
-  static std::atomic<unsigned> counter{0};
+// Writes the move's record beside the source, then creates the temporary
+// copy it names, empty and open for writing; -1 and errno when either cannot
+// be made.
+int BeginCopy(SystemCalls& calls, int from_dir, int to_dir, const MoveIntent& intent,
+              ScratchNames& names) {
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-    name = std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
-           std::to_string(counter++);
-    const int fd =
-        calls.OpenAt(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0 || errno != EEXIST) {
+    names = NextScratchNames();
+    if (!WriteRecord(calls, from_dir, names.record, intent)) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    const int fd = calls.OpenAt(to_dir, names.temporary.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
       return fd;
+    }
+    const int error = errno;
+    calls.UnlinkAt(from_dir, names.record.c_str(), 0);
+    if (error != EEXIST) {
+      errno = error;
+      return -1;
     }
   }
   errno = EEXIST;
@@ -114,7 +109,7 @@ bool FillTemporary(SystemCalls& calls, int from_fd, int to_fd, const struct stat
 }
 
 FsStatus CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, int to_dir,
-                    const std::string& to) {
+                    const std::string& to_dir_path, const std::string& to) {
   const int from_fd =
       calls.OpenAt(from_dir, from.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
   if (from_fd < 0) {
@@ -130,8 +125,10 @@ FsStatus CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, i
     calls.Close(from_fd);
     return FsStatus::NotFound;
   }
-  std::string temporary;
-  const int to_fd = CreateTemporary(calls, to_dir, temporary);
+  const MoveIntent intent{from,          to_dir_path, to, source.st_size, source.st_mtim.tv_sec,
+                          source.st_mtim.tv_nsec};
+  ScratchNames scratch;
+  const int to_fd = BeginCopy(calls, from_dir, to_dir, intent, scratch);
   if (to_fd < 0) {
     const int error = errno;
     calls.Close(from_fd);
@@ -145,42 +142,61 @@ FsStatus CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, i
     error = errno;
   }
   calls.Close(from_fd);
+  // Until the rename the source is the file and the record only names the
+  // temporary, so both simply go; after it, the record goes only once a
+  // single copy is left.
+  const auto abandon = [&] {
+    calls.UnlinkAt(to_dir, scratch.temporary.c_str(), 0);
+    calls.UnlinkAt(from_dir, scratch.record.c_str(), 0);
+  };
   if (!filled) {
-    calls.UnlinkAt(to_dir, temporary.c_str(), 0);
+    abandon();
     return StatusFromErrno(error);
   }
 
   const RenameResult renamed =
-      RenameWithoutReplacing(calls, to_dir, temporary.c_str(), to_dir, to.c_str());
+      RenameWithoutReplacing(calls, to_dir, scratch.temporary.c_str(), to_dir, to.c_str());
   if (renamed.status != FsStatus::Ok) {
-    calls.UnlinkAt(to_dir, temporary.c_str(), 0);
+    abandon();
     return renamed.status;
   }
+  const auto take_back_copy = [&] {
+    // The source is whole: drop the copy. Should that fail too, the record
+    // stays, and the next read of the source directory leaves one of the two.
+    if (calls.UnlinkAt(to_dir, to.c_str(), 0) == 0) {
+      calls.UnlinkAt(from_dir, scratch.record.c_str(), 0);
+    }
+  };
   // The new name must be on disk before the old one goes; otherwise a crash
   // could leave the file under neither.
   if (calls.Fsync(to_dir) != 0) {
     error = errno;
-    calls.UnlinkAt(to_dir, to.c_str(), 0);  // the source is whole: drop the copy
+    take_back_copy();
     return StatusFromErrno(error);
   }
   if (calls.UnlinkAt(from_dir, from.c_str(), 0) != 0 && errno != ENOENT) {
     error = errno;
-    calls.UnlinkAt(to_dir, to.c_str(), 0);
+    take_back_copy();
     return StatusFromErrno(error);
   }
   // ENOENT: another program deleted the source meanwhile, and the copy is
-  // now the only one; it stays.
+  // now the only one; it stays. The record goes once the source's deletion
+  // is on disk; should that fail, it stays for the next read to clear.
+  if (calls.Fsync(from_dir) == 0) {
+    calls.UnlinkAt(from_dir, scratch.record.c_str(), 0);
+  }
   return FsStatus::Ok;
 }
 
 }  // namespace
 
 FsStatus MoveFileWithoutReplacing(SystemCalls& calls, int from_dir, const std::string& from,
-                                  int to_dir, const std::string& to) {
+                                  int to_dir, const std::string& to_dir_path,
+                                  const std::string& to) {
   const RenameResult renamed =
       RenameWithoutReplacing(calls, from_dir, from.c_str(), to_dir, to.c_str());
   if (!renamed.across_devices) {
     return renamed.status;
   }
-  return CopyAcross(calls, from_dir, from, to_dir, to);
+  return CopyAcross(calls, from_dir, from, to_dir, to_dir_path, to);
 }

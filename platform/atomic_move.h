@@ -3,11 +3,8 @@
 #include <string>
 
 #include "core/file_services.h"
+#include "platform/interrupted_moves.h"
 #include "platform/system_calls.h"
-
-/// The beginning of every temporary name the layer writes: hidden, so never
-/// listed, and plainly not a user's file.
-inline constexpr char kTemporaryPrefix[] = ".quillmoor-move-";
 
 /// Moves the regular file `from` of the open directory `from_dir` to `to` in
 /// `to_dir`, never replacing an entry there: AlreadyExists when `to` is
@@ -16,9 +13,14 @@ inline constexpr char kTemporaryPrefix[] = ".quillmoor-move-";
 /// kept) and gone from `from`, or still complete under `from` with nothing
 /// left behind in `to_dir`.
 ///
-/// On one file system this is one rename. Across file systems the content
-/// goes to a temporary name in `to_dir`, is flushed, renamed to `to`, and the
-/// directory flushed, before the source is deleted.
+/// On one file system this is one rename. Across file systems a record of the
+/// move is written beside the source first; then the content goes to a
+/// temporary name in `to_dir`, is flushed, renamed to `to`, and the directory
+/// flushed, before the source and then the record are deleted. A kill midway
+/// leaves the record, from which the next read of `from_dir` settles the move
+/// (SettleInterruptedMoves); `to_dir_path`, the host path of `to_dir`, is
+/// written in it.
 [[nodiscard]] FsStatus MoveFileWithoutReplacing(SystemCalls& calls, int from_dir,
                                                 const std::string& from, int to_dir,
+                                                const std::string& to_dir_path,
                                                 const std::string& to);

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "core/host_text.h"
 #include "platform/errno_status.h"
+#include "platform/interrupted_moves.h"
 
 namespace {
 
@@ -35,9 +37,14 @@ bool DirectoryCache::StampOf(int dir_fd, Stamp& stamp, int& error) {
   return true;
 }
 
-FsStatus DirectoryCache::Read(int dir_fd, DirectoryNames& names) {
+FsStatus DirectoryCache::Read(int dir_fd, DirectoryNames& names,
+                              std::vector<std::string>& leftovers) {
   names.Clear();
+  leftovers.clear();
   const int result = calls_.ReadDirectory(dir_fd, [&](const char* raw, unsigned char type) {
+    if (std::strncmp(raw, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) == 0) {
+      leftovers.emplace_back(raw);
+    }
     EntryKind kind = EntryKind::Other;
     if (type == DT_REG) {
       kind = EntryKind::File;
@@ -73,7 +80,13 @@ std::pair<FsStatus, DirectoryNames*> DirectoryCache::NamesOf(int dir_fd) {
   if (added || !(cached.stamp == stamp)) {
     // The stamp is taken before the reading, so a change made while the
     // directory is read shows at the next look.
-    const FsStatus status = Read(dir_fd, cached.names);
+    std::vector<std::string> leftovers;
+    FsStatus status = Read(dir_fd, cached.names, leftovers);
+    if (status == FsStatus::Ok && !leftovers.empty() &&
+        SettleInterruptedMoves(calls_, dir_fd, leftovers)) {
+      status = StampOf(dir_fd, stamp, error) ? Read(dir_fd, cached.names, leftovers)
+                                             : StatusFromErrno(error);
+    }
     if (status != FsStatus::Ok) {
       directories_.erase(it);
       return {status, nullptr};

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/file_services.h"
 #include "platform/directory_names.h"
@@ -16,6 +18,10 @@
 /// times) stays the same: a change by another program alters the stamp, and
 /// the next look reads the directory again. The layer writes its own changes
 /// into the names and then takes the new stamp.
+///
+/// Each reading first settles what moves cut short by a kill left in the
+/// directory (SettleInterruptedMoves), so no name is given out before a file
+/// that stood under two names stands under one.
 class DirectoryCache {
  public:
   explicit DirectoryCache(SystemCalls& calls) : calls_(calls) {}
@@ -49,7 +55,9 @@ class DirectoryCache {
   };
   using Key = std::pair<dev_t, ino_t>;
 
-  [[nodiscard]] FsStatus Read(int dir_fd, DirectoryNames& names);
+  // `leftovers` gets the raw names the layer wrote for itself.
+  [[nodiscard]] FsStatus Read(int dir_fd, DirectoryNames& names,
+                              std::vector<std::string>& leftovers);
   [[nodiscard]] bool StampOf(int dir_fd, Stamp& stamp, int& error);
 
   SystemCalls& calls_;

@@ -58,3 +58,12 @@ std::optional<DrivePlace> PlaceOfHostPath(std::string_view host_path,
   }
   return place;
 }
+
+std::string HostPathOf(const DriveRoot& drive, const std::vector<Text>& components) {
+  std::string path = drive.folder;
+  for (const Text& name : components) {
+    if (!path.ends_with('/')) path += '/';
+    path += ToHostBytes(name);
+  }
+  return path;
+}

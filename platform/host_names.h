@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,3 +21,8 @@ struct DrivePlace {
 };
 [[nodiscard]] std::optional<DrivePlace> PlaceOfHostPath(std::string_view host_path,
                                                         const std::vector<DriveRoot>& drives);
+
+/// The host path of the place `components` below the root of `drive`; the
+/// inverse of PlaceOfHostPath.
+///   D: "/media/ann/STICK", {"pics", "Beach"} => "/media/ann/STICK/pics/Beach"
+[[nodiscard]] std::string HostPathOf(const DriveRoot& drive, const std::vector<Text>& components);

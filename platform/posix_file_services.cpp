@@ -283,7 +283,9 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   }
 
   const FsStatus moved = MoveFileWithoutReplacing(
-      calls_, from_dir->fd, ToHostBytes(source_key.second), to_dir->fd, ToHostBytes(target.name));
+      calls_, from_dir->fd, ToHostBytes(source_key.second), to_dir->fd,
+      HostPathOf(*DriveOf(to_dir->place.drive), to_dir->place.components),
+      ToHostBytes(target.name));
   switch (moved) {
     case FsStatus::Ok:
       from_names->Remove(source_key);
@@ -298,7 +300,8 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
       cache_.Forget(to_dir->fd);
       break;
     default:
-      // Nothing changed but a temporary file that came and went.
+      // Nothing changed but a temporary file and a record that came and went.
+      cache_.Restamp(from_dir->fd);
       cache_.Restamp(to_dir->fd);
       break;
   }

@@ -1,6 +1,7 @@
 #include "platform/system_calls.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -116,6 +117,21 @@ std::optional<std::string> SystemCalls::ReadLink(const char* path) {
     }
     buffer.resize(buffer.size() * 2);
   }
+}
+
+bool SystemCalls::ProcessExists(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+bool WriteAll(SystemCalls& calls, int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = calls.Write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
 }
 
 SystemCalls& HostSystemCalls() {

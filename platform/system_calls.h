@@ -41,7 +41,14 @@ class SystemCalls {
   /// host paths.
   virtual std::optional<std::string> WorkingDirectory();
   virtual std::optional<std::string> ReadLink(const char* path);
+
+  /// Whether a process of that id is running (one of another user counts).
+  virtual bool ProcessExists(pid_t pid);
 };
+
+/// Writes the whole buffer, however the kernel splits the writing; false and
+/// errno at the first write that fails.
+[[nodiscard]] bool WriteAll(SystemCalls& calls, int fd, const char* data, size_t size);
 
 /// The one real instance, for a layer that is not under test.
 [[nodiscard]] SystemCalls& HostSystemCalls();

@@ -1,0 +1,271 @@
+#include "platform/interrupted_moves.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr char kRecordSuffix[] = ".intent";
+constexpr char kRecordHeader[] = "quillmoor move 1";
+constexpr size_t kRecordFields = 7;
+// A record holds two names and a path; anything longer is not one.
+constexpr size_t kRecordLimit = 64 * 1024;
+constexpr size_t kCompareBlock = 1 << 16;
+
+std::optional<std::int64_t> ParseNumber(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<std::int64_t> ParseDigits(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return ParseNumber(text);
+}
+
+// Who wrote a scratch name ".quillmoor-move-<pid>-<serial>[.intent]", and
+// whether it is a record; nullopt for any other name.
+struct ScratchName {
+  pid_t writer = 0;
+  bool record = false;
+};
+std::optional<ScratchName> ParseScratchName(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix)) return std::nullopt;
+  name.remove_prefix(std::strlen(kTemporaryPrefix));
+  ScratchName scratch;
+  scratch.record = name.ends_with(kRecordSuffix);
+  if (scratch.record) name.remove_suffix(std::strlen(kRecordSuffix));
+  const size_t dash = name.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::optional<std::int64_t> pid = ParseDigits(name.substr(0, dash));
+  if (!pid || *pid <= 0 || *pid > std::numeric_limits<pid_t>::max() ||
+      !ParseDigits(name.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  scratch.writer = static_cast<pid_t>(*pid);
+  return scratch;
+}
+
+bool IsBareName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+bool ReadFully(SystemCalls& calls, int fd, char* data, size_t size, size_t& got) {
+  got = 0;
+  while (got < size) {
+    const ssize_t part = calls.Read(fd, data + got, size - got);
+    if (part < 0 && errno == EINTR) continue;
+    if (part < 0) return false;
+    if (part == 0) return true;
+    got += static_cast<size_t>(part);
+  }
+  return true;
+}
+
+// The record's bytes, when it is a regular file of this user's: a record
+// planted by someone else must not make the layer delete anything.
+std::optional<std::string> ReadRecordFile(SystemCalls& calls, int dir_fd, const std::string& name) {
+  const int fd = calls.OpenAt(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<std::string> text;
+  if (calls.Fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+      static_cast<size_t>(info.st_size) <= kRecordLimit) {
+    std::string bytes(static_cast<size_t>(info.st_size), '\0');
+    size_t got = 0;
+    if (ReadFully(calls, fd, bytes.data(), bytes.size(), got)) {
+      bytes.resize(got);
+      text = std::move(bytes);
+    }
+  }
+  calls.Close(fd);
+  return text;
+}
+
+// Whether two regular files hold the same bytes; nullopt when one cannot be
+// read through.
+std::optional<bool> SameContent(SystemCalls& calls, int a_dir, const std::string& a, int b_dir,
+                                const std::string& b) {
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  const int a_fd = calls.OpenAt(a_dir, a.c_str(), kFlags, 0);
+  if (a_fd < 0) return std::nullopt;
+  const int b_fd = calls.OpenAt(b_dir, b.c_str(), kFlags, 0);
+  if (b_fd < 0) {
+    calls.Close(a_fd);
+    return std::nullopt;
+  }
+  std::optional<bool> same;
+  std::string a_block(kCompareBlock, '\0');
+  std::string b_block(kCompareBlock, '\0');
+  for (;;) {
+    size_t a_got = 0;
+    size_t b_got = 0;
+    if (!ReadFully(calls, a_fd, a_block.data(), kCompareBlock, a_got) ||
+        !ReadFully(calls, b_fd, b_block.data(), kCompareBlock, b_got)) {
+      break;
+    }
+    if (a_got != b_got || std::memcmp(a_block.data(), b_block.data(), a_got) != 0) {
+      same = false;
+      break;
+    }
+    if (a_got < kCompareBlock) {
+      same = true;
+      break;
+    }
+  }
+  calls.Close(b_fd);
+  calls.Close(a_fd);
+  return same;
+}
+
+bool Unlinked(SystemCalls& calls, int dir_fd, const std::string& name) {
+  return calls.UnlinkAt(dir_fd, name.c_str(), 0) == 0 || errno == ENOENT;
+}
+
+// Brings the source and the target of a record to one copy of the file;
+// false when a step failed and the record must stay.
+bool SettleAgainstTarget(SystemCalls& calls, int source_dir, const MoveIntent& intent,
+                         int target_dir, const std::string& temporary, bool& changed) {
+  struct stat target {};
+  if (calls.FstatAt(target_dir, intent.target.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) return false;
+    target = {};  // the move never came as far as the rename
+  }
+  if (S_ISREG(target.st_mode) && target.st_size == intent.size) {
+    struct stat source {};
+    if (calls.FstatAt(source_dir, intent.source.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return false;
+      source = {};  // the move had finished but for the record
+    }
+    if (S_ISREG(source.st_mode) && source.st_size == intent.size &&
+        source.st_mtim.tv_sec == intent.modified_s && source.st_mtim.tv_nsec == intent.modified_ns) {
+      const std::optional<bool> same =
+          SameContent(calls, source_dir, intent.source, target_dir, intent.target);
+      if (!same) return false;
+      if (*same) {
+        // The new name must be on disk before the old one goes.
+        if (calls.Fsync(target_dir) != 0) return false;
+        if (!Unlinked(calls, source_dir, intent.source)) return false;
+        changed = true;
+        if (calls.Fsync(source_dir) != 0) return false;
+      }
+    }
+  }
+  return Unlinked(calls, target_dir, temporary);
+}
+
+// Settles one record of a writer that is gone; false when it must stay.
+bool SettleRecord(SystemCalls& calls, int dir_fd, const std::string& record,
+                  const std::string& temporary, bool& changed) {
+  const std::optional<std::string> text = ReadRecordFile(calls, dir_fd, record);
+  if (!text) return false;
+  // A record cut off while it was written: nothing of the move happened yet,
+  // since it is flushed before the copy begins.
+  if (const std::optional<MoveIntent> intent = ParseRecord(*text)) {
+    const int target_dir = calls.OpenAt(AT_FDCWD, intent->target_directory.c_str(),
+                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (target_dir < 0) {
+      // No target directory any more: no copy there to settle with.
+      if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) return false;
+    } else {
+      const bool settled =
+          SettleAgainstTarget(calls, dir_fd, *intent, target_dir, temporary, changed);
+      calls.Close(target_dir);
+      if (!settled) return false;
+    }
+  }
+  if (!Unlinked(calls, dir_fd, record)) return false;
+  changed = true;
+  return true;
+}
+
+}  // namespace
+
+ScratchNames NextScratchNames() {
+  static std::atomic<unsigned> serial{0};
+  ScratchNames names;
+  names.temporary =
+      std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+  names.record = names.temporary + kRecordSuffix;
+  return names;
+}
+
+std::string RecordText(const MoveIntent& intent) {
+  std::string text;
+  for (const std::string& field :
+       {std::string(kRecordHeader), intent.source, intent.target_directory, intent.target,
+        std::to_string(intent.size), std::to_string(intent.modified_s),
+        std::to_string(intent.modified_ns)}) {
+    // No name or path holds a NUL byte, so it ends each field.
+    text += field;
+    text += '\0';
+  }
+  return text;
+}
+
+std::optional<MoveIntent> ParseRecord(std::string_view text) {
+  std::vector<std::string> fields;
+  while (!text.empty()) {
+    const size_t end = text.find('\0');
+    if (end == std::string_view::npos) return std::nullopt;  // cut off inside a field
+    fields.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  if (fields.size() != kRecordFields || fields[0] != kRecordHeader) return std::nullopt;
+  const std::optional<std::int64_t> size = ParseNumber(fields[4]);
+  const std::optional<std::int64_t> modified_s = ParseNumber(fields[5]);
+  const std::optional<std::int64_t> modified_ns = ParseNumber(fields[6]);
+  if (!IsBareName(fields[1]) || !fields[2].starts_with('/') || !IsBareName(fields[3]) || !size ||
+      *size < 0 || !modified_s || !modified_ns || *modified_ns < 0 ||
+      *modified_ns >= 1000000000) {
+    return std::nullopt;
+  }
+  return MoveIntent{fields[1], fields[2], fields[3], *size, *modified_s, *modified_ns};
+}
+
+bool WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
+                 const MoveIntent& intent) {
+  const int fd = calls.OpenAt(dir_fd, name.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const std::string text = RecordText(intent);
+  bool written = WriteAll(calls, fd, text.data(), text.size()) && calls.Fsync(fd) == 0;
+  int error = errno;
+  if (calls.Close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written && calls.Fsync(dir_fd) == 0) return true;
+  if (written) error = errno;
+  calls.UnlinkAt(dir_fd, name.c_str(), 0);
+  errno = error;
+  return false;
+}
+
+bool SettleInterruptedMoves(SystemCalls& calls, int dir_fd,
+                            const std::vector<std::string>& names) {
+  bool changed = false;
+  for (const std::string& name : names) {
+    const std::optional<ScratchName> scratch = ParseScratchName(name);
+    if (!scratch || calls.ProcessExists(scratch->writer)) continue;
+    if (!scratch->record) {
+      // A copy cut short; the source it came from is still whole.
+      if (calls.UnlinkAt(dir_fd, name.c_str(), 0) == 0) changed = true;
+      continue;
+    }
+    const std::string temporary = name.substr(0, name.size() - std::strlen(kRecordSuffix));
+    (void)SettleRecord(calls, dir_fd, name, temporary, changed);
+  }
+  return changed;
+}

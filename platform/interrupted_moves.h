@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/system_calls.h"
+
+/// The beginning of every name the layer writes for itself: hidden, so never
+/// listed, and plainly not a user's file.
+inline constexpr char kTemporaryPrefix[] = ".quillmoor-move-";
+
+/// The names of one move across file systems, unique in this process: the
+/// copy is written as `temporary`, ".quillmoor-move-<pid>-<serial>", in the
+/// target directory, and the move's record as `record`, the same name with
+/// ".intent" after it, in the source directory. The pid tells a later run
+/// whether their writer is still at work.
+struct ScratchNames {
+  std::string temporary;
+  std::string record;
+};
+[[nodiscard]] ScratchNames NextScratchNames();
+
+/// What a later run needs to finish or undo a move across file systems that
+/// a kill cut short between the copy's arrival and the source's deletion.
+struct MoveIntent {
+  std::string source;            // the file's name beside the record
+  std::string target_directory;  // host path
+  std::string target;            // the file's name there
+  std::int64_t size = 0;         // the source's size and modification time
+  std::int64_t modified_s = 0;
+  std::int64_t modified_ns = 0;
+  friend bool operator==(const MoveIntent&, const MoveIntent&) = default;
+};
+
+/// The record's bytes, and back: nullopt for a record cut off anywhere or
+/// not written by this layer.
+[[nodiscard]] std::string RecordText(const MoveIntent& intent);
+[[nodiscard]] std::optional<MoveIntent> ParseRecord(std::string_view text);
+
+/// Creates the record `name` in `dir_fd`, never over an existing entry, and
+/// flushes it and the directory, so it is on disk before anything of the move
+/// appears in the target directory. false and errno; a record that could not
+/// be completed is removed.
+[[nodiscard]] bool WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
+                               const MoveIntent& intent);
+
+/// Settles what moves cut short left in the open directory `dir_fd`, given
+/// the names of its entries that begin with kTemporaryPrefix; whatever a
+/// running process wrote is its own and left alone.
+///
+/// A record is settled against its target: when the target holds a copy
+/// with the same bytes as the source, and the source still has the recorded
+/// size and time, the move had come that far and the source goes; otherwise
+/// the source stays and the temporary goes. Then the record goes. When a step
+/// fails, the record stays for the next time. A temporary whose writer is
+/// gone is removed.
+///
+/// True when an entry of `dir_fd` was removed, so its names must be read
+/// again.
+[[nodiscard]] bool SettleInterruptedMoves(SystemCalls& calls, int dir_fd,
+                                          const std::vector<std::string>& names);
