@@ -11,9 +11,8 @@ namespace {
 // as a number exactly when they are all digits, so the tail is the run of
 // digits at the end; it never reaches the first character, which is no digit.
 Text::size_type NumericTailLength(const Text& name) {
-  const auto last_non_digit = std::find_if(name.rbegin(), name.rend(), [](char32_t c) {
-    return !ReadsAsNumber(Text(1, c));
-  });
+  const auto last_non_digit =
+      std::find_if(name.rbegin(), name.rend(), [](char32_t c) { return !IsDigit(c); });
   return static_cast<Text::size_type>(last_non_digit - name.rbegin());
 }
 
@@ -36,7 +35,7 @@ bool IsNumberedName(const Text& name) {
   if (name.empty()) {
     return false;
   }
-  return ReadsAsNumber(Text(1, name.back())) && !ReadsAsNumber(Text(1, name.front()));
+  return IsDigit(name.back()) && !IsDigit(name.front());
 }
 
 std::optional<Text> GetRootName(Text& name) {

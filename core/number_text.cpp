@@ -8,11 +8,7 @@
 #include <string>
 #include <system_error>
 
-namespace {
-
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-}  // namespace
 
 bool ReadsAsNumber(const Text& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);

@@ -2,6 +2,10 @@
 
 #include "core/text.h"
 
+/// Whether one character, taken alone, reads as a number: it is one of the
+/// digits 0 to 9.
+[[nodiscard]] bool IsDigit(char32_t c);
+
 /// Whether the whole text reads as a number: one or more of the digits 0 to 9
 /// and nothing else.
 ///   "7" => true   "01" => true   "" => false   "-1" => false   "h01" => false

@@ -11,8 +11,6 @@
 
 namespace {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 // The count digits of an entry as a signed 32-bit integer; fails when they do
 // not fit.
 std::optional<std::int32_t> CountValue(const Text& digits) {
