@@ -59,7 +59,9 @@ Text GatherRoot(FileServices& files, const RunChoices& choices, const Text& root
       // differing only in case the one listed is the one moved.
       const FsStatus moved = files.Move(JoinDosPath(choices.directory, *listed),
                                         JoinDosPath(sub_directory, name));
-      if (moved != FsStatus::Ok) line += U" (not moved: " + WhyNotMoved(moved, sub_directory_made) + U")";
+      if (moved != FsStatus::Ok) {
+        line += U" (not moved: " + WhyNotMoved(moved, sub_directory_made) + U")";
+      }
     }
     lines += line + U"\r\n";
   }
@@ -79,16 +81,18 @@ Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices
 
   TallyRoots(files, roots, choices.directory);
 
+  const double minimum = LeadingValue(choices.minimum);
   // A step that fails keeps what it would have set from the entry before.
   double count = 0;
   Text root;
   for (int position = 1; position <= RootList::kSize; ++position) {
     const Text& entry = roots.At(position);
     if (entry.empty()) break;
-    // The true count decides, however large the root.
+    // The true count decides, however large the root; a text that is no count
+    // (an entry beginning with a digit comes back whole) sets nothing.
     const std::optional<Text> count_text = IncOrReturnRootCount(entry, U"R", say);
     if (count_text && ReadsAsNumber(*count_text)) count = LeadingValue(*count_text);
-    if (count < LeadingValue(choices.minimum)) continue;
+    if (count < minimum) continue;
 
     Text entry_root = entry;
     if (GetRootName(entry_root)) root = entry_root;
