@@ -48,6 +48,23 @@ bool MatchesWildcard(const Text& name, const Text& pattern) {
       std::u32string_view(lower_pattern).substr(0, lower_pattern.size() - kAnyExtension.size()));
 }
 
+std::vector<Text> SplitWildcardList(const Text& patterns) {
+  constexpr std::u32string_view kBlanks = U" \t";
+  std::vector<Text> wildcards;
+  std::u32string_view rest = patterns;
+  while (true) {
+    const std::size_t end = rest.find(U';');
+    const std::u32string_view wildcard = rest.substr(0, end);
+    const std::size_t first = wildcard.find_first_not_of(kBlanks);
+    if (first != std::u32string_view::npos) {
+      const std::size_t last = wildcard.find_last_not_of(kBlanks);
+      wildcards.emplace_back(wildcard.substr(first, last + 1 - first));
+    }
+    if (end == std::u32string_view::npos) return wildcards;
+    rest.remove_prefix(end + 1);
+  }
+}
+
 Text LiteralPrefix(const Text& pattern) {
   std::u32string_view literal = pattern;
   // A name without a dot may match without the trailing ".*", so the dot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/text.h"
 
 /// Whether a name matches a wildcard pattern, letter case ignored: "*" stands
@@ -8,6 +10,12 @@
 ///   ("Beach01.JPG", "beach*.*") => true   ("readme", "*.*") => true
 ///   ("a.gif", "*.JPG") => false
 [[nodiscard]] bool MatchesWildcard(const Text& name, const Text& pattern);
+
+/// The wildcards of a semicolon-separated list, each without the blanks
+/// (spaces, tabs) around it; empty ones are dropped. The blank before the last
+/// picture pattern is typing, not part of it, so .jpeg files are listed.
+///   "*.GIF;*.JPG; *.JPEG" => {"*.GIF", "*.JPG", "*.JPEG"}   " ; " => {}
+[[nodiscard]] std::vector<Text> SplitWildcardList(const Text& patterns);
 
 /// The characters of the pattern before its first wildcard, mapped to lower
 /// case: every matching name, mapped to lower case, begins with it.

@@ -75,6 +75,23 @@ TEST(Wildcard, LiteralPrefixBeginsEveryMatch) {
   }
 }
 
+TEST(Wildcard, SplitsAListAtItsSemicolonsWithoutTheBlanks) {
+  const struct {
+    Text patterns;
+    std::vector<Text> wildcards;
+  } kCases[] = {
+      {U"*.GIF;*.JPG; *.JPEG", {U"*.GIF", U"*.JPG", U"*.JPEG"}},
+      {U"*.*", {U"*.*"}},
+      {U"\t*.a \t;b c.*", {U"*.a", U"b c.*"}},  // a blank inside belongs to the pattern
+      {U";*.a;; ;", {U"*.a"}},
+      {U"", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Show(c.patterns));
+    EXPECT_EQ(c.wildcards, SplitWildcardList(c.patterns));
+  }
+}
+
 TEST(Wildcard, ListsByLowerCasedNameThenByExactName) {
   std::vector<Text> names = {U"b.jpg",  U"B.JPG",   U"a10.jpg", U"a.jpg",  U"A.jpg",
                              U"_x.jpg", U"Zed.jpg", U"Éb.jpg",  U"éa.jpg", U"a2.jpg"};

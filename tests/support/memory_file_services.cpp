@@ -13,23 +13,6 @@ namespace {
 
 bool IsVisible(const Text& name) { return !name.starts_with(U'.') && IsLetteredDriveName(name); }
 
-// "*.GIF;*.JPG; *.JPEG" => {"*.GIF", "*.JPG", "*.JPEG"}
-std::vector<Text> SplitPatterns(const Text& patterns) {
-  std::vector<Text> parts;
-  std::size_t start = 0;
-  while (start <= patterns.size()) {
-    std::size_t end = patterns.find(U';', start);
-    if (end == Text::npos) end = patterns.size();
-    const std::size_t first = patterns.find_first_not_of(U" \t", start);
-    if (first < end) {
-      const std::size_t last = patterns.find_last_not_of(U" \t", end - 1);
-      parts.push_back(patterns.substr(first, last + 1 - first));
-    }
-    start = end + 1;
-  }
-  return parts;
-}
-
 }  // namespace
 
 FsStatus MemoryFileServices::MakeDriveCurrent(const Text& drive) {
@@ -187,7 +170,7 @@ std::optional<std::vector<Text>> MemoryFileServices::ListMatchingFiles(const Tex
   const std::optional<Reached> reached =
       ReachForQuery(FsOperation::ListMatchingFiles, directory, patterns);
   if (!reached) return std::nullopt;
-  const std::vector<Text> wildcards = SplitPatterns(patterns);
+  const std::vector<Text> wildcards = SplitWildcardList(patterns);
   std::vector<Text> names;
   reached->directory->VisitWithPrefix(Text(), [&](const Text& name, const MemoryEntry& entry) {
     if (entry.directory || !IsVisible(name)) return;
