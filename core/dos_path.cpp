@@ -6,18 +6,22 @@ namespace {
 
 bool IsSeparator(char32_t c) { return c == U'\\' || c == U'/'; }
 
-bool IsDriveLetter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
-
-char32_t UpperDriveLetter(char32_t c) { return c >= U'a' ? c - (U'a' - U'A') : c; }
-
 }  // namespace
+
+char32_t DriveLetterOf(std::u32string_view text) {
+  if (text.empty()) return 0;
+  const char32_t c = text.front();
+  if (c >= U'a' && c <= U'z') return c - (U'a' - U'A');
+  return c >= U'A' && c <= U'Z' ? c : 0;
+}
 
 std::optional<DosPath> ParseDosPath(const Text& path) {
   if (path.empty()) return std::nullopt;
   DosPath parsed;
   std::u32string_view rest = path;
-  if (rest.size() >= 2 && rest[1] == U':' && IsDriveLetter(rest[0])) {
-    parsed.drive = UpperDriveLetter(rest[0]);
+  const char32_t letter = DriveLetterOf(rest);
+  if (letter != 0 && rest.size() >= 2 && rest[1] == U':') {
+    parsed.drive = letter;
     rest.remove_prefix(2);
   }
   if (rest.find(U':') != std::u32string_view::npos) return std::nullopt;

@@ -2,9 +2,16 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/text.h"
+
+/// The upper-case letter A to Z that a text begins with, whatever follows it:
+/// the drive that a drive text, a path or a bare letter names. 0 when the text
+/// begins with no such letter.
+///   "c: [root]" => 'C'   "D:\PICS" => 'D'   "d" => 'D'   "\PICS" => 0   "" => 0
+[[nodiscard]] char32_t DriveLetterOf(std::u32string_view text);
 
 /// A drive-lettered path as written, split into its parts; never touches a
 /// disk.

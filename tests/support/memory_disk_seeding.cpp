@@ -9,7 +9,6 @@
 #include "tests/support/memory_file_services.h"
 #include "tests/support/memory_paths.h"
 
-using memory_paths::DriveLetterOf;
 using memory_paths::LowerCasedPath;
 using memory_paths::ParentOf;
 
@@ -166,6 +165,7 @@ std::vector<Text> MemoryFileServices::ListingsStarted() const {
   }
   return patterns;
 }
+
 const MemoryDirectory* MemoryFileServices::ExactDirectory(const AbsolutePath& path) const {
   const auto drive = drives_.find(path.drive);
   if (drive == drives_.end()) return nullptr;

@@ -5,7 +5,6 @@
 #include "core/wildcard.h"
 #include "tests/support/memory_paths.h"
 
-using memory_paths::DriveLetterOf;
 using memory_paths::LowerCasedPath;
 using memory_paths::ParentOf;
 
