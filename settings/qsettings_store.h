@@ -23,5 +23,5 @@ class QSettingsStore : public SettingsStore {
   [[nodiscard]] bool write(const char* key, const QString& value) override;
 
  private:
-  QString file_path_;  // empty for the user's own store
+  QString file_path_;  // the user's own file unless a test named another
 };
