@@ -4,6 +4,7 @@
 // real disk can show: a full disk, a refused directory, a file that another
 // program deletes, a drive pulled out halfway.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -47,9 +48,10 @@ class FailingSystemCalls : public SystemCalls {
   // Calls of `call` fail with `error` as `when` says.
   void Fail(Call call, int error, When when = Always()) { rules_.push_back({call, error, when}); }
 
-  // Runs `action` just before the next call of `call`, once.
-  void Before(Call call, std::function<void()> action) {
-    before_[call].push_back(std::move(action));
+  // Runs `action` just before the next call of `call`, once; with `naming`,
+  // the next one naming an entry that begins with it.
+  void Before(Call call, std::function<void()> action, std::string naming = "") {
+    before_[call].push_back({std::move(naming), std::move(action)});
   }
 
   // Once `skip` more calls of `call` have passed, every call fails with
@@ -128,11 +130,15 @@ class FailingSystemCalls : public SystemCalls {
     When when;
   };
 
-  static bool Names(const Rule& rule, const char* name, const char* other) {
-    if (rule.when.name.empty()) return true;
+  struct Action {
+    std::string naming;
+    std::function<void()> run;
+  };
+
+  static bool Names(const std::string& prefix, const char* name, const char* other) {
+    if (prefix.empty()) return true;
     const auto begins = [&](const char* entry) {
-      return entry != nullptr &&
-             std::strncmp(entry, rule.when.name.c_str(), rule.when.name.size()) == 0;
+      return entry != nullptr && std::strncmp(entry, prefix.c_str(), prefix.size()) == 0;
     };
     return begins(name) || begins(other);
   }
@@ -141,17 +147,23 @@ class FailingSystemCalls : public SystemCalls {
   bool Enter(Call call, const char* name = nullptr, const char* other = nullptr) {
     ++seen_[call];
     if (every_call_) every_call_();
-    if (auto it = before_.find(call); it != before_.end() && !it->second.empty()) {
-      const std::function<void()> action = std::move(it->second.front());
-      it->second.erase(it->second.begin());
-      action();
+    if (auto it = before_.find(call); it != before_.end()) {
+      std::vector<Action>& actions = it->second;
+      const auto next = std::find_if(actions.begin(), actions.end(), [&](const Action& action) {
+        return Names(action.naming, name, other);
+      });
+      if (next != actions.end()) {
+        const std::function<void()> run = std::move(next->run);
+        actions.erase(next);
+        run();
+      }
     }
     if (vanished_ || (vanishing_ && call == vanish_call_ && vanish_skip_-- <= 0)) {
       vanished_ = true;
       return Failing(vanish_error_);
     }
     for (Rule& rule : rules_) {
-      if (rule.call != call || !Names(rule, name, other)) continue;
+      if (rule.call != call || !Names(rule.when.name, name, other)) continue;
       if (rule.when.skip > 0) {
         --rule.when.skip;
         continue;
@@ -170,7 +182,7 @@ class FailingSystemCalls : public SystemCalls {
   }
 
   std::vector<Rule> rules_;
-  std::map<Call, std::vector<std::function<void()>>> before_;
+  std::map<Call, std::vector<Action>> before_;
   std::map<Call, int> seen_;
   std::function<void()> every_call_;
   bool vanishing_ = false;

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "core/organize_run.h"
-#include "platform/atomic_move.h"
+#include "platform/interrupted_moves.h"
 #include "platform/posix_file_services.h"
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
@@ -72,16 +72,18 @@ std::map<std::string, std::string> SeedNumberedFiles(const std::string& folder, 
 
 // Checks that every original file exists exactly once below `folders`, whole,
 // under its old or its new name (which differs only in letter case), and
-// that nothing else is there but hidden temporary files of the layer. With
-// `one_duplicate_allowed`, one file may exist twice: across file systems the
-// new name appears a moment before the old one goes.
+// that nothing else is there: no copy under a final name, no temporary file
+// or record of the layer.
 void ExpectEveryFileOnce(const std::map<std::string, std::string>& originals,
-                         const std::vector<std::string>& folders, bool one_duplicate_allowed) {
+                         const std::vector<std::string>& folders) {
   std::map<std::string, int> seen;
   for (const std::string& folder : folders) {
     for (const auto& [path, content] : HostTree(folder)) {
       const std::string name = std::filesystem::path(path).filename().string();
-      if (name.starts_with(kTemporaryPrefix)) continue;
+      if (name.starts_with(kTemporaryPrefix)) {
+        ADD_FAILURE() << path << " is left behind";
+        continue;
+      }
       const auto original = originals.find(content);
       if (original == originals.end()) {
         ADD_FAILURE() << path << " is no whole original file";
@@ -91,14 +93,9 @@ void ExpectEveryFileOnce(const std::map<std::string, std::string>& originals,
       ++seen[content];
     }
   }
-  int duplicates = 0;
   for (const auto& [content, name] : originals) {
-    const int count = seen[content];
-    EXPECT_GE(count, 1) << name << " is lost";
-    EXPECT_LE(count, one_duplicate_allowed ? 2 : 1) << name;
-    if (count == 2) ++duplicates;
+    EXPECT_EQ(1, seen[content]) << name;
   }
-  EXPECT_LE(duplicates, one_duplicate_allowed ? 1 : 0);
 }
 
 // Runs `work` in a child process; with `kill_at` > 0 the child is killed by
@@ -148,10 +145,12 @@ long CallsOf(const std::function<void(SystemCalls&)>& work) {
 
 // Kills a child doing `work` at evenly spread system calls and at spread
 // moments in time, each time on a fresh world from `seed`, and checks the
-// files after each kill.
+// files after each kill once `next_start` has done what the next start of
+// the program would.
 void KillAtManyMoments(const std::function<std::map<std::string, std::string>()>& seed,
                        const std::function<void(SystemCalls&)>& work,
-                       const std::vector<std::string>& folders, bool one_duplicate_allowed) {
+                       const std::function<void()>& next_start,
+                       const std::vector<std::string>& folders) {
   constexpr int kCallKills = 40;
   constexpr int kTimedKills = 10;
   const auto clear = [&] {
@@ -169,7 +168,8 @@ void KillAtManyMoments(const std::function<std::map<std::string, std::string>()>
     const std::map<std::string, std::string> originals = seed();
     const int status = RunInChild(work, kill_at);
     EXPECT_TRUE(kill_at > total || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL));
-    ExpectEveryFileOnce(originals, folders, one_duplicate_allowed);
+    next_start();
+    ExpectEveryFileOnce(originals, folders);
     clear();
   }
 
@@ -186,7 +186,8 @@ void KillAtManyMoments(const std::function<std::map<std::string, std::string>()>
     SCOPED_TRACE("killed after " + std::to_string(delay.count()) + " microseconds");
     const std::map<std::string, std::string> originals = seed();
     RunInChildKilledAfter(work, delay);
-    ExpectEveryFileOnce(originals, folders, one_duplicate_allowed);
+    next_start();
+    ExpectEveryFileOnce(originals, folders);
     clear();
   }
 }
@@ -200,10 +201,10 @@ TEST(Killed, ARunKilledAnywhereOnOneFileSystemKeepsEveryFileExactlyOnce) {
     RootList roots;
     (void)OrganizeRun(fs, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](const Text&) {});
   };
-  KillAtManyMoments(seed, work, {chosen}, false);
+  KillAtManyMoments(seed, work, [] {}, {chosen});
 }
 
-TEST(Killed, MovesKilledAnywhereAcrossFileSystemsLoseNothing) {
+TEST(Killed, MovesKilledAnywhereAcrossFileSystemsLeaveEveryFileExactlyOnceAfterTheNextStart) {
   if (!SecondFileSystem()) {
     std::printf(
         "note: /tmp and /dev/shm are one file system here; only moves within one "
@@ -224,10 +225,15 @@ TEST(Killed, MovesKilledAnywhereAcrossFileSystemsLoseNothing) {
     while (const std::optional<Text> name = fs.NextName()) names.push_back(*name);
     for (const Text& name : names) (void)fs.Move(U"C:\\src\\" + name, U"D:\\dst\\" + name);
   };
-  KillAtManyMoments(seed, work, {source, target}, true);
+  // The next start lists the chosen directory before anything else.
+  const auto next_start = [&] {
+    PosixFileServices fs(drives.Table());
+    EXPECT_EQ(FsStatus::Ok, fs.StartListing(U"C:\\src\\*.*"));
+  };
+  KillAtManyMoments(seed, work, next_start, {source, target});
 }
 
-TEST(Faults, FailedStepOfACopyAcrossFileSystemsLeavesTheSourceAndNoTemporary) {
+TEST(Faults, FailedStepOfACopyAcrossFileSystemsLeavesOnlyTheWholeSource) {
   if (!SecondFileSystem()) GTEST_SKIP() << "no second file system on this machine";
   const struct {
     const char* what;
@@ -236,18 +242,26 @@ TEST(Faults, FailedStepOfACopyAcrossFileSystemsLeavesTheSourceAndNoTemporary) {
     When when;
     FsStatus status;
   } kCases[] = {
-      {"disk full at the first write", Call::Write, ENOSPC, Once(), FsStatus::DiskFull},
-      {"disk full halfway", Call::Write, ENOSPC, Once(1), FsStatus::DiskFull},
-      {"quota exceeded", Call::Write, EDQUOT, Once(), FsStatus::DiskFull},
-      {"source unreadable", Call::Read, EIO, Once(1), FsStatus::Failed},
+      // In the order of the steps: the record beside the source, the copy,
+      // the rename, the deletion of the source.
+      {"source directory refuses the record", Call::OpenAt, EACCES, Naming(kTemporaryPrefix, 1),
+       FsStatus::NoPermission},
+      {"disk full at the record", Call::Write, ENOSPC, Once(), FsStatus::DiskFull},
+      {"record not flushed", Call::Fsync, EIO, Once(), FsStatus::Failed},
+      {"source directory not flushed after the record", Call::Fsync, EIO, Once(1),
+       FsStatus::Failed},
       {"target directory refuses the temporary file", Call::OpenAt, EACCES,
-       Naming(kTemporaryPrefix, 1), FsStatus::NoPermission},
+       When{1, 1, kTemporaryPrefix}, FsStatus::NoPermission},
+      {"disk full at the first write", Call::Write, ENOSPC, Once(1), FsStatus::DiskFull},
+      {"disk full halfway", Call::Write, ENOSPC, Once(2), FsStatus::DiskFull},
+      {"quota exceeded", Call::Write, EDQUOT, Once(1), FsStatus::DiskFull},
+      {"source unreadable", Call::Read, EIO, Once(1), FsStatus::Failed},
       {"permission bits refused", Call::Fchmod, EPERM, Once(), FsStatus::NoPermission},
       {"times refused", Call::Futimens, EPERM, Once(), FsStatus::NoPermission},
-      {"copy not flushed", Call::Fsync, EIO, Once(), FsStatus::Failed},
+      {"copy not flushed", Call::Fsync, EIO, Once(2), FsStatus::Failed},
       {"temporary not renamed", Call::RenameAt2, EIO, Naming(kTemporaryPrefix, 1),
        FsStatus::Failed},
-      {"target directory not flushed", Call::Fsync, EIO, Once(1), FsStatus::Failed},
+      {"target directory not flushed", Call::Fsync, EIO, Once(3), FsStatus::Failed},
       {"source directory refuses the deletion", Call::UnlinkAt, EACCES, Naming("beach", 1),
        FsStatus::NoPermission},
   };
@@ -266,12 +280,13 @@ TEST(Faults, FailedStepOfACopyAcrossFileSystemsLeavesTheSourceAndNoTemporary) {
 
     EXPECT_EQ(c.status, fs.Move(U"C:\\pics\\beach01.jpg", U"D:\\Beach\\Beach01.jpg"));
     EXPECT_TRUE(ReadHostFile(source) == content) << "the source changed";
+    EXPECT_EQ(std::vector<std::string>{"beach01.jpg"}, HostEntries(drives.HostPath(U"C:\\pics")));
     EXPECT_EQ(std::vector<std::string>{}, HostEntries(drives.HostPath(U"D:\\Beach")));
 
     // The fault has passed; the next try goes through.
     EXPECT_EQ(FsStatus::Ok, fs.Move(U"C:\\pics\\beach01.jpg", U"D:\\Beach\\Beach01.jpg"));
     EXPECT_TRUE(ReadHostFile(drives.HostPath(U"D:\\Beach\\Beach01.jpg")) == content);
-    EXPECT_EQ(std::nullopt, ReadHostFile(source));
+    EXPECT_EQ(std::vector<std::string>{}, HostEntries(drives.HostPath(U"C:\\pics")));
   }
 }
 
