@@ -74,9 +74,6 @@ Text LiteralPrefix(const Text& pattern) {
   return LowerCased(Text(literal));
 }
 
-bool ListsBefore(const Text& a, const Text& b) {
-  const Text lower_a = LowerCased(a);
-  const Text lower_b = LowerCased(b);
-  if (lower_a != lower_b) return lower_a < lower_b;
-  return a < b;
-}
+ListingKey ListingKeyOf(const Text& name) { return {LowerCased(name), name}; }
+
+bool ListsBefore(const Text& a, const Text& b) { return ListingKeyOf(a) < ListingKeyOf(b); }

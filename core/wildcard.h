@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/text.h"
@@ -21,6 +22,12 @@
 /// case: every matching name, mapped to lower case, begins with it.
 ///   "Beach*.*" => "beach"   "*.*" => ""
 [[nodiscard]] Text LiteralPrefix(const Text& pattern);
+
+/// A name keyed for the listing order: the name mapped to lower case, then
+/// the name itself. Keys compare in the listing order, so the names that
+/// begin with one text, letter case ignored, sit side by side.
+using ListingKey = std::pair<Text, Text>;
+[[nodiscard]] ListingKey ListingKeyOf(const Text& name);
 
 /// The listing order: by the name mapped to lower case, ties by the exact
 /// name.

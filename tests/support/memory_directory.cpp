@@ -1,9 +1,7 @@
 #include "tests/support/memory_directory.h"
 
-#include "core/letter_case.h"
-
 MemoryDirectory::Found MemoryDirectory::Find(const Text& name) {
-  Key key{LowerCased(name), name};
+  ListingKey key = ListingKeyOf(name);
   if (const auto exact = entries_.find(key); exact != entries_.end()) {
     return {FsStatus::Ok, &exact->first.second, &exact->second};
   }
@@ -18,20 +16,20 @@ MemoryDirectory::Found MemoryDirectory::Find(const Text& name) {
 }
 
 MemoryEntry* MemoryDirectory::FindExact(const Text& name) {
-  const auto found = entries_.find(Key{LowerCased(name), name});
+  const auto found = entries_.find(ListingKeyOf(name));
   return found == entries_.end() ? nullptr : &found->second;
 }
 
 const MemoryEntry* MemoryDirectory::FindExact(const Text& name) const {
-  const auto found = entries_.find(Key{LowerCased(name), name});
+  const auto found = entries_.find(ListingKeyOf(name));
   return found == entries_.end() ? nullptr : &found->second;
 }
 
 MemoryEntry& MemoryDirectory::Add(const Text& name, MemoryEntry entry) {
-  return entries_.insert_or_assign(Key{LowerCased(name), name}, std::move(entry)).first->second;
+  return entries_.insert_or_assign(ListingKeyOf(name), std::move(entry)).first->second;
 }
 
 MemoryEntry MemoryDirectory::Take(const Text& name) {
-  auto node = entries_.extract(Key{LowerCased(name), name});
+  auto node = entries_.extract(ListingKeyOf(name));
   return std::move(node.mapped());
 }

@@ -7,6 +7,7 @@
 
 #include "core/file_services.h"
 #include "core/text.h"
+#include "core/wildcard.h"
 #include "tests/support/file_stamp.h"
 
 class MemoryDirectory;
@@ -49,13 +50,12 @@ class MemoryDirectory {
   /// of such entries, not the size of the directory.
   template <class Visit>
   void VisitWithPrefix(const Text& lower_prefix, Visit&& visit) const {
-    for (auto it = entries_.lower_bound(Key{lower_prefix, Text()});
+    for (auto it = entries_.lower_bound(ListingKey{lower_prefix, Text()});
          it != entries_.end() && it->first.first.starts_with(lower_prefix); ++it) {
       visit(it->first.second, it->second);
     }
   }
 
  private:
-  using Key = std::pair<Text, Text>;  // (lower-cased name, name)
-  std::map<Key, MemoryEntry> entries_;
+  std::map<ListingKey, MemoryEntry> entries_;
 };
