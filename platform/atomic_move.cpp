@@ -125,8 +125,8 @@ FsStatus CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, i
     calls.Close(from_fd);
     return FsStatus::NotFound;
   }
-  const MoveIntent intent{from,          to_dir_path, to, source.st_size, source.st_mtim.tv_sec,
-                          source.st_mtim.tv_nsec};
+  const MoveIntent intent{from,           to_dir_path,           to,
+                          source.st_size, source.st_mtim.tv_sec, source.st_mtim.tv_nsec};
   ScratchNames scratch;
   const int to_fd = BeginCopy(calls, from_dir, to_dir, intent, scratch);
   if (to_fd < 0) {

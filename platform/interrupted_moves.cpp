@@ -61,6 +61,7 @@ bool IsBareName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// Reads until `size` bytes are in or the file ends; false at a failed read.
 bool ReadFully(SystemCalls& calls, int fd, char* data, size_t size, size_t& got) {
   got = 0;
   while (got < size) {
@@ -76,7 +77,8 @@ bool ReadFully(SystemCalls& calls, int fd, char* data, size_t size, size_t& got)
 // The record's bytes, when it is a regular file of this user's: a record
 // planted by someone else must not make the layer delete anything.
 std::optional<std::string> ReadRecordFile(SystemCalls& calls, int dir_fd, const std::string& name) {
-  const int fd = calls.OpenAt(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
+  const int fd =
+      calls.OpenAt(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   std::optional<std::string> text;
@@ -149,7 +151,8 @@ bool SettleAgainstTarget(SystemCalls& calls, int source_dir, const MoveIntent& i
       source = {};  // the move had finished but for the record
     }
     if (S_ISREG(source.st_mode) && source.st_size == intent.size &&
-        source.st_mtim.tv_sec == intent.modified_s && source.st_mtim.tv_nsec == intent.modified_ns) {
+        source.st_mtim.tv_sec == intent.modified_s &&
+        source.st_mtim.tv_nsec == intent.modified_ns) {
       const std::optional<bool> same =
           SameContent(calls, source_dir, intent.source, target_dir, intent.target);
       if (!same) return false;
@@ -227,8 +230,7 @@ std::optional<MoveIntent> ParseRecord(std::string_view text) {
   const std::optional<std::int64_t> modified_s = ParseNumber(fields[5]);
   const std::optional<std::int64_t> modified_ns = ParseNumber(fields[6]);
   if (!IsBareName(fields[1]) || !fields[2].starts_with('/') || !IsBareName(fields[3]) || !size ||
-      *size < 0 || !modified_s || !modified_ns || *modified_ns < 0 ||
-      *modified_ns >= 1000000000) {
+      *size < 0 || !modified_s || !modified_ns || *modified_ns < 0 || *modified_ns >= 1000000000) {
     return std::nullopt;
   }
   return MoveIntent{fields[1], fields[2], fields[3], *size, *modified_s, *modified_ns};
@@ -253,8 +255,7 @@ bool WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
   return false;
 }
 
-bool SettleInterruptedMoves(SystemCalls& calls, int dir_fd,
-                            const std::vector<std::string>& names) {
+bool SettleInterruptedMoves(SystemCalls& calls, int dir_fd, const std::vector<std::string>& names) {
   bool changed = false;
   for (const std::string& name : names) {
     const std::optional<ScratchName> scratch = ParseScratchName(name);

@@ -282,10 +282,10 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
     return FsStatus::AlreadyExists;
   }
 
-  const FsStatus moved = MoveFileWithoutReplacing(
-      calls_, from_dir->fd, ToHostBytes(source_key.second), to_dir->fd,
-      HostPathOf(*DriveOf(to_dir->place.drive), to_dir->place.components),
-      ToHostBytes(target.name));
+  const FsStatus moved =
+      MoveFileWithoutReplacing(calls_, from_dir->fd, ToHostBytes(source_key.second), to_dir->fd,
+                               HostPathOf(*DriveOf(to_dir->place.drive), to_dir->place.components),
+                               ToHostBytes(target.name));
   switch (moved) {
     case FsStatus::Ok:
       from_names->Remove(source_key);

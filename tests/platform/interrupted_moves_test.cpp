@@ -58,7 +58,8 @@ class InterruptedMove : public testing::Test {
     const pid_t child = ::fork();
     if (child == 0) {
       FailingSystemCalls calls;
-      calls.Before(call, [] { ::raise(SIGKILL); }, naming);
+      const auto die = [] { ::raise(SIGKILL); };
+      calls.Before(call, die, naming);
       PosixFileServices fs(drives_.Table(), calls);
       (void)fs.Move(U"C:\\pics\\beach01.jpg", U"D:\\Beach\\Beach01.jpg");
       ::_exit(0);
@@ -110,8 +111,7 @@ TEST_F(InterruptedMove, TheNextStartLeavesTheFileOnceWhereverTheMoveWasKilled) {
               SourceEntries());
     EXPECT_EQ(step.moved ? std::vector<std::string>{"Beach01.jpg"} : std::vector<std::string>{},
               TargetEntries());
-    EXPECT_EQ(std::optional<std::string>(content_),
-              ReadHostFile(step.moved ? Target() : Source()));
+    EXPECT_EQ(std::optional<std::string>(content_), ReadHostFile(step.moved ? Target() : Source()));
   }
 }
 
@@ -158,9 +158,9 @@ TEST_F(InterruptedMove, TheSourceGoesOnlyWhileTheCopyHoldsTheSameBytesAndTheSour
 
     EXPECT_EQ(change.source_goes ? std::nullopt : std::optional<std::string>(content_),
               ReadHostFile(Source()));
-    EXPECT_EQ(change.source_goes ? std::vector<std::string>{}
-                                 : std::vector<std::string>{"beach01.jpg"},
-              SourceEntries())
+    EXPECT_EQ(
+        change.source_goes ? std::vector<std::string>{} : std::vector<std::string>{"beach01.jpg"},
+        SourceEntries())
         << "the record stayed";
   }
 }
@@ -211,7 +211,8 @@ TEST(Leftovers, OnlyThoseOfEndedProcessesAreCleared) {
   ASSERT_TRUE(WriteHostFile(copies + "/beach01.jpg", "picture"));
   struct stat source {};
   ASSERT_EQ(0, ::stat((chosen + "/beach01.jpg").c_str(), &source));
-  const MoveIntent intent{"beach01.jpg", copies, "beach01.jpg", source.st_size,
+  const MoveIntent intent{"beach01.jpg",         copies,
+                          "beach01.jpg",         source.st_size,
                           source.st_mtim.tv_sec, source.st_mtim.tv_nsec};
   const std::string prefix = kTemporaryPrefix;
   const std::string ended = prefix + std::to_string(EndedProcess());
@@ -233,8 +234,8 @@ TEST(Leftovers, OnlyThoseOfEndedProcessesAreCleared) {
 }
 
 TEST(MoveRecord, ACutOffOrForeignRecordReadsAsNone) {
-  const MoveIntent intent{"beach01.jpg", "/media/ann/STICK/Beach", "Beach01.jpg", 300000,
-                          -86400, 999999999};
+  const MoveIntent intent{"beach01.jpg", "/media/ann/STICK/Beach", "Beach01.jpg", 300000, -86400,
+                          999999999};
   const std::string text = RecordText(intent);
   ASSERT_EQ(std::optional<MoveIntent>(intent), ParseRecord(text));
   for (size_t length = 0; length < text.size(); ++length) {
