@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/host_text.h"
+#include "core/letter_case.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ TEST(Wildcard, LiteralPrefixBeginsEveryMatch) {
     // no matching name may fall outside it.
     for (const Text& name : kNames) {
       if (!MatchesWildcard(name, c.pattern)) continue;
-      Text lower = name;
-      std::transform(lower.begin(), lower.end(), lower.begin(),
-                     [](char32_t ch) { return ch >= U'A' && ch <= U'Z' ? ch + 32 : ch; });
-      EXPECT_TRUE(lower.starts_with(c.prefix)) << Show(name);
+      EXPECT_TRUE(LowerCased(name).starts_with(c.prefix)) << Show(name);
     }
   }
 }

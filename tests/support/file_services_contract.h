@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dos_path.h"
 #include "core/drive_services.h"
 #include "core/host_text.h"
 #include "core/text.h"
@@ -372,8 +373,7 @@ TYPED_TEST_P(FileServicesContract, MoveCarriesTheWholeFileAndLeavesNothingBehind
     this->world_.SetStamp(U"C:\\pics\\" + c.name, stamp);
     Text new_name = c.name;
     new_name.front() = U'B';
-    const Text target =
-        c.target_directory + (c.target_directory.back() == U'\\' ? U"" : U"\\") + new_name;
+    const Text target = JoinDosPath(c.target_directory, new_name);
     ASSERT_EQ(FsStatus::Ok, this->Fs().Move(U"C:\\pics\\" + c.name, target));
     EXPECT_EQ(std::optional<std::string>(content), this->world_.Content(target));
     EXPECT_EQ(std::optional<FileStamp>(stamp), this->world_.Stamp(target));
