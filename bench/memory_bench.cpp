@@ -4,6 +4,7 @@
 //
 //   quillmoor_bench [files [roots]]     (defaults 100000 3000)
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

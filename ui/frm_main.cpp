@@ -174,8 +174,8 @@ void frmMain::organize() {
                            toText(txtMinFiles->text()), chkUppercase->isChecked(),
                            chkJustTesting->isChecked()};
   ResponsiveFileServices files(files_);
-  const Text move_list = OrganizeRun(files, root_list_, choices,
-                                     [this](const Text& message) { messages_.show(toQString(message)); });
+  const MessageSink say = [this](const Text& message) { messages_.show(toQString(message)); };
+  const Text move_list = OrganizeRun(files, root_list_, choices, say);
   txtMoveList->setPlainText(displayLines(move_list));
   Dir1->refresh();
   File1->refresh();

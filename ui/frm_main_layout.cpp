@@ -71,8 +71,9 @@ void frmMain::createControls() {
   // The frame comes first so that it lies under every control.
   goFrame = new GoFrame(this);
 
-  chkUppercase = named(new QCheckBox(QStringLiteral("&Uppercase 1st Letter, rest lowercase "), this),
-                       "chkUppercase", boldFont("Futura Md BT", 9));
+  chkUppercase =
+      named(new QCheckBox(QStringLiteral("&Uppercase 1st Letter, rest lowercase "), this),
+            "chkUppercase", boldFont("Futura Md BT", 9));
   chkUppercase->setChecked(true);
 
   txtMoveList = named(new QPlainTextEdit(this), "txtMoveList", boldFont("MS Sans Serif", 7.8));
@@ -81,7 +82,8 @@ void frmMain::createControls() {
   txtMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtMoveList->setTabChangesFocus(true);
 
-  lblMoveList = label(this, "lblMoveList", "Moved Files:", boldFont("Futura Md BT", 9, Slant::Italic));
+  lblMoveList =
+      label(this, "lblMoveList", "Moved Files:", boldFont("Futura Md BT", 9, Slant::Italic));
   QPalette red_text = lblMoveList->palette();
   red_text.setColor(QPalette::WindowText, QColor(192, 0, 0));
   lblMoveList->setPalette(red_text);
