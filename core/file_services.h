@@ -9,6 +9,7 @@
 enum class FsStatus {
   Ok,
   NotFound,       // no such drive, directory or file
+  NoTargetDirectory,  // a move's target directory is missing or no directory
   AlreadyExists,  // an entry of that name exists, in any letter case
   NotReady,       // the drive cannot be opened
   NoPermission,
@@ -59,6 +60,8 @@ class FileServices {
   /// modification time and permission bits intact) and gone from `from`, or
   /// still complete at `from`; never lost, never half-written under `to`.
   /// Never replaces: fails with AlreadyExists when the target directory holds
-  /// an entry of that name in any letter case.
+  /// an entry of that name in any letter case. Fails with NotFound when the
+  /// source is missing and with NoTargetDirectory when the target's directory
+  /// is missing or is no directory.
   [[nodiscard]] virtual FsStatus Move(const Text& from, const Text& to) = 0;
 };

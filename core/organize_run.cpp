@@ -7,14 +7,13 @@
 namespace {
 
 // Plain words for a move that did not happen, shown in the move list.
-Text WhyNotMoved(FsStatus status, bool sub_directory_made) {
-  // A missing target is the sub-directory that could not be made.
-  if (status == FsStatus::NotFound && !sub_directory_made) return U"its folder could not be made";
+Text WhyNotMoved(FsStatus status) {
   switch (status) {
     case FsStatus::AlreadyExists: return U"a file of that name is already there";
     case FsStatus::NoPermission: return U"no permission";
     case FsStatus::DiskFull: return U"the disk is full";
     case FsStatus::NotFound: return U"the file is gone";
+    case FsStatus::NoTargetDirectory: return U"its folder is missing";
     case FsStatus::NotReady: return U"the drive is not ready";
     case FsStatus::Ambiguous: return U"several files have that name in other letter cases";
     case FsStatus::BadName: return U"the name is not allowed";
@@ -40,11 +39,9 @@ void TallyRoots(FileServices& files, RootList& roots, const Text& directory) {
 // gives their move-list lines.
 Text GatherRoot(FileServices& files, const RunChoices& choices, const Text& root) {
   const Text sub_directory = JoinDosPath(choices.directory, root);
-  bool sub_directory_made = true;
-  if (!choices.just_testing) {
-    const FsStatus made = files.MakeDirectory(sub_directory);
-    sub_directory_made = made == FsStatus::Ok || made == FsStatus::AlreadyExists;
-  }
+  // A directory that cannot be made, or exists already, is no reason to stop:
+  // each move says for itself whether its file got there.
+  if (!choices.just_testing) (void)files.MakeDirectory(sub_directory);
 
   Text lines;
   if (files.StartListing(JoinDosPath(choices.directory, root + U"*.*")) != FsStatus::Ok) {
@@ -60,7 +57,7 @@ Text GatherRoot(FileServices& files, const RunChoices& choices, const Text& root
       const FsStatus moved = files.Move(JoinDosPath(choices.directory, *listed),
                                         JoinDosPath(sub_directory, name));
       if (moved != FsStatus::Ok) {
-        line += U" (not moved: " + WhyNotMoved(moved, sub_directory_made) + U")";
+        line += U" (not moved: " + WhyNotMoved(moved) + U")";
       }
     }
     lines += line + U"\r\n";

@@ -271,7 +271,7 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
 
   const auto [to_opened, to_dir] = Directory(target.directory);
   if (to_opened != FsStatus::Ok) {
-    return to_opened;
+    return to_opened == FsStatus::NotFound ? FsStatus::NoTargetDirectory : to_opened;
   }
   const auto [to_listed, to_names] = cache_.NamesOf(to_dir->fd);
   if (to_listed != FsStatus::Ok) {

@@ -73,8 +73,8 @@ TEST(OrganizeRunFailures, AFailingStepIsSkippedAndNothingIsLost) {
       {"listing", U"C:\\PICS", FsStatus::NotReady, FsOperation::StartListing, U""},
       {"next name", U"C:\\PICS", FsStatus::NotReady, FsOperation::NextName, U""},
       {"new directory", U"C:\\PICS\\Beach", FsStatus::NoPermission, FsOperation::MakeDirectory,
-       U"Beach01.jpg--> C:\\PICS\\Beach (not moved: its folder could not be made)\r\n"
-       U"Beach02.jpg--> C:\\PICS\\Beach (not moved: its folder could not be made)\r\n"},
+       U"Beach01.jpg--> C:\\PICS\\Beach (not moved: its folder is missing)\r\n"
+       U"Beach02.jpg--> C:\\PICS\\Beach (not moved: its folder is missing)\r\n"},
       {"disk full", U"C:\\PICS\\beach01.jpg", FsStatus::DiskFull, FsOperation::Move,
        U"Beach01.jpg--> C:\\PICS\\Beach (not moved: the disk is full)\r\n"
        U"Beach02.jpg--> C:\\PICS\\Beach\r\n"},

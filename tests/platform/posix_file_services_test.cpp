@@ -95,7 +95,7 @@ TEST_F(PosixLayer, SymbolicLinksAreNeitherEnteredNorListedNorMoved) {
             fs_.ListSubdirectories(U"C:\\pics"));
   EXPECT_EQ(FsStatus::NotFound, fs_.MakeDirectoryCurrent(U"C:\\pics\\Beach"));
   EXPECT_EQ(FsStatus::AlreadyExists, fs_.MakeDirectory(U"C:\\pics\\BEACH"));
-  EXPECT_EQ(FsStatus::NotFound,
+  EXPECT_EQ(FsStatus::NoTargetDirectory,
             fs_.Move(U"C:\\pics\\beach01.jpg", U"C:\\pics\\Beach\\Beach01.jpg"));
   EXPECT_EQ(FsStatus::NotFound, fs_.Move(U"C:\\pics\\beach03.jpg", U"C:\\beach03.jpg"));
 

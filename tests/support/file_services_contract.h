@@ -423,21 +423,26 @@ TYPED_TEST_P(FileServicesContract, MoveNeverReplaces) {
 
 TYPED_TEST_P(FileServicesContract, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing) {
   this->world_.AddFile(U"C:\\pics", U"a.jpg", "a");
+  this->world_.AddFile(U"C:\\pics", U"Plain", "not a directory");
   this->world_.AddDirectory(U"C:\\pics\\Beach");
   const struct {
     Text from;
     Text to;
+    FsStatus status;
   } kCases[] = {
-      {U"C:\\pics\\gone.jpg", U"C:\\pics\\Beach\\gone.jpg"},
-      {U"C:\\nothere\\a.jpg", U"C:\\pics\\Beach\\a.jpg"},
-      {U"C:\\pics\\a.jpg", U"C:\\pics\\Nothere\\a.jpg"},
-      {U"C:\\pics\\a.jpg", U"Q:\\a.jpg"},
+      {U"C:\\pics\\gone.jpg", U"C:\\pics\\Beach\\gone.jpg", FsStatus::NotFound},
+      {U"C:\\nothere\\a.jpg", U"C:\\pics\\Beach\\a.jpg", FsStatus::NotFound},
+      {U"C:\\pics\\a.jpg", U"C:\\pics\\Nothere\\a.jpg", FsStatus::NoTargetDirectory},
+      {U"C:\\pics\\a.jpg", U"C:\\pics\\Plain\\a.jpg", FsStatus::NoTargetDirectory},
+      {U"C:\\pics\\a.jpg", U"Q:\\a.jpg", FsStatus::NoTargetDirectory},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(this->Shown(c.from) + " -> " + this->Shown(c.to));
-    EXPECT_EQ(FsStatus::NotFound, this->Fs().Move(c.from, c.to));
+    EXPECT_EQ(c.status, this->Fs().Move(c.from, c.to));
   }
   EXPECT_EQ(std::optional<std::string>("a"), this->world_.Content(U"C:\\pics\\a.jpg"));
+  EXPECT_EQ(std::optional<std::string>("not a directory"),
+            this->world_.Content(U"C:\\pics\\Plain"));
   EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"C:\\pics\\Beach"));
 }
 

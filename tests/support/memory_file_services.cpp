@@ -118,7 +118,9 @@ FsStatus MemoryFileServices::Move(const Text& from, const Text& to) {
   if (file.entry->directory) return Record(operation, from, to, FsStatus::NotFound);
   const Reached target_directory = Reach(target_parent);
   if (target_directory.status != FsStatus::Ok) {
-    return Record(operation, from, to, target_directory.status);
+    return Record(operation, from, to,
+                  target_directory.status == FsStatus::NotFound ? FsStatus::NoTargetDirectory
+                                                                : target_directory.status);
   }
   if (target->components.empty()) return Record(operation, from, to, FsStatus::AlreadyExists);
   const Text& name = target->components.back();

@@ -150,6 +150,19 @@ TYPED_TEST_P(OrganizeRunScenarios, AFileOfTheSameNameInTheSubDirectoryIsNeverRep
   EXPECT_EQ("b2", this->world_.Content(U"C:\\PICS\\Beach\\Beach02.jpg").value_or("missing"));
 }
 
+TYPED_TEST_P(OrganizeRunScenarios, APlainFileInTheWayOfTheSubDirectoryKeepsEveryFile) {
+  this->Seed(U"C:\\PICS", {{U"beach01.jpg", "b1"}, {U"beach02.jpg", "b2"}, {U"Beach", "plain"}});
+
+  const Text moves = this->Run(U"C:\\PICS", U"2");
+
+  EXPECT_EQ(Text(U"Beach01.jpg--> C:\\PICS\\Beach (not moved: its folder is missing)\r\n"
+                 U"Beach02.jpg--> C:\\PICS\\Beach (not moved: its folder is missing)\r\n"),
+            moves);
+  EXPECT_EQ("plain", this->world_.Content(U"C:\\PICS\\Beach").value_or("missing"));
+  EXPECT_EQ("b1", this->world_.Content(U"C:\\PICS\\beach01.jpg").value_or("missing"));
+  EXPECT_EQ("b2", this->world_.Content(U"C:\\PICS\\beach02.jpg").value_or("missing"));
+}
+
 TYPED_TEST_P(OrganizeRunScenarios, AnExistingSubDirectoryReceivesTheNewMembers) {
   this->Seed(U"C:\\PICS", {{U"beach03.jpg", "b3"}, {U"beach04.jpg", "b4"}});
   this->Seed(U"C:\\PICS\\beach", {{U"Beach01.jpg", "b1"}});
@@ -264,6 +277,7 @@ REGISTER_TYPED_TEST_SUITE_P(OrganizeRunScenarios, TypicalRoadMovesTheBeachFilesI
                             TestingModeListsTheSameLinesAndTouchesNothing,
                             NothingNumberedMeansNothingToDo, MinimumDecidesWhichRootsQualify,
                             AFileOfTheSameNameInTheSubDirectoryIsNeverReplaced,
+                            APlainFileInTheWayOfTheSubDirectoryKeepsEveryFile,
                             AnExistingSubDirectoryReceivesTheNewMembers,
                             AFileOfTwoRootsGoesWithTheFirstAndIsListedUnderBothWhenTesting,
                             RootsDifferingInCaseAreGatheredByTheFirstThatQualifies,
