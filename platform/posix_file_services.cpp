@@ -31,26 +31,6 @@ Text ListingPrefix(const Text& wildcard) {
   return LiteralPrefix(wildcard);
 }
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
-
-// "*.GIF;*.JPG; *.JPEG" => {"*.GIF", "*.JPG", "*.JPEG"}: the blank before
-// the last one is typing, not part of the pattern, so .jpeg files are listed.
-std::vector<Text> SplitPatterns(const Text& patterns) {
-  std::vector<Text> list;
-  size_t start = 0;
-  while (start <= patterns.size()) {
-    size_t end = patterns.find(U';', start);
-    if (end == Text::npos) end = patterns.size();
-    size_t first = start;
-    size_t last = end;
-    while (first < last && IsBlank(patterns[first])) ++first;
-    while (last > first && IsBlank(patterns[last - 1])) --last;
-    if (last > first) list.push_back(patterns.substr(first, last - first));
-    start = end + 1;
-  }
-  return list;
-}
-
 }  // namespace
 
 PosixFileServices::PosixFileServices() : PosixFileServices(DrivesOfThisMachine()) {}
@@ -371,7 +351,7 @@ std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text
   if (parsed != FsStatus::Ok) {
     return std::nullopt;
   }
-  const std::vector<Text> wildcards = SplitPatterns(patterns);
+  const std::vector<Text> wildcards = SplitWildcardList(patterns);
   auto [status, names] = VisibleNames(absolute, EntryKind::File, Text(), [&](const Text& name) {
     for (const Text& wildcard : wildcards) {
       if (MatchesWildcard(name, wildcard)) return true;
