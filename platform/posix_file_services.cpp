@@ -11,15 +11,6 @@
 
 namespace {
 
-// The letter that begins a drive text, upper case; 0 when it begins with none.
-char32_t LetterOf(const Text& drive) {
-  if (drive.empty()) return 0;
-  const char32_t c = drive.front();
-  if (c >= U'a' && c <= U'z') return c - U'a' + U'A';
-  if (c >= U'A' && c <= U'Z') return c;
-  return 0;
-}
-
 bool IsDotName(const Text& name) { return name == U"." || name == U".."; }
 
 // A trailing ".*" also matches names without a dot, so it must not narrow
@@ -136,7 +127,7 @@ std::pair<FsStatus, std::vector<Text>> PosixFileServices::VisibleNames(const Abs
 }
 
 FsStatus PosixFileServices::MakeDriveCurrent(const Text& drive) {
-  const DriveRoot* root = DriveOf(LetterOf(drive));
+  const DriveRoot* root = DriveOf(DriveLetterOf(drive));
   if (root == nullptr) {
     return FsStatus::NotFound;
   }
@@ -300,7 +291,7 @@ char32_t PosixFileServices::CurrentDrive() { return current_drive_; }
 
 std::optional<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
   CloseDirectories();
-  const char32_t letter = LetterOf(drive);
+  const char32_t letter = DriveLetterOf(drive);
   if (DriveOf(letter) == nullptr) {
     return std::nullopt;
   }
