@@ -13,15 +13,6 @@ namespace {
 
 bool IsDotName(const Text& name) { return name == U"." || name == U".."; }
 
-// A trailing ".*" also matches names without a dot, so it must not narrow
-// the names looked at: "beach.*" matches "beach".
-Text ListingPrefix(const Text& wildcard) {
-  if (wildcard.ends_with(U".*")) {
-    return LiteralPrefix(wildcard.substr(0, wildcard.size() - 2));
-  }
-  return LiteralPrefix(wildcard);
-}
-
 }  // namespace
 
 PosixFileServices::PosixFileServices() : PosixFileServices(DrivesOfThisMachine()) {}
@@ -164,7 +155,7 @@ FsStatus PosixFileServices::StartListing(const Text& pattern) {
   }
   const Text& wildcard = split.name;
   auto [status, names] =
-      VisibleNames(split.directory, EntryKind::File, ListingPrefix(wildcard),
+      VisibleNames(split.directory, EntryKind::File, LiteralPrefix(wildcard),
                    [&](const Text& name) { return MatchesWildcard(name, wildcard); });
   listing_ = std::move(names);
   return status;
