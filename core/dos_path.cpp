@@ -73,3 +73,5 @@ bool IsLetteredDriveName(const Text& name) {
   }
   return true;
 }
+
+bool IsHiddenName(const Text& name) { return name.starts_with(U'.'); }

@@ -58,3 +58,8 @@ struct AbsolutePath {
 /// names are never listed, so none can steer a path or widen a wildcard.
 ///   "beach01.jpg" => true   "a*b.jpg" => false   "a\tb" => false
 [[nodiscard]] bool IsLetteredDriveName(const Text& name);
+
+/// A name that begins with "." is hidden: never listed, though it still
+/// stands in the way of a new entry of the same name.
+///   ".hidden" => true   "." => true   "a.jpg" => false   "" => false
+[[nodiscard]] bool IsHiddenName(const Text& name);

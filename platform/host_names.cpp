@@ -28,8 +28,6 @@ bool StartsWith(const std::vector<std::string_view>& path,
 
 }  // namespace
 
-bool IsHiddenName(const Text& name) { return !name.empty() && name.front() == U'.'; }
-
 std::optional<DrivePlace> PlaceOfHostPath(std::string_view host_path,
                                           const std::vector<DriveRoot>& drives) {
   if (host_path.empty() || host_path.front() != '/') {

@@ -8,9 +8,6 @@
 #include "core/text.h"
 #include "platform/drive_table.h"
 
-/// A name that begins with "." is hidden.
-[[nodiscard]] bool IsHiddenName(const Text& name);
-
 /// A host folder in drive form: the drive whose root is the longest leading
 /// part of `host_path`, and the names below it. Fails when no drive holds the
 /// path or one of its names cannot exist on a lettered drive.

@@ -116,4 +116,18 @@ TEST(DosPath, KnowsWhichNamesCanExistOnALetteredDrive) {
   }
 }
 
+TEST(DosPath, HidesANameByItsLeadingDotOnly) {
+  const struct {
+    Text name;
+    bool hidden;
+  } kCases[] = {
+      {U".hidden", true}, {U".", true},   {U"..", true},   {U".a.jpg", true},
+      {U"a.jpg", false},  {U"a.", false}, {U" .a", false}, {U"", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Show(c.name));
+    EXPECT_EQ(c.hidden, IsHiddenName(c.name));
+  }
+}
+
 }  // namespace

@@ -10,7 +10,7 @@ using memory_paths::ParentOf;
 
 namespace {
 
-bool IsVisible(const Text& name) { return !name.starts_with(U'.') && IsLetteredDriveName(name); }
+bool IsVisible(const Text& name) { return !IsHiddenName(name) && IsLetteredDriveName(name); }
 
 }  // namespace
 
