@@ -75,3 +75,5 @@ bool IsLetteredDriveName(const Text& name) {
 }
 
 bool IsHiddenName(const Text& name) { return name.starts_with(U'.'); }
+
+bool IsDotName(const Text& name) { return name == U"." || name == U".."; }

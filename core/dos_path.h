@@ -63,3 +63,7 @@ struct AbsolutePath {
 /// stands in the way of a new entry of the same name.
 ///   ".hidden" => true   "." => true   "a.jpg" => false   "" => false
 [[nodiscard]] bool IsHiddenName(const Text& name);
+
+/// "." and "..": names that step within a path instead of naming an entry.
+///   "." => true   ".." => true   "..." => false   ".a" => false
+[[nodiscard]] bool IsDotName(const Text& name);

@@ -49,7 +49,7 @@ std::optional<DrivePlace> PlaceOfHostPath(std::string_view host_path,
   DrivePlace place{best->letter, {}};
   for (size_t i = best_depth; i < path.size(); ++i) {
     Text name = FromHostBytes(path[i]);
-    if (!IsLetteredDriveName(name) || name == U"." || name == U"..") {
+    if (!IsLetteredDriveName(name) || IsDotName(name)) {
       return std::nullopt;
     }
     place.components.push_back(std::move(name));

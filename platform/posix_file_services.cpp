@@ -9,12 +9,6 @@
 #include "platform/errno_status.h"
 #include "platform/host_names.h"
 
-namespace {
-
-bool IsDotName(const Text& name) { return name == U"." || name == U".."; }
-
-}  // namespace
-
 PosixFileServices::PosixFileServices() : PosixFileServices(DrivesOfThisMachine()) {}
 
 PosixFileServices::PosixFileServices(std::vector<DriveRoot> drives, SystemCalls& calls)

@@ -130,4 +130,17 @@ TEST(DosPath, HidesANameByItsLeadingDotOnly) {
   }
 }
 
+TEST(DosPath, TellsTheNamesThatStepWithinAPath) {
+  const struct {
+    Text name;
+    bool steps;
+  } kCases[] = {
+      {U".", true}, {U"..", true}, {U"...", false}, {U".a", false}, {U"a.", false}, {U"", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Show(c.name));
+    EXPECT_EQ(c.steps, IsDotName(c.name));
+  }
+}
+
 }  // namespace
