@@ -58,7 +58,7 @@ FsStatus DirectoryCache::Read(int dir_fd, DirectoryNames& names,
       }
       kind = KindOfMode(info.st_mode);
     }
-    names.Add(DirectoryNames::KeyOf(FromHostBytes(raw)), kind);
+    names.Add(ListingKeyOf(FromHostBytes(raw)), kind);
   });
   if (result != 0) {
     const int error = errno;

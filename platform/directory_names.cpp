@@ -1,10 +1,6 @@
 #include "platform/directory_names.h"
 
-#include "core/letter_case.h"
-
-DirectoryNames::Key DirectoryNames::KeyOf(const Text& name) { return {LowerCased(name), name}; }
-
-std::pair<FsStatus, DirectoryNames::Entry> DirectoryNames::Find(const Key& key) const {
+std::pair<FsStatus, DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const {
   Entry only;
   int matches = 0;
   for (auto it = entries_.lower_bound({key.first, Text()});
@@ -21,14 +17,14 @@ std::pair<FsStatus, DirectoryNames::Entry> DirectoryNames::Find(const Key& key) 
   return {matches == 1 ? FsStatus::Ok : FsStatus::Ambiguous, matches == 1 ? only : Entry{}};
 }
 
-bool DirectoryNames::HasIgnoringCase(const Key& key) const {
+bool DirectoryNames::HasIgnoringCase(const ListingKey& key) const {
   const auto it = entries_.lower_bound({key.first, Text()});
   return it != entries_.end() && it->first.first == key.first;
 }
 
-void DirectoryNames::Add(Key key, EntryKind kind) { entries_[std::move(key)] = kind; }
+void DirectoryNames::Add(ListingKey key, EntryKind kind) { entries_[std::move(key)] = kind; }
 
-void DirectoryNames::Remove(const Key& key) { entries_.erase(key); }
+void DirectoryNames::Remove(const ListingKey& key) { entries_.erase(key); }
 
 void DirectoryNames::VisitWithPrefix(
     const Text& lower_prefix,

@@ -8,22 +8,18 @@
 
 #include "core/file_services.h"
 #include "core/text.h"
+#include "core/wildcard.h"
 
 /// What an entry of a directory is. Symbolic links, devices, pipes and
 /// sockets are all Other: never listed, never entered, never moved, but still
 /// in the way of a new entry of the same name.
 enum class EntryKind : std::uint8_t { File, Directory, Other };
 
-/// The names of one directory, in the listing order (by the name mapped to
-/// lower case, ties by the exact name), so the names that begin with a given
-/// text ignoring case sit side by side.
+/// The names of one directory, keyed by ListingKeyOf, so the names that
+/// begin with a given text ignoring case sit side by side. A move works out
+/// its keys once for the several looks it takes.
 class DirectoryNames {
  public:
-  /// A name keyed for the listing order: its lower-cased form, then the name
-  /// itself. Worked out once for the several looks that one move takes.
-  using Key = std::pair<Text, Text>;
-  [[nodiscard]] static Key KeyOf(const Text& name);
-
   struct Entry {
     const Text* name = nullptr;  // as it stands on disk; valid until the next change
     EntryKind kind = EntryKind::Other;
@@ -32,13 +28,13 @@ class DirectoryNames {
   /// The entry called exactly `key.second`; failing that, the one entry whose
   /// name equals it ignoring case. NotFound when there is none, Ambiguous
   /// when several match ignoring case and none exactly.
-  [[nodiscard]] std::pair<FsStatus, Entry> Find(const Key& key) const;
+  [[nodiscard]] std::pair<FsStatus, Entry> Find(const ListingKey& key) const;
 
   /// Whether an entry of that name exists in any letter case.
-  [[nodiscard]] bool HasIgnoringCase(const Key& key) const;
+  [[nodiscard]] bool HasIgnoringCase(const ListingKey& key) const;
 
-  void Add(Key key, EntryKind kind);
-  void Remove(const Key& key);
+  void Add(ListingKey key, EntryKind kind);
+  void Remove(const ListingKey& key);
   void Clear() { entries_.clear(); }
 
   /// Visits, in the listing order, every entry whose lower-cased name begins
@@ -47,5 +43,5 @@ class DirectoryNames {
                        const std::function<void(const Text& name, EntryKind kind)>& visit) const;
 
  private:
-  std::map<Key, EntryKind> entries_;
+  std::map<ListingKey, EntryKind> entries_;
 };

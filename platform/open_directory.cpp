@@ -44,7 +44,7 @@ std::pair<FsStatus, OpenDirectory> OpenDirectoryAt(SystemCalls& calls, Directory
     FsStatus status = listed;
     Text on_disk;
     if (status == FsStatus::Ok) {
-      const auto [found, entry] = entries->Find(DirectoryNames::KeyOf(name));
+      const auto [found, entry] = entries->Find(ListingKeyOf(name));
       status = found;
       if (found == FsStatus::Ok && entry.kind != EntryKind::Directory) {
         status = FsStatus::NotFound;  // a file or a link: not a directory to enter

@@ -178,7 +178,7 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   if (listed != FsStatus::Ok) {
     return listed;
   }
-  DirectoryNames::Key key = DirectoryNames::KeyOf(split.name);
+  ListingKey key = ListingKeyOf(split.name);
   if (names->HasIgnoringCase(key)) {
     return FsStatus::AlreadyExists;
   }
@@ -213,7 +213,7 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   if (from_listed != FsStatus::Ok) {
     return from_listed;
   }
-  DirectoryNames::Key source_key = DirectoryNames::KeyOf(source.name);
+  ListingKey source_key = ListingKeyOf(source.name);
   const auto [found, entry] = from_names->Find(source_key);
   if (found != FsStatus::Ok) {
     return found;
@@ -233,7 +233,7 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   if (to_listed != FsStatus::Ok) {
     return to_listed;
   }
-  DirectoryNames::Key target_key = DirectoryNames::KeyOf(target.name);
+  ListingKey target_key = ListingKeyOf(target.name);
   if (to_names->HasIgnoringCase(target_key)) {
     return FsStatus::AlreadyExists;
   }
