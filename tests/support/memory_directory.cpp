@@ -1,18 +1,9 @@
 #include "tests/support/memory_directory.h"
 
 MemoryDirectory::Found MemoryDirectory::Find(const Text& name) {
-  ListingKey key = ListingKeyOf(name);
-  if (const auto exact = entries_.find(key); exact != entries_.end()) {
-    return {FsStatus::Ok, &exact->first.second, &exact->second};
-  }
-  key.second.clear();
-  const auto first = entries_.lower_bound(key);
-  if (first == entries_.end() || first->first.first != key.first) return {};
-  if (const auto second = std::next(first);
-      second != entries_.end() && second->first.first == key.first) {
-    return {FsStatus::Ambiguous, nullptr, nullptr};
-  }
-  return {FsStatus::Ok, &first->first.second, &first->second};
+  const auto [status, found] = FindListed(entries_, ListingKeyOf(name));
+  if (status != FsStatus::Ok) return {status, nullptr, nullptr};
+  return {FsStatus::Ok, &found->first.second, &found->second};
 }
 
 MemoryEntry* MemoryDirectory::FindExact(const Text& name) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/file_services.h"
+#include "core/listed_entries.h"
 #include "core/text.h"
 #include "core/wildcard.h"
 #include "tests/support/file_stamp.h"
@@ -50,10 +51,7 @@ class MemoryDirectory {
   /// of such entries, not the size of the directory.
   template <class Visit>
   void VisitWithPrefix(const Text& lower_prefix, Visit&& visit) const {
-    for (auto it = entries_.lower_bound(ListingKey{lower_prefix, Text()});
-         it != entries_.end() && it->first.first.starts_with(lower_prefix); ++it) {
-      visit(it->first.second, it->second);
-    }
+    VisitListedWithPrefix(entries_, lower_prefix, std::forward<Visit>(visit));
   }
 
  private:
