@@ -15,6 +15,10 @@ char32_t DriveLetterOf(std::u32string_view text) {
   return c >= U'A' && c <= U'Z' ? c : 0;
 }
 
+Text FormatDriveText(char32_t letter, const Text& volume) {
+  return Text{letter + (U'a' - U'A'), U':', U' ', U'['} + volume + U']';
+}
+
 std::optional<DosPath> ParseDosPath(const Text& path) {
   if (path.empty()) return std::nullopt;
   DosPath parsed;

@@ -13,6 +13,12 @@
 ///   "c: [root]" => 'C'   "D:\PICS" => 'D'   "d" => 'D'   "\PICS" => 0   "" => 0
 [[nodiscard]] char32_t DriveLetterOf(std::u32string_view text);
 
+/// The text a drive is shown by: its letter (A to Z) in lower case, a colon,
+/// a blank and the volume name in brackets. DriveLetterOf reads the letter
+/// back.
+///   ('C', "root") => "c: [root]"   ('D', "USBSTICK") => "d: [USBSTICK]"
+[[nodiscard]] Text FormatDriveText(char32_t letter, const Text& volume);
+
 /// A drive-lettered path as written, split into its parts; never touches a
 /// disk.
 ///   "C:\pics\a" => drive 'C', rooted, {"pics", "a"}

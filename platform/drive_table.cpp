@@ -121,12 +121,3 @@ std::vector<DriveRoot> DrivesFromFolders(
             [](const DriveRoot& a, const DriveRoot& b) { return a.letter < b.letter; });
   return drives;
 }
-
-Text DriveText(const DriveRoot& drive) {
-  Text text;
-  text += drive.letter - U'A' + U'a';
-  text += U": [";
-  text += drive.volume;
-  text += U']';
-  return text;
-}

@@ -34,7 +34,3 @@ struct DriveRoot {
 ///   {'T', "/tmp/q/t"} => T: "/tmp/q/t" [t]
 [[nodiscard]] std::vector<DriveRoot> DrivesFromFolders(
     const std::vector<std::pair<char32_t, std::string>>& folders);
-
-/// The drive's text: its lower-case letter, a colon, a blank and the volume
-/// name in brackets, "c: [root]".
-[[nodiscard]] Text DriveText(const DriveRoot& drive);

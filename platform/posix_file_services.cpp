@@ -267,7 +267,7 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
 std::vector<Text> PosixFileServices::DriveTexts() {
   std::vector<Text> texts;
   for (const DriveRoot& drive : drives_) {
-    texts.push_back(DriveText(drive));
+    texts.push_back(FormatDriveText(drive.letter, drive.volume));
   }
   return texts;
 }

@@ -13,6 +13,16 @@ namespace {
 
 std::string Show(const Text& text) { return ToHostBytes(text); }
 
+TEST(DosPath, ShowsADriveByItsLetterAndVolumeAndReadsTheLetterBack) {
+  EXPECT_EQ(U"c: [root]", FormatDriveText(U'C', U"root"));
+  EXPECT_EQ(U"d: [USB STICK]", FormatDriveText(U'D', U"USB STICK"));
+  EXPECT_EQ(U"z: []", FormatDriveText(U'Z', U""));
+  for (char32_t letter = U'A'; letter <= U'Z'; ++letter) {
+    SCOPED_TRACE(Show(Text{letter}));
+    EXPECT_EQ(letter, DriveLetterOf(FormatDriveText(letter, U"d: [x]")));
+  }
+}
+
 TEST(DosPath, SplitsEveryWrittenForm) {
   const struct {
     Text path;

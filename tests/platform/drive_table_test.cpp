@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dos_path.h"
 #include "core/host_text.h"
 #include "platform/host_names.h"
 
@@ -30,7 +31,8 @@ TEST(DriveTable, MountPointsOfRemovableDrivesGetLettersInPathOrder) {
   };
   EXPECT_EQ(expected, DrivesFromMountTable(kMounts, "ann"));
   EXPECT_EQ((std::vector<Text>{U"c: [root]", U"d: [USBSTICK]"}),
-            (std::vector<Text>{DriveText(expected[0]), DriveText(expected[1])}));
+            (std::vector<Text>{FormatDriveText(expected[0].letter, expected[0].volume),
+                               FormatDriveText(expected[1].letter, expected[1].volume)}));
 }
 
 TEST(DriveTable, LettersEndAtZ) {

@@ -136,7 +136,7 @@ FsStatus MemoryFileServices::Move(const Text& from, const Text& to) {
 std::vector<Text> MemoryFileServices::DriveTexts() {
   std::vector<Text> texts;
   for (const auto& [letter, drive] : drives_) {
-    texts.push_back(Text{LowerOf(letter), U':', U' ', U'['} + drive.volume_name + U']');
+    texts.push_back(FormatDriveText(letter, drive.volume_name));
   }
   return texts;
 }
