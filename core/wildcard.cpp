@@ -48,6 +48,13 @@ bool MatchesWildcard(const Text& name, const Text& pattern) {
       std::u32string_view(lower_pattern).substr(0, lower_pattern.size() - kAnyExtension.size()));
 }
 
+bool MatchesAnyWildcard(const Text& name, const std::vector<Text>& wildcards) {
+  for (const Text& wildcard : wildcards) {
+    if (MatchesWildcard(name, wildcard)) return true;
+  }
+  return false;
+}
+
 std::vector<Text> SplitWildcardList(const Text& patterns) {
   constexpr std::u32string_view kBlanks = U" \t";
   std::vector<Text> wildcards;

@@ -12,6 +12,12 @@
 ///   ("a.gif", "*.JPG") => false
 [[nodiscard]] bool MatchesWildcard(const Text& name, const Text& pattern);
 
+/// Whether a name matches at least one of the wildcards; never when there
+/// are none.
+///   ("a.JPG", {"*.gif", "*.jpg"}) => true   ("a.png", {"*.gif", "*.jpg"}) => false
+///   ("a.jpg", {}) => false
+[[nodiscard]] bool MatchesAnyWildcard(const Text& name, const std::vector<Text>& wildcards);
+
 /// The wildcards of a semicolon-separated list, each without the blanks
 /// (spaces, tabs) around it; empty ones are dropped. The blank before the last
 /// picture pattern is typing, not part of it, so .jpeg files are listed.

@@ -329,10 +329,7 @@ std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text
   }
   const std::vector<Text> wildcards = SplitWildcardList(patterns);
   auto [status, names] = VisibleNames(absolute, EntryKind::File, Text(), [&](const Text& name) {
-    for (const Text& wildcard : wildcards) {
-      if (MatchesWildcard(name, wildcard)) return true;
-    }
-    return false;
+    return MatchesAnyWildcard(name, wildcards);
   });
   if (status != FsStatus::Ok) {
     return std::nullopt;

@@ -51,6 +51,23 @@ TEST(Wildcard, MatchesLikeALetteredDrive) {
   }
 }
 
+TEST(Wildcard, MatchesAListWhenAnyOfItsWildcardsMatches) {
+  const std::vector<Text> kPictures = {U"*.GIF", U"*.JPG", U"*.JPEG"};
+  const struct {
+    Text name;
+    std::vector<Text> wildcards;
+    bool matches;
+  } kCases[] = {
+      {U"a.gif", kPictures, true},  {U"a.jpeg", kPictures, true}, {U"A.Jpg", kPictures, true},
+      {U"a.png", kPictures, false}, {U"a.jpg", {}, false},        {U"a", {U"x*", U"*.*"}, true},
+      {U"gif", kPictures, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Show(c.name));
+    EXPECT_EQ(c.matches, MatchesAnyWildcard(c.name, c.wildcards));
+  }
+}
+
 TEST(Wildcard, LiteralPrefixBeginsEveryMatch) {
   const struct {
     Text pattern;

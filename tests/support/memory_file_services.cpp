@@ -174,12 +174,8 @@ std::optional<std::vector<Text>> MemoryFileServices::ListMatchingFiles(const Tex
   const std::vector<Text> wildcards = SplitWildcardList(patterns);
   std::vector<Text> names;
   reached->directory->VisitWithPrefix(Text(), [&](const Text& name, const MemoryEntry& entry) {
-    if (entry.directory || !IsVisible(name)) return;
-    for (const Text& wildcard : wildcards) {
-      if (MatchesWildcard(name, wildcard)) {
-        names.push_back(name);
-        return;
-      }
+    if (!entry.directory && IsVisible(name) && MatchesAnyWildcard(name, wildcards)) {
+      names.push_back(name);
     }
   });
   return names;
