@@ -89,21 +89,26 @@ void PosixFileServices::CloseDirectories() {
   cache_.Trim();
 }
 
+PosixFileServices::ReadDirectory PosixFileServices::DirectoryWithNames(const AbsolutePath& path) {
+  const auto [opened, directory] = Directory(path);
+  if (opened != FsStatus::Ok) {
+    return {opened};
+  }
+  const auto [listed, names] = cache_.NamesOf(directory->fd);
+  return {listed, directory, names};
+}
+
 template <class Wanted>
 std::pair<FsStatus, std::vector<Text>> PosixFileServices::VisibleNames(const AbsolutePath& path,
                                                                        EntryKind kind,
                                                                        const Text& lower_prefix,
                                                                        const Wanted& wanted) {
-  const auto [opened, directory] = Directory(path);
-  if (opened != FsStatus::Ok) {
-    return {opened, {}};
-  }
-  const auto [listed, names] = cache_.NamesOf(directory->fd);
-  if (listed != FsStatus::Ok) {
-    return {listed, {}};
+  const ReadDirectory read = DirectoryWithNames(path);
+  if (read.status != FsStatus::Ok) {
+    return {read.status, {}};
   }
   std::vector<Text> visible;
-  names->VisitWithPrefix(lower_prefix, [&](const Text& name, EntryKind entry_kind) {
+  read.names->VisitWithPrefix(lower_prefix, [&](const Text& name, EntryKind entry_kind) {
     if (entry_kind == kind && !IsHiddenName(name) && IsLetteredDriveName(name) && wanted(name)) {
       visible.push_back(name);
     }
@@ -170,13 +175,9 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   if (!IsLetteredDriveName(split.name)) {
     return FsStatus::BadName;
   }
-  const auto [opened, parent] = Directory(split.directory);
-  if (opened != FsStatus::Ok) {
-    return opened;
-  }
-  const auto [listed, names] = cache_.NamesOf(parent->fd);
-  if (listed != FsStatus::Ok) {
-    return listed;
+  const auto [read, parent, names] = DirectoryWithNames(split.directory);
+  if (read != FsStatus::Ok) {
+    return read;
   }
   ListingKey key = ListingKeyOf(split.name);
   if (names->HasIgnoringCase(key)) {
@@ -205,13 +206,9 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
     return FsStatus::BadName;
   }
 
-  const auto [from_opened, from_dir] = Directory(source.directory);
-  if (from_opened != FsStatus::Ok) {
-    return from_opened;
-  }
-  const auto [from_listed, from_names] = cache_.NamesOf(from_dir->fd);
-  if (from_listed != FsStatus::Ok) {
-    return from_listed;
+  const auto [from_read, from_dir, from_names] = DirectoryWithNames(source.directory);
+  if (from_read != FsStatus::Ok) {
+    return from_read;
   }
   ListingKey source_key = ListingKeyOf(source.name);
   const auto [found, entry] = from_names->Find(source_key);
@@ -225,13 +222,9 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   // directory may read this one again.
   source_key.second = *entry.name;
 
-  const auto [to_opened, to_dir] = Directory(target.directory);
-  if (to_opened != FsStatus::Ok) {
-    return to_opened == FsStatus::NotFound ? FsStatus::NoTargetDirectory : to_opened;
-  }
-  const auto [to_listed, to_names] = cache_.NamesOf(to_dir->fd);
-  if (to_listed != FsStatus::Ok) {
-    return to_listed;
+  const auto [to_read, to_dir, to_names] = DirectoryWithNames(target.directory);
+  if (to_read != FsStatus::Ok) {
+    return to_read == FsStatus::NotFound ? FsStatus::NoTargetDirectory : to_read;
   }
   ListingKey target_key = ListingKeyOf(target.name);
   if (to_names->HasIgnoringCase(target_key)) {

@@ -73,6 +73,14 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] std::pair<FsStatus, const OpenDirectory*> Directory(const AbsolutePath& path);
   void CloseDirectories();
 
+  // An open directory together with its cached names.
+  struct ReadDirectory {
+    FsStatus status = FsStatus::Ok;
+    const OpenDirectory* directory = nullptr;
+    DirectoryNames* names = nullptr;
+  };
+  [[nodiscard]] ReadDirectory DirectoryWithNames(const AbsolutePath& path);
+
   // The visible names of `path` of one kind that pass `wanted`, in the
   // listing order, served from the names that begin with `lower_prefix`.
   template <class Wanted>
