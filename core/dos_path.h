@@ -28,7 +28,7 @@
 ///   "a\\b\"     => no drive, not rooted, {"a", "b"}   (repeated separators tolerated)
 /// "." and ".." stay as components; ResolveDosPath deals with them.
 struct DosPath {
-  char32_t drive = 0;  // upper-case letter, 0 when the path names none
+  char32_t drive = 0;   // upper-case letter, 0 when the path names none
   bool rooted = false;  // begins at the drive's root
   std::vector<Text> components;
 };

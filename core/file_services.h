@@ -8,15 +8,15 @@
 /// apart from a drive or disk that is broken.
 enum class FsStatus {
   Ok,
-  NotFound,       // no such drive, directory or file
+  NotFound,           // no such drive, directory or file
   NoTargetDirectory,  // a move's target directory is missing or no directory
-  AlreadyExists,  // an entry of that name exists, in any letter case
-  NotReady,       // the drive cannot be opened
+  AlreadyExists,      // an entry of that name exists, in any letter case
+  NotReady,           // the drive cannot be opened
   NoPermission,
   DiskFull,
-  Ambiguous,      // several entries match ignoring case and none exactly
-  BadName,        // a name that cannot exist on a lettered drive
-  Failed,         // any other failure of the host
+  Ambiguous,  // several entries match ignoring case and none exactly
+  BadName,    // a name that cannot exist on a lettered drive
+  Failed,     // any other failure of the host
 };
 
 /// What the organizing run needs from a disk, and nothing more. Abstract so

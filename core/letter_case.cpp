@@ -9,9 +9,9 @@ namespace {
 
 char32_t Mapped(std::span<const CaseRange> ranges, char32_t c) {
   // The last run that begins at or before c is the only one that can hold it.
-  const auto after = std::upper_bound(
-      ranges.begin(), ranges.end(), c,
-      [](char32_t code, const CaseRange& range) { return code < range.first; });
+  const auto after =
+      std::upper_bound(ranges.begin(), ranges.end(), c,
+                       [](char32_t code, const CaseRange& range) { return code < range.first; });
   if (after == ranges.begin()) {
     return c;
   }

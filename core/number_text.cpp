@@ -15,8 +15,8 @@ bool ReadsAsNumber(const Text& text) {
 }
 
 double LeadingValue(const Text& text) {
-  auto at = std::find_if(text.begin(), text.end(),
-                         [](char32_t c) { return c != U' ' && c != U'\t'; });
+  auto at =
+      std::find_if(text.begin(), text.end(), [](char32_t c) { return c != U' ' && c != U'\t'; });
   bool negative = false;
   if (at != text.end() && (*at == U'-' || *at == U'+')) {
     negative = *at == U'-';

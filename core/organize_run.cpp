@@ -54,8 +54,8 @@ Text GatherRoot(FileServices& files, const RunChoices& choices, const Text& root
     if (!choices.just_testing) {
       // The file is taken by the name the listing gave, so that of two names
       // differing only in case the one listed is the one moved.
-      const FsStatus moved = files.Move(JoinDosPath(choices.directory, *listed),
-                                        JoinDosPath(sub_directory, name));
+      const FsStatus moved =
+          files.Move(JoinDosPath(choices.directory, *listed), JoinDosPath(sub_directory, name));
       if (moved != FsStatus::Ok) {
         line += U" (not moved: " + WhyNotMoved(moved) + U")";
       }

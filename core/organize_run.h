@@ -7,9 +7,9 @@
 
 /// What the user chose for one run, read from the window when GO is pressed.
 struct RunChoices {
-  Text drive;           // as the drive list names it, "c: [root]"
-  Text directory;       // the directory path, "C:\PICS" ("C:\" at a root)
-  Text minimum;         // as typed; its value is LeadingValue of it
+  Text drive;      // as the drive list names it, "c: [root]"
+  Text directory;  // the directory path, "C:\PICS" ("C:\" at a root)
+  Text minimum;    // as typed; its value is LeadingValue of it
   bool upper_case = true;
   bool just_testing = false;
 };

@@ -67,8 +67,7 @@ bool RootList::AddRoot(const Text& root) {
   // The first entry visited, in position order, that matches the root or has
   // no root of its own decides, as a walk from position 1 would.
   const int match = std::min(SmallestOf(by_root_, root), SmallestOf(by_entry_, root));
-  const int rootless =
-      rootless_.empty() ? std::numeric_limits<int>::max() : *rootless_.begin();
+  const int rootless = rootless_.empty() ? std::numeric_limits<int>::max() : *rootless_.begin();
   if (rootless < match) return false;
 
   if (match != std::numeric_limits<int>::max()) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <unordered_map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "core/message_sink.h"
 #include "core/text.h"

@@ -4,18 +4,13 @@
 
 FsStatus StatusFromErrno(int error) {
   switch (error) {
-    case ENOENT:
-      return FsStatus::NotFound;
-    case EEXIST:
-      return FsStatus::AlreadyExists;
+    case ENOENT: return FsStatus::NotFound;
+    case EEXIST: return FsStatus::AlreadyExists;
     case EACCES:
     case EPERM:
-    case EROFS:
-      return FsStatus::NoPermission;
+    case EROFS: return FsStatus::NoPermission;
     case ENOSPC:
-    case EDQUOT:
-      return FsStatus::DiskFull;
-    default:
-      return FsStatus::Failed;
+    case EDQUOT: return FsStatus::DiskFull;
+    default: return FsStatus::Failed;
   }
 }

@@ -120,9 +120,7 @@ bool frmMain::openDirectory(const QString& path) {
   return opened && !file_list_lost_;
 }
 
-void frmMain::showFileCount() {
-  txtNumFilesRead->setText(toQString(NumberText(File1->count())));
-}
+void frmMain::showFileCount() { txtNumFilesRead->setText(toQString(NumberText(File1->count()))); }
 
 void frmMain::onDriveChanged() {
   try {

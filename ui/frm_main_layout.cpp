@@ -89,8 +89,8 @@ void frmMain::createControls() {
   lblMoveList->setPalette(red_text);
   lblMoveList->setBuddy(txtMoveList);
 
-  lblMinFiles = label(this, "lblMinFiles", "Min # of files req. to make dirs:",
-                      boldFont("Futura Md BT", 9));
+  lblMinFiles =
+      label(this, "lblMinFiles", "Min # of files req. to make dirs:", boldFont("Futura Md BT", 9));
   // Created after its label, so the box covers the label's right end.
   txtMinFiles = rightAlignedBox(this, "txtMinFiles", boldFont("MS Sans Serif", 9.6));
   lblMinFiles->setBuddy(txtMinFiles);
@@ -110,8 +110,8 @@ void frmMain::createControls() {
   File1 = named(new FileList(files_, this), "File1", boldFont("ZapfHumnst BT", 10.2));
 
   lblNumFilesRead = label(this, "lblNumFilesRead", "No. of files:", boldFont("OPCIVET-Light", 9));
-  txtNumFilesRead = rightAlignedBox(this, "txtNumFilesRead",
-                                    boldFont("News Gothic MT", 10.2, Slant::Italic));
+  txtNumFilesRead =
+      rightAlignedBox(this, "txtNumFilesRead", boldFont("News Gothic MT", 10.2, Slant::Italic));
   lblNumFilesRead->setBuddy(txtNumFilesRead);
 
   chkJustTesting = named(new QCheckBox(QStringLiteral("Just &testing!"), this), "chkJustTesting",
@@ -161,8 +161,7 @@ void frmMain::placeControls() {
 
 void frmMain::orderTabStops() {
   // Tab indexes 0 to 12; the labels hold 1, 7 and 9 but never take the focus.
-  QWidget* const order[] = {cmdGo,       txtNumFilesRead, Drive1,         Dir1,
-                            chkUppercase, txtMoveList,     txtMinFiles,    chkJustTesting,
-                            File1,        cmdRefresh};
+  QWidget* const order[] = {cmdGo,       txtNumFilesRead, Drive1,         Dir1,  chkUppercase,
+                            txtMoveList, txtMinFiles,     chkJustTesting, File1, cmdRefresh};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }

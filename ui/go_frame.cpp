@@ -12,11 +12,11 @@ struct TwipsLine {
 };
 
 constexpr TwipsLine kLinesInTwips[] = {
-    {8124, 5508, 10212, 5508},  // top edge
-    {8112, 6096, 10164, 6096},  // divider between the testing option and GO
-    {8136, 7056, 10188, 7056},  // bottom edge
-    {8112, 5520, 8112, 7080},   // left edge
-    {10212, 5508, 10212, 7104}, // right edge
+    {8124, 5508, 10212, 5508},   // top edge
+    {8112, 6096, 10164, 6096},   // divider between the testing option and GO
+    {8136, 7056, 10188, 7056},   // bottom edge
+    {8112, 5520, 8112, 7080},    // left edge
+    {10212, 5508, 10212, 7104},  // right edge
 };
 
 }  // namespace
@@ -44,8 +44,8 @@ std::vector<QLine> GoFrame::lines() const {
 
 void GoFrame::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::WindowText), kLineWidth, Qt::SolidLine,
-                      Qt::RoundCap));
+  painter.setPen(
+      QPen(palette().color(QPalette::WindowText), kLineWidth, Qt::SolidLine, Qt::RoundCap));
   painter.translate(-pos());
   for (const QLine& line : lines()) painter.drawLine(line);
 }

@@ -3,8 +3,7 @@
 #include <QMessageBox>
 
 void QtMessageBox::show(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmoor"), text, QMessageBox::Ok,
-                  parent_);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmoor"), text, QMessageBox::Ok, parent_);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
 }

@@ -35,19 +35,29 @@ TEST(HostText, DecodesValidUtf8AndEscapesEachInvalidByte) {
       {"\xF0\x9F\x98\x80", U"\U0001F600"},
       {"\xED\x9F\xBF", U"\uD7FF"},          // the last code below the surrogates
       {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},  // the last code point
-      {"a\xFF" "b", U"a\xDCFF" "b"},
-      {"\x80", U"\xDC80"},                  // a lone continuation byte
-      {"\xC0\xAF", U"\xDCC0\xDCAF"},        // overlong "/"
+      {"a\xFF"
+       "b",
+       U"a\xDCFF"
+       "b"},
+      {"\x80", U"\xDC80"},            // a lone continuation byte
+      {"\xC0\xAF", U"\xDCC0\xDCAF"},  // overlong "/"
       {"\xE0\x80\xAF", U"\xDCE0\xDC80\xDCAF"},
       {"\xF0\x8F\xBF\xBF", U"\xDCF0\xDC8F\xDCBF\xDCBF"},
       {"\xED\xA0\x80", U"\xDCED\xDCA0\xDC80"},  // a surrogate written in UTF-8
       {"\xED\xBF\xBF", U"\xDCED\xDCBF\xDCBF"},
       {"\xF4\x90\x80\x80", U"\xDCF4\xDC90\xDC80\xDC80"},  // above 10FFFF
       {"\xF5\x80\x80\x80", U"\xDCF5\xDC80\xDC80\xDC80"},
-      {"\xE2\x82", U"\xDCE2\xDC82"},      // cut off at the end
-      {"\xE2\x82" "a", U"\xDCE2\xDC82" "a"},  // cut off by a plain character
-      {"\xFF\xC3\xA9", U"\xDCFF" "é"},    // a valid sequence right after a bad byte
-      {"\xC3\xC3\xA9", U"\xDCC3" "é"},
+      {"\xE2\x82", U"\xDCE2\xDC82"},  // cut off at the end
+      {"\xE2\x82"
+       "a",
+       U"\xDCE2\xDC82"
+       "a"},  // cut off by a plain character
+      {"\xFF\xC3\xA9",
+       U"\xDCFF"
+       "é"},  // a valid sequence right after a bad byte
+      {"\xC3\xC3\xA9",
+       U"\xDCC3"
+       "é"},
   };
   for (const DecodeCase& c : kCases) {
     SCOPED_TRACE(Hex(c.bytes));
@@ -59,9 +69,9 @@ TEST(HostText, DecodesValidUtf8AndEscapesEachInvalidByte) {
 // Bytes drawn so that valid sequences, cut-off ones and stray bytes all occur
 // often: plain ASCII, lead bytes, continuation bytes and the edge bytes.
 std::string RandomBytes(std::mt19937& random) {
-  static constexpr unsigned char kPool[] = {
-      'a', '1', '.', 0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
-      0xDF, 0xE0, 0xE1, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFE, 0xFF};
+  static constexpr unsigned char kPool[] = {'a',  '1',  '.',  0x00, 0x7F, 0x80, 0x8F, 0x90,
+                                            0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0,
+                                            0xE1, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFE, 0xFF};
   std::uniform_int_distribution<int> length(0, 24);
   std::uniform_int_distribution<int> any_byte(0, 255);
   std::uniform_int_distribution<std::size_t> from_pool(0, std::size(kPool) - 1);

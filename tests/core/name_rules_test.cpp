@@ -18,12 +18,31 @@ TEST(IsNameLetter, IsExactlyTheCodesFrom65To122) {
     char32_t c;
     bool letter;
   } kCases[] = {
-      {U'A', true},  {U'Z', true},  {U'a', true},  {U'z', true},
+      {U'A', true},
+      {U'Z', true},
+      {U'a', true},
+      {U'z', true},
       // The six characters between Z and a count as letters.
-      {U'[', true},  {U'\\', true}, {U']', true},  {U'^', true},  {U'_', true},  {U'`', true},
-      {U'@', false}, {U'{', false}, {U'|', false}, {U'}', false}, {U'~', false},
-      {0x7F, false}, {U'0', false}, {U'9', false}, {U' ', false}, {U'.', false},
-      {U'-', false}, {U'é', false}, {U'É', false}, {U'ß', false},
+      {U'[', true},
+      {U'\\', true},
+      {U']', true},
+      {U'^', true},
+      {U'_', true},
+      {U'`', true},
+      {U'@', false},
+      {U'{', false},
+      {U'|', false},
+      {U'}', false},
+      {U'~', false},
+      {0x7F, false},
+      {U'0', false},
+      {U'9', false},
+      {U' ', false},
+      {U'.', false},
+      {U'-', false},
+      {U'é', false},
+      {U'É', false},
+      {U'ß', false},
       {0xDCE9, false},  // the escape of a bad host byte, even one that looks like é
   };
   for (const auto& c : kCases) {
@@ -61,9 +80,9 @@ TEST(IsNumberedName, EndsInADigitAndDoesNotBeginWithOne) {
     Text name;
     bool numbered;
   } kCases[] = {
-      {U"beach01", true},  {U"a1b2", true},    {U"#1", true},   {U"-5", true},
-      {U"é1", true},       {U"2beach1", false}, {U"7", false},  {U"beach", false},
-      {U"beach01.", false}, {U"", false},      {U"1", false},   {U"beach١", false},
+      {U"beach01", true},   {U"a1b2", true},     {U"#1", true}, {U"-5", true},
+      {U"é1", true},        {U"2beach1", false}, {U"7", false}, {U"beach", false},
+      {U"beach01.", false}, {U"", false},        {U"1", false}, {U"beach١", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(c.name));
@@ -87,35 +106,32 @@ TEST_P(GetRootNameTest, GivesTheRootAndWritesItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     NumberedNames, GetRootNameTest,
-    testing::Values(RootCase{U"beach01", U"beach", U"beach"},
-                    RootCase{U"beach-01", U"beach", U"beach"},
-                    RootCase{U"beach_01", U"beach_", U"beach_"},
-                    RootCase{U"photo#1", U"photo", U"photo"},
-                    RootCase{U"beach 1 2", U"beach", U"beach"},
-                    RootCase{U"a1b2", U"a1b", U"a1b"},
-                    RootCase{U"Beach01", U"Beach", U"Beach"},
-                    RootCase{U"café1", U"caf", U"caf"},
-                    RootCase{U"beach\xDCE9" U"1", U"beach", U"beach"},
-                    RootCase{U"x[1", U"x[", U"x["},
-                    RootCase{U"x{1", U"x", U"x"},
-                    RootCase{U"beach2", U"beach", U"beach"},
-                    RootCase{U"beach10", U"beach", U"beach"}));
+    testing::Values(
+        RootCase{U"beach01", U"beach", U"beach"}, RootCase{U"beach-01", U"beach", U"beach"},
+        RootCase{U"beach_01", U"beach_", U"beach_"}, RootCase{U"photo#1", U"photo", U"photo"},
+        RootCase{U"beach 1 2", U"beach", U"beach"}, RootCase{U"a1b2", U"a1b", U"a1b"},
+        RootCase{U"Beach01", U"Beach", U"Beach"}, RootCase{U"café1", U"caf", U"caf"},
+        RootCase{U"beach\xDCE9"
+                 U"1",
+                 U"beach", U"beach"},
+        RootCase{U"x[1", U"x[", U"x["}, RootCase{U"x{1", U"x", U"x"},
+        RootCase{U"beach2", U"beach", U"beach"}, RootCase{U"beach10", U"beach", U"beach"}));
 
 // A failure empties the caller's text: the first pass then hands the empty
 // text to the root table, which records nothing.
-INSTANTIATE_TEST_SUITE_P(
-    NothingInFrontOfTheNumber, GetRootNameTest,
-    testing::Values(RootCase{U"#1", std::nullopt, U""}, RootCase{U"-5", std::nullopt, U""},
-                    RootCase{U" 5", std::nullopt, U""}, RootCase{U"-#5", std::nullopt, U""},
-                    RootCase{U"é12", std::nullopt, U""}));
+INSTANTIATE_TEST_SUITE_P(NothingInFrontOfTheNumber, GetRootNameTest,
+                         testing::Values(RootCase{U"#1", std::nullopt, U""},
+                                         RootCase{U"-5", std::nullopt, U""},
+                                         RootCase{U" 5", std::nullopt, U""},
+                                         RootCase{U"-#5", std::nullopt, U""},
+                                         RootCase{U"é12", std::nullopt, U""}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NotNumbered, GetRootNameTest,
-    testing::Values(RootCase{U"beach", U"beach", U"beach"},
-                    RootCase{U"beach-", U"beach-", U"beach-"},
-                    RootCase{U"2beach1", U"2beach1", U"2beach1"},
-                    RootCase{U"beach01.", U"beach01.", U"beach01."},
-                    RootCase{U"", U"", U""}));
+INSTANTIATE_TEST_SUITE_P(NotNumbered, GetRootNameTest,
+                         testing::Values(RootCase{U"beach", U"beach", U"beach"},
+                                         RootCase{U"beach-", U"beach-", U"beach-"},
+                                         RootCase{U"2beach1", U"2beach1", U"2beach1"},
+                                         RootCase{U"beach01.", U"beach01.", U"beach01."},
+                                         RootCase{U"", U"", U""}));
 
 // The root table finds an entry's root again, whatever count follows it.
 TEST(GetRootName, GivesARootBackFromTheRootAndFromEveryEntry) {
@@ -147,11 +163,23 @@ TEST(IsRootMember, LooksOnlyAtTheCharacterAfterTheRoot) {
     Text file_name;
     bool member;
   } kCases[] = {
-      {U"beach01.jpg", true},  {U"beach-01.jpg", true}, {U"beach 2.jpg", true},
-      {U"beach.jpg", true},    {U"beaché1.jpg", true},  {U"beach{1.jpg", true},
-      {U"Beach01.jpg", true},  {U"BEACH01.jpg", true},  {U"beach\xDCE9" U"1.jpg", true},
-      {U"beach_01.jpg", false}, {U"beaches1.jpg", false}, {U"beach[1.jpg", false},
-      {U"beach", false},       {U"beac", false},        {U"", false},
+      {U"beach01.jpg", true},
+      {U"beach-01.jpg", true},
+      {U"beach 2.jpg", true},
+      {U"beach.jpg", true},
+      {U"beaché1.jpg", true},
+      {U"beach{1.jpg", true},
+      {U"Beach01.jpg", true},
+      {U"BEACH01.jpg", true},
+      {U"beach\xDCE9"
+       U"1.jpg",
+       true},
+      {U"beach_01.jpg", false},
+      {U"beaches1.jpg", false},
+      {U"beach[1.jpg", false},
+      {U"beach", false},
+      {U"beac", false},
+      {U"", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(c.file_name));
@@ -172,10 +200,13 @@ TEST(CapitalizeName, RaisesTheFirstCharacterAndLowersTheRest) {
       {U"éCOLE", U"École"},
       {U"ÉCOLE", U"École"},
       {U"STRASSE", U"Strasse"},
-      {U"ßA", U"ßa"},          // ß has no one-character capital
+      {U"ßA", U"ßa"},              // ß has no one-character capital
       {U"iSTANBUL", U"Istanbul"},  // plain I and i, never İ or ı
-      {U"İZMIR", U"İzmir"},    // İ keeps its dot rather than grow a character
-      {U"\xDCE9" U"ABC", U"\xDCE9" U"abc"},
+      {U"İZMIR", U"İzmir"},        // İ keeps its dot rather than grow a character
+      {U"\xDCE9"
+       U"ABC",
+       U"\xDCE9"
+       U"abc"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Shown(c.text));

@@ -21,11 +21,10 @@ TEST(ReadsAsNumber, TakesOnlyAPlainRunOfDigits) {
     Text text;
     bool reads;
   } kCases[] = {
-      {U"7", true},     {U"0", true},    {U"01", true},   {U"120", true},
-      {U"", false},     {U"-1", false},  {U"+1", false},  {U"h01", false},
-      {U"_01", false},  {U" 2", false},  {U"2 ", false},  {U".5", false},
-      {U"1e5", false},  {U"0x1F", false}, {U"1,000", false},
-      {U"٣", false},    {U"１", false},   // digits of other scripts
+      {U"7", true},   {U"0", true},   {U"01", true},   {U"120", true},   {U"", false},
+      {U"-1", false}, {U"+1", false}, {U"h01", false}, {U"_01", false},  {U" 2", false},
+      {U"2 ", false}, {U".5", false}, {U"1e5", false}, {U"0x1F", false}, {U"1,000", false},
+      {U"٣", false},  {U"１", false},  // digits of other scripts
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(ToHostBytes(c.text));
@@ -39,12 +38,30 @@ TEST(LeadingValue, ReadsTheNumberTheTextBeginsWith) {
     Text text;
     double value;
   } kCases[] = {
-      {U"3", 3},           {U"007", 7},        {U"12 files", 12},  {U"2.5", 2.5},
-      {U"-1", -1},         {U"abc", 0},        {U"", 0},           {U"   42", 42},
-      {U"\t7", 7},         {U"+5", 5},         {U".5", 0.5},       {U"5.", 5},
-      {U"-.5", -0.5},      {U"1.2.3", 1.2},    {U"1e5", 1},        {U"2,5", 2},
-      {U"- 5", 0},         {U".", 0},          {U"-", 0},          {U"+", 0},
-      {U"0.1", 0.1},       {U"٣", 0},          {U"x12", 0},        {U"12abc", 12},
+      {U"3", 3},
+      {U"007", 7},
+      {U"12 files", 12},
+      {U"2.5", 2.5},
+      {U"-1", -1},
+      {U"abc", 0},
+      {U"", 0},
+      {U"   42", 42},
+      {U"\t7", 7},
+      {U"+5", 5},
+      {U".5", 0.5},
+      {U"5.", 5},
+      {U"-.5", -0.5},
+      {U"1.2.3", 1.2},
+      {U"1e5", 1},
+      {U"2,5", 2},
+      {U"- 5", 0},
+      {U".", 0},
+      {U"-", 0},
+      {U"+", 0},
+      {U"0.1", 0.1},
+      {U"٣", 0},
+      {U"x12", 0},
+      {U"12abc", 12},
       {U"99999999999999999999", 1e20},
       {many_digits, kMax},
       {U"-" + many_digits, -kMax},
@@ -101,9 +118,9 @@ void ExpectReadsBack(double x) {
 }
 
 TEST(NumberText, LeadingValueReadsEveryFiniteNumberBack) {
-  for (const double x : {kMax, -kMax, std::numeric_limits<double>::min(),
-                         std::numeric_limits<double>::denorm_min(), -1e-300, 1e300 + 0.0,
-                         9007199254740993.0, 4503599627370495.5}) {
+  for (const double x :
+       {kMax, -kMax, std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+        -1e-300, 1e300 + 0.0, 9007199254740993.0, 4503599627370495.5}) {
     ExpectReadsBack(x);
   }
   std::mt19937_64 random(7);

@@ -44,8 +44,7 @@ TEST_F(OrganizeRunOnMemory, TestingModeOnlyLists) {
             Run(U"2", true));
   EXPECT_TRUE(files_.DirectoriesMade().empty());
   EXPECT_TRUE(files_.MovesDone().empty());
-  EXPECT_EQ((std::vector<Text>{U"C:\\PICS\\*.*", U"C:\\PICS\\Beach*.*"}),
-            files_.ListingsStarted());
+  EXPECT_EQ((std::vector<Text>{U"C:\\PICS\\*.*", U"C:\\PICS\\Beach*.*"}), files_.ListingsStarted());
 }
 
 TEST_F(OrganizeRunOnMemory, MovesTakeTheListedNameToTheCapitalizedOne) {

@@ -78,13 +78,20 @@ TEST(IncOrReturnRootCount, RaisesAndReadsCounts) {
     const char32_t* mode;
     const char32_t* result;
   } kCases[] = {
-      {U"beach", U"I", U"beach2"},  {U"beach2", U"I", U"beach3"},
-      {U"beach9", U"I", U"beach10"}, {U"a1b", U"I", U"a1b2"},
-      {U"beach", U"R", U"1"},       {U"beach2", U"R", U"2"},
-      {U"beach10", U"R", U"10"},    {U"a1b", U"R", U"1"},
-      {U"a1b3", U"R", U"3"},        {U"", U"I", U""},
-      {U"", U"R", U""},             {U"", U"x", U""},
-      {U"5x", U"I", U"5x"},         {U"5x", U"R", U"5x"},
+      {U"beach", U"I", U"beach2"},
+      {U"beach2", U"I", U"beach3"},
+      {U"beach9", U"I", U"beach10"},
+      {U"a1b", U"I", U"a1b2"},
+      {U"beach", U"R", U"1"},
+      {U"beach2", U"R", U"2"},
+      {U"beach10", U"R", U"10"},
+      {U"a1b", U"R", U"1"},
+      {U"a1b3", U"R", U"3"},
+      {U"", U"I", U""},
+      {U"", U"R", U""},
+      {U"", U"x", U""},
+      {U"5x", U"I", U"5x"},
+      {U"5x", U"R", U"5x"},
       {U"5x", U"i", U"5x"},
   };
   std::vector<Text> messages;
@@ -99,8 +106,8 @@ TEST(IncOrReturnRootCount, RaisesAndReadsCounts) {
 TEST(IncOrReturnRootCount, AnUnknownModeSaysSoAndGivesNothing) {
   for (const Text mode : {U"i", U"r", U"", U"II"}) {
     std::vector<Text> messages;
-    const std::optional<Text> result = IncOrReturnRootCount(
-        U"beach", mode, [&messages](const Text& m) { messages.push_back(m); });
+    const std::optional<Text> result =
+        IncOrReturnRootCount(U"beach", mode, [&messages](const Text& m) { messages.push_back(m); });
     EXPECT_EQ(std::optional<Text>(U""), result);
     EXPECT_EQ(std::vector<Text>{U"IncOrReturnRootCount called with neither I nor R!"}, messages);
   }
@@ -150,8 +157,8 @@ class PlainRootList {
 TEST(RootList, AgreesWithAPlainWalkOnRandomRoots) {
   // Few characters, so roots collide, carry digits, lack a root of their own
   // ("#1") or begin with a digit ("5x"); a few counts sit at the integer limit.
-  const std::vector<Text> kSpecial = {U"a2147483646", U"a2147483647", U"b99999999999", U"#1",
-                                      U"5x", U"", U"a1", U"A"};
+  const std::vector<Text> kSpecial = {
+      U"a2147483646", U"a2147483647", U"b99999999999", U"#1", U"5x", U"", U"a1", U"A"};
   const Text kAlphabet = U"aAb1#5-";
   std::mt19937 random(20261222);
   for (int round = 0; round < 200; ++round) {

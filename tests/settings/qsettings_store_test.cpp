@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 

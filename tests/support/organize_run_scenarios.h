@@ -31,8 +31,7 @@ class OrganizeRunScenarios : public testing::Test {
 
   Text Run(const Text& directory, const Text& minimum, bool upper_case = true,
            bool just_testing = false) {
-    const RunChoices choices{directory.substr(0, 2), directory, minimum, upper_case,
-                             just_testing};
+    const RunChoices choices{directory.substr(0, 2), directory, minimum, upper_case, just_testing};
     return OrganizeRun(world_.Services(), roots_, choices,
                        [this](const Text& message) { messages_.push_back(message); });
   }
@@ -69,8 +68,10 @@ class OrganizeRunScenarios : public testing::Test {
 TYPED_TEST_SUITE_P(OrganizeRunScenarios);
 
 TYPED_TEST_P(OrganizeRunScenarios, TypicalRoadMovesTheBeachFilesIntoBeach) {
-  this->Seed(U"C:\\PICS", {{U"beach01.jpg", "b1"}, {U"beach02.jpg", "b2"},
-                           {U"beach03.jpg", "b3"}, {U"dog1.gif", "d1"}});
+  this->Seed(U"C:\\PICS", {{U"beach01.jpg", "b1"},
+                           {U"beach02.jpg", "b2"},
+                           {U"beach03.jpg", "b3"},
+                           {U"dog1.gif", "d1"}});
 
   const Text moves = this->Run(U"C:\\PICS", U"2");
 
@@ -88,8 +89,8 @@ TYPED_TEST_P(OrganizeRunScenarios, TypicalRoadMovesTheBeachFilesIntoBeach) {
 }
 
 TYPED_TEST_P(OrganizeRunScenarios, TestingModeListsTheSameLinesAndTouchesNothing) {
-  const std::map<Text, std::string> files = {{U"beach01.jpg", "b1"}, {U"beach02.jpg", "b2"},
-                                             {U"dog1.gif", "d1"}};
+  const std::map<Text, std::string> files = {
+      {U"beach01.jpg", "b1"}, {U"beach02.jpg", "b2"}, {U"dog1.gif", "d1"}};
   this->Seed(U"C:\\PICS", files);
 
   const Text moves = this->Run(U"C:\\PICS", U"2", true, true);
@@ -116,17 +117,25 @@ TYPED_TEST_P(OrganizeRunScenarios, MinimumDecidesWhichRootsQualify) {
     Text minimum;
     std::vector<Text> sub_directories;
   } kCases[] = {
-      {U"", {U"Beach", U"Cat", U"Dog"}},    {U"abc", {U"Beach", U"Cat", U"Dog"}},
-      {U"-1", {U"Beach", U"Cat", U"Dog"}},  {U"1", {U"Beach", U"Cat", U"Dog"}},
-      {U"2", {U"Beach", U"Cat"}},           {U"2.5", {U"Beach"}},
-      {U"3", {U"Beach"}},                   {U"3 files", {U"Beach"}},
+      {U"", {U"Beach", U"Cat", U"Dog"}},
+      {U"abc", {U"Beach", U"Cat", U"Dog"}},
+      {U"-1", {U"Beach", U"Cat", U"Dog"}},
+      {U"1", {U"Beach", U"Cat", U"Dog"}},
+      {U"2", {U"Beach", U"Cat"}},
+      {U"2.5", {U"Beach"}},
+      {U"3", {U"Beach"}},
+      {U"3 files", {U"Beach"}},
       {U"4", {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(this->Shown(c.minimum));
     const Text directory = U"C:\\min" + FromHostBytes(std::to_string(&c - kCases));
-    this->Seed(directory, {{U"beach1.jpg", "b1"}, {U"beach2.jpg", "b2"}, {U"beach3.jpg", "b3"},
-                           {U"cat1.jpg", "c1"}, {U"cat2.jpg", "c2"}, {U"dog1.gif", "d1"}});
+    this->Seed(directory, {{U"beach1.jpg", "b1"},
+                           {U"beach2.jpg", "b2"},
+                           {U"beach3.jpg", "b3"},
+                           {U"cat1.jpg", "c1"},
+                           {U"cat2.jpg", "c2"},
+                           {U"dog1.gif", "d1"}});
     (void)this->Run(directory, c.minimum);
     std::vector<Text> made;
     for (const Text& name : this->SortedEntries(directory)) {
@@ -204,14 +213,19 @@ TYPED_TEST_P(OrganizeRunScenarios, RootsDifferingInCaseAreGatheredByTheFirstThat
 }
 
 TYPED_TEST_P(OrganizeRunScenarios, MembershipIsTheCharacterAfterTheRoot) {
-  this->Seed(U"C:\\PICS", {{U"beach01.jpg", "1"}, {U"beach02.jpg", "2"}, {U"beach.jpg", "b"},
-                           {U"beach-sunset.jpg", "s"}, {U"beaches01.jpg", "es"},
-                           {U"beach_01.jpg", "u"}, {U"BEACH03.JPG", "3"}, {U"beach04.txt", "t"}});
+  this->Seed(U"C:\\PICS", {{U"beach01.jpg", "1"},
+                           {U"beach02.jpg", "2"},
+                           {U"beach.jpg", "b"},
+                           {U"beach-sunset.jpg", "s"},
+                           {U"beaches01.jpg", "es"},
+                           {U"beach_01.jpg", "u"},
+                           {U"BEACH03.JPG", "3"},
+                           {U"beach04.txt", "t"}});
 
   (void)this->Run(U"C:\\PICS", U"2");
 
-  EXPECT_EQ((std::vector<Text>{U"Beach-sunset.jpg", U"Beach.jpg", U"Beach01.jpg",
-                               U"Beach02.jpg", U"Beach03.jpg", U"Beach04.txt"}),
+  EXPECT_EQ((std::vector<Text>{U"Beach-sunset.jpg", U"Beach.jpg", U"Beach01.jpg", U"Beach02.jpg",
+                               U"Beach03.jpg", U"Beach04.txt"}),
             this->SortedEntries(U"C:\\PICS\\Beach"));
   EXPECT_EQ((std::vector<Text>{U"Beach", U"beach_01.jpg", U"beaches01.jpg"}),
             this->SortedEntries(U"C:\\PICS"));
@@ -270,19 +284,17 @@ TYPED_TEST_P(OrganizeRunScenarios, ARealRunKeepsEveryFileExactlyOnce) {
   const Text moves = this->Run(U"C:\\MIX", U"2");
 
   EXPECT_EQ(before, this->Contents(U"C:\\MIX"));
-  EXPECT_NE(Text::npos, moves.find(U"A1.jpg--> C:\\MIX\\A (not moved: a file of that name is already there)"));
+  EXPECT_NE(Text::npos,
+            moves.find(U"A1.jpg--> C:\\MIX\\A (not moved: a file of that name is already there)"));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(OrganizeRunScenarios, TypicalRoadMovesTheBeachFilesIntoBeach,
-                            TestingModeListsTheSameLinesAndTouchesNothing,
-                            NothingNumberedMeansNothingToDo, MinimumDecidesWhichRootsQualify,
-                            AFileOfTheSameNameInTheSubDirectoryIsNeverReplaced,
-                            APlainFileInTheWayOfTheSubDirectoryKeepsEveryFile,
-                            AnExistingSubDirectoryReceivesTheNewMembers,
-                            AFileOfTwoRootsGoesWithTheFirstAndIsListedUnderBothWhenTesting,
-                            RootsDifferingInCaseAreGatheredByTheFirstThatQualifies,
-                            MembershipIsTheCharacterAfterTheRoot,
-                            HiddenFilesAndSubDirectoriesStayWhereTheyAre,
-                            AtADrivesRootPathsAreJoinedWithoutDoubling,
-                            AMissingDirectoryCreatesNothingElsewhere,
-                            WithoutCapitalsNamesKeepTheirCase, ARealRunKeepsEveryFileExactlyOnce);
+REGISTER_TYPED_TEST_SUITE_P(
+    OrganizeRunScenarios, TypicalRoadMovesTheBeachFilesIntoBeach,
+    TestingModeListsTheSameLinesAndTouchesNothing, NothingNumberedMeansNothingToDo,
+    MinimumDecidesWhichRootsQualify, AFileOfTheSameNameInTheSubDirectoryIsNeverReplaced,
+    APlainFileInTheWayOfTheSubDirectoryKeepsEveryFile, AnExistingSubDirectoryReceivesTheNewMembers,
+    AFileOfTwoRootsGoesWithTheFirstAndIsListedUnderBothWhenTesting,
+    RootsDifferingInCaseAreGatheredByTheFirstThatQualifies, MembershipIsTheCharacterAfterTheRoot,
+    HiddenFilesAndSubDirectoriesStayWhereTheyAre, AtADrivesRootPathsAreJoinedWithoutDoubling,
+    AMissingDirectoryCreatesNothingElsewhere, WithoutCapitalsNamesKeepTheirCase,
+    ARealRunKeepsEveryFileExactlyOnce);

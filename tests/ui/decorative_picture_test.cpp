@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/directory_list.h"
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "tests/ui/list_fixture.h"
 #include "tests/ui/qt_printers.h"
@@ -62,12 +62,12 @@ TEST_F(DirectoryListTest, OpensADriveTextOrAPath) {
 TEST_F(DirectoryListTest, WhatCannotBeOpenedLeavesTheListAsItWas) {
   files_.FailOn(U"C:\\WORK", FsStatus::NoPermission, FsOperation::ListSubdirectories);
   const char* const kCases[] = {
-      "C:\\NOPE",      // no such directory
-      "e: [CDROM]",    // a drive that is not ready
+      "C:\\NOPE",    // no such directory
+      "e: [CDROM]",  // a drive that is not ready
       "E:\\",
-      "z:",            // no such drive
+      "z:",  // no such drive
       "",
-      "C:\\WORK",      // exists but cannot be read
+      "C:\\WORK",                     // exists but cannot be read
       "C:\\PICS\\2020\\beach01.jpg",  // a file
   };
   for (const char* text : kCases) {

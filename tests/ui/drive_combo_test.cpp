@@ -1,8 +1,8 @@
 #include "ui/drive_combo.h"
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "tests/ui/list_fixture.h"
 
@@ -32,9 +32,9 @@ TEST_F(DriveComboTest, SelectsTheDriveWhoseLetterBeginsTheText) {
     bool selected;
     const char* shown;  // afterwards
   } kCases[] = {
-      {"c: [root]", true, "c: [root]"},  // as the list itself names it
+      {"c: [root]", true, "c: [root]"},          // as the list itself names it
       {"E:\\PHOTOS\\2020", true, "e: [CDROM]"},  // a path; readiness is not the list's concern
-      {"d", true, "d: [USB]"},  // only the letter counts, in either case
+      {"d", true, "d: [USB]"},                   // only the letter counts, in either case
       {"C:", true, "c: [root]"},
       {"", false, "d: [USB]"},
       {"z:", false, "d: [USB]"},  // no such drive

@@ -1,7 +1,7 @@
 #include "ui/file_list.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "tests/ui/list_fixture.h"
 #include "tests/ui/qt_printers.h"
@@ -14,8 +14,8 @@ class FileListTest : public testing::Test {
  protected:
   FileListTest() {
     AddDesktopDrives(files_);
-    for (const Text name : {U"a.gif", U"b.JPG", U"c.Jpg", U"d.jpeg", U"notes.txt", U"README",
-                            U".hidden.jpg"}) {
+    for (const Text name :
+         {U"a.gif", U"b.JPG", U"c.Jpg", U"d.jpeg", U"notes.txt", U"README", U".hidden.jpg"}) {
       files_.AddFile(U"C:\\PICS\\" + name, "bytes");
     }
     files_.AddDirectory(U"C:\\PICS\\album.jpg");  // a directory, whatever its name

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
-#include <gtest/gtest.h>
 
 #include "tests/support/memory_settings_store.h"
 #include "tests/ui/list_fixture.h"

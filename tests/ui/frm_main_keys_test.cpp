@@ -47,12 +47,9 @@ TEST_F(FrmMainKeysTest, EnterClicksOnlyTheFocusedButtonAndEscapeNothing) {
     int go_clicks;
     int refresh_clicks;
   } kCases[] = {
-      {"cmdGo", Qt::Key_Return, 1, 0},
-      {"cmdGo", Qt::Key_Enter, 1, 0},
-      {"cmdRefresh", Qt::Key_Return, 0, 1},
-      {"cmdGo", Qt::Key_Escape, 0, 0},
-      {"txtMinFiles", Qt::Key_Return, 0, 0},
-      {"txtMinFiles", Qt::Key_Escape, 0, 0},
+      {"cmdGo", Qt::Key_Return, 1, 0},        {"cmdGo", Qt::Key_Enter, 1, 0},
+      {"cmdRefresh", Qt::Key_Return, 0, 1},   {"cmdGo", Qt::Key_Escape, 0, 0},
+      {"txtMinFiles", Qt::Key_Return, 0, 0},  {"txtMinFiles", Qt::Key_Escape, 0, 0},
       {"chkUppercase", Qt::Key_Return, 0, 0},
   };
   for (const auto& c : kCases) {

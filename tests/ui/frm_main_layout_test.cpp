@@ -126,13 +126,11 @@ TEST_F(FrmMainLayoutTest, FiveLinesFrameTheGoArea) {
   const QColor ink = window.palette().color(QPalette::WindowText);
   const struct {
     const char* line;
-    QPoint on;        // the middle of the line at 96 DPI
-    QPoint off;       // a little beside it
+    QPoint on;   // the middle of the line at 96 DPI
+    QPoint off;  // a little beside it
   } kCases[] = {
-      {"top edge", {611, 367}, {611, 361}},
-      {"divider", {609, 406}, {609, 400}},
-      {"bottom edge", {611, 470}, {611, 464}},
-      {"left edge", {541, 420}, {547, 420}},
+      {"top edge", {611, 367}, {611, 361}},    {"divider", {609, 406}, {609, 400}},
+      {"bottom edge", {611, 470}, {611, 464}}, {"left edge", {541, 420}, {547, 420}},
       {"right edge", {681, 420}, {676, 420}},
   };
   for (const auto& c : kCases) {
@@ -149,7 +147,8 @@ TEST_F(FrmMainLayoutTest, ThePictureShowsAtItsOwnSizeInASingleLineBorder) {
   ASSERT_EQ(QSize(280, 184), picture.size());
   const QImage shot = window.Image1->grab().toImage();
   const QColor ink = window.Image1->palette().color(QPalette::WindowText);
-  for (const QPoint corner : {QPoint(0, 0), QPoint(226, 149)}) EXPECT_EQ(ink, shot.pixelColor(corner));
+  for (const QPoint corner : {QPoint(0, 0), QPoint(226, 149)})
+    EXPECT_EQ(ink, shot.pixelColor(corner));
   // Inside the border the picture starts unscaled; at 96 DPI the box is
   // smaller than the picture and shows its top left.
   for (const QPoint at : {QPoint(0, 0), QPoint(60, 40), QPoint(120, 90), QPoint(224, 147)}) {

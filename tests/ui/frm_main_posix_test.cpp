@@ -28,7 +28,8 @@ class FrmMainPosixTest : public testing::Test {
       : c_(temporary_.Path() + "/c"),
         settings_file_(QString::fromStdString(temporary_.Path() + "/Quillmoor.ini")) {
     std::filesystem::create_directories(c_ + "/pics");
-    for (const char* name : {"beach01.jpg", "beach02.jpg", "beach03.gif", "dog1.gif", "notes.txt"}) {
+    for (const char* name :
+         {"beach01.jpg", "beach02.jpg", "beach03.gif", "dog1.gif", "notes.txt"}) {
       WriteHostFile(c_ + "/pics/" + name, std::string("bytes of ") + name);
     }
   }
@@ -81,7 +82,8 @@ TEST_F(FrmMainPosixTest, GoOrganizesTheFolderAndTheNextStartReturnsThere) {
 
   window.cmdGo->click();
 
-  EXPECT_EQ((std::vector<std::string>{"Beach", "dog1.gif", "notes.txt"}), HostEntries(c_ + "/pics"));
+  EXPECT_EQ((std::vector<std::string>{"Beach", "dog1.gif", "notes.txt"}),
+            HostEntries(c_ + "/pics"));
   EXPECT_EQ((std::vector<std::string>{"Beach01.jpg", "Beach02.jpg", "Beach03.gif"}),
             HostEntries(c_ + "/pics/Beach"));
   EXPECT_EQ(std::string("bytes of beach02.jpg"), ReadHostFile(c_ + "/pics/Beach/Beach02.jpg"));

@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 

@@ -14,7 +14,10 @@ TEST(QtText, EveryCharacterSurvivesTheTripAndLandsAsExpectedUnits) {
       {U"", u""},
       {U"Beach01.jpg", u"Beach01.jpg"},
       {U"café", u"café"},
-      {U"a\xDCFF" U"b", u"a\xDCFF" u"b"},   // an escaped host byte stays one unit
+      {U"a\xDCFF"
+       U"b",
+       u"a\xDCFF"
+       u"b"},                              // an escaped host byte stays one unit
       {U"\xDC80\xDC80", u"\xDC80\xDC80"},  // escapes side by side never pair up
       {U"\x1F600.jpg", u"\xD83D\xDE00.jpg"},
       {U"\x10FFFF", u"\xDBFF\xDFFF"},
@@ -29,8 +32,12 @@ TEST(QtText, EveryCharacterSurvivesTheTripAndLandsAsExpectedUnits) {
 }
 
 TEST(QtText, ALoneHighSurrogateStaysOneCharacter) {
-  const QString text = QString::fromUtf16(u"a\xD800" u"b\xD83D");
-  EXPECT_EQ(Text(U"a\xD800" U"b\xD83D"), toText(text));
+  const QString text = QString::fromUtf16(
+      u"a\xD800"
+      u"b\xD83D");
+  EXPECT_EQ(Text(U"a\xD800"
+                 U"b\xD83D"),
+            toText(text));
 }
 
 }  // namespace
