@@ -7,6 +7,7 @@
 #include "ui/qt_message_box.h"
 
 int main(int argc, char* argv[]) {
+  using namespace quillmoor;
   QApplication application(argc, argv);
   PosixFileServices files;  // drives from the mount table
   QSettingsStore settings;

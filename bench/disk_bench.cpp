@@ -33,6 +33,8 @@
 #include "core/organize_run.h"
 #include "platform/posix_file_services.h"
 
+namespace quillmoor {
+
 namespace {
 
 // A root of letters only, so that no root is a member of another.
@@ -147,7 +149,10 @@ void Print(const char* mode, int files, int roots, const Measured& measured) {
 
 }  // namespace
 
+}  // namespace quillmoor
+
 int main(int argc, char** argv) {
+  using namespace quillmoor;
   const int file_count = argc > 1 ? std::atoi(argv[1]) : 100000;
   const int root_count = argc > 2 ? std::atoi(argv[2]) : 3000;
   const std::string parent = argc > 3 ? argv[3] : "/tmp";

@@ -14,6 +14,8 @@
 #include "core/organize_run.h"
 #include "tests/support/memory_file_services.h"
 
+namespace quillmoor {
+
 namespace {
 
 // A root of letters only, so that no root is a member of another.
@@ -47,7 +49,10 @@ double TimeRun(int file_count, int root_count, bool just_testing) {
 
 }  // namespace
 
+}  // namespace quillmoor
+
 int main(int argc, char** argv) {
+  using namespace quillmoor;
   const int file_count = argc > 1 ? std::atoi(argv[1]) : 100000;
   const int root_count = argc > 2 ? std::atoi(argv[2]) : 3000;
   if (file_count <= 0 || root_count <= 0) {

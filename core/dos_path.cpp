@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace quillmoor {
+
 namespace {
 
 bool IsSeparator(char32_t c) { return c == U'\\' || c == U'/'; }
@@ -81,3 +83,5 @@ bool IsLetteredDriveName(const Text& name) {
 bool IsHiddenName(const Text& name) { return name.starts_with(U'.'); }
 
 bool IsDotName(const Text& name) { return name == U"." || name == U".."; }
+
+}  // namespace quillmoor

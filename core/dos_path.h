@@ -7,6 +7,8 @@
 
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// The upper-case letter A to Z that a text begins with, whatever follows it:
 /// the drive that a drive text, a path or a bare letter names. 0 when the text
 /// begins with no such letter.
@@ -73,3 +75,5 @@ struct AbsolutePath {
 /// "." and "..": names that step within a path instead of naming an entry.
 ///   "." => true   ".." => true   "..." => false   ".a" => false
 [[nodiscard]] bool IsDotName(const Text& name);
+
+}  // namespace quillmoor

@@ -5,6 +5,8 @@
 
 #include "core/file_services.h"
 
+namespace quillmoor {
+
 /// The file services together with what the window's drive, directory and
 /// file lists need to browse the drive-lettered world. Paths given back are
 /// in display form: "\" separators, an upper-case drive letter, the names as
@@ -42,3 +44,5 @@ class DriveServices : public FileServices {
   /// The folder that holds the program's executable, in display form.
   [[nodiscard]] virtual std::optional<Text> ProgramFolder() = 0;
 };
+
+}  // namespace quillmoor

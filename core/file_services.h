@@ -4,6 +4,8 @@
 
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// How a file-service call ended. "Not there" is an ordinary answer, kept
 /// apart from a drive or disk that is broken.
 enum class FsStatus {
@@ -65,3 +67,5 @@ class FileServices {
   /// is missing or is no directory.
   [[nodiscard]] virtual FsStatus Move(const Text& from, const Text& to) = 0;
 };
+
+}  // namespace quillmoor

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace quillmoor {
+
 namespace {
 
 // Byte b (80..FF) is escaped as U+DC00 + b, so escapes run U+DC80..U+DCFF.
@@ -112,3 +114,5 @@ std::string ToHostBytes(const Text& text) {
   }
   return bytes;
 }
+
+}  // namespace quillmoor

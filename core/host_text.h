@@ -5,6 +5,8 @@
 
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// Decodes host bytes (UTF-8) into a text; every byte that is not part of a
 /// valid UTF-8 sequence becomes the escape character U+DC00 + byte (bytes 80
 /// to FF, so U+DC80 to U+DCFF). Overlong forms, encoded surrogates, codes
@@ -15,3 +17,5 @@
 /// Encodes a text back into host bytes; escape characters become their byte
 /// again, so ToHostBytes(FromHostBytes(b)) == b for every byte string b.
 [[nodiscard]] std::string ToHostBytes(const Text& text);
+
+}  // namespace quillmoor

@@ -5,6 +5,8 @@
 
 #include "core/letter_case_table.h"
 
+namespace quillmoor {
+
 namespace {
 
 char32_t Mapped(std::span<const CaseRange> ranges, char32_t c) {
@@ -39,3 +41,5 @@ bool SameIgnoringCase(const Text& a, const Text& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char32_t x, char32_t y) { return LowerOf(x) == LowerOf(y); });
 }
+
+}  // namespace quillmoor

@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// Simple one-to-one Unicode case mapping, the same whatever the user's
 /// locale. A character whose mapping would need more than one character, or
 /// that has no case (an escaped host byte among them), maps to itself, so a
@@ -17,3 +19,5 @@
 
 /// Whether two texts are equal when letter case is ignored.
 [[nodiscard]] bool SameIgnoringCase(const Text& a, const Text& b);
+
+}  // namespace quillmoor

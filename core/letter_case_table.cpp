@@ -3,6 +3,8 @@
 
 #include "core/letter_case_table.h"
 
+namespace quillmoor {
+
 namespace {
 
 constexpr CaseRange kUpperRanges[] = {
@@ -391,3 +393,5 @@ constexpr CaseRange kLowerRanges[] = {
 std::span<const CaseRange> UpperCaseRanges() { return kUpperRanges; }
 
 std::span<const CaseRange> LowerCaseRanges() { return kLowerRanges; }
+
+}  // namespace quillmoor

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+namespace quillmoor {
+
 /// A run of characters with the same case offset: every `stride`-th
 /// character from `first` to `last` maps to itself plus `delta`.
 struct CaseRange {
@@ -16,3 +18,5 @@ struct CaseRange {
 /// one-character mapping and map to themselves.
 [[nodiscard]] std::span<const CaseRange> UpperCaseRanges();
 [[nodiscard]] std::span<const CaseRange> LowerCaseRanges();
+
+}  // namespace quillmoor

@@ -6,6 +6,8 @@
 #include "core/text.h"
 #include "core/wildcard.h"
 
+namespace quillmoor {
+
 // Lookups in the entries of one directory kept in a map by ListingKey, as the
 // disk layer and its in-memory double both keep them: the names that equal
 // each other ignoring case sit side by side, so a lookup ignoring case is a
@@ -42,3 +44,5 @@ void VisitListedWithPrefix(const Entries& entries, const Text& lower_prefix, Vis
     visit(it->first.second, it->second);
   }
 }
+
+}  // namespace quillmoor

@@ -71,6 +71,8 @@ def main():
 
 #include "core/letter_case_table.h"
 
+namespace quillmoor {{
+
 namespace {{
 
 {table("kUpperRanges", upper)}
@@ -82,6 +84,8 @@ namespace {{
 std::span<const CaseRange> UpperCaseRanges() {{ return kUpperRanges; }}
 
 std::span<const CaseRange> LowerCaseRanges() {{ return kLowerRanges; }}
+
+}}  // namespace quillmoor
 """
     out = pathlib.Path(__file__).resolve().parent / "letter_case_table.cpp"
     out.write_text(text)

@@ -5,6 +5,8 @@
 #include "core/letter_case.h"
 #include "core/number_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 // The length of a numbered name's numeric tail. The last j characters read
@@ -71,3 +73,5 @@ bool IsRootMember(const Text& file_name, const Text& root) {
   // file already matched the root in front of it.
   return file_name.size() > root.size() && !IsNameLetter(file_name[root.size()]);
 }
+
+}  // namespace quillmoor

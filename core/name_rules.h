@@ -4,6 +4,8 @@
 
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// A name letter is any character with a code from 65 to 122: A to Z, the six
 /// characters [ \ ] ^ _ ` and a to z. Nothing else, digits and accented
 /// letters included.
@@ -40,3 +42,5 @@
 ///   ("beach01.jpg", "beach") => true   ("beach.jpg", "beach") => true
 ///   ("beaches1.jpg", "beach") => false ("beach", "beach") => false
 [[nodiscard]] bool IsRootMember(const Text& file_name, const Text& root);
+
+}  // namespace quillmoor

@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+namespace quillmoor {
+
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 bool ReadsAsNumber(const Text& text) {
@@ -71,3 +73,5 @@ Text NumberText(double number) {
   // comes out as plain digits with no decimal point.
   return Text(buffer.data(), end);
 }
+
+}  // namespace quillmoor

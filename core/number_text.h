@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// Whether one character, taken alone, reads as a number: it is one of the
 /// digits 0 to 9.
 [[nodiscard]] bool IsDigit(char32_t c);
@@ -28,3 +30,5 @@
 /// "nan".
 ///   1 => "1"   -1 => "-1"   0 and -0 => "0"   2.5 => "2.5"   1e20 => "100000000000000000000"
 [[nodiscard]] Text NumberText(double number);
+
+}  // namespace quillmoor

@@ -4,6 +4,8 @@
 #include "core/name_rules.h"
 #include "core/number_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 // Plain words for a move that did not happen, shown in the move list.
@@ -100,3 +102,5 @@ Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices
   }
   return move_list;
 }
+
+}  // namespace quillmoor

@@ -5,6 +5,8 @@
 #include "core/root_list.h"
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// What the user chose for one run, read from the window when GO is pressed.
 struct RunChoices {
   Text drive;      // as the drive list names it, "c: [root]"
@@ -24,3 +26,5 @@ struct RunChoices {
 /// that fails is skipped.
 [[nodiscard]] Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
                                const MessageSink& say);
+
+}  // namespace quillmoor

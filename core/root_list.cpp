@@ -9,6 +9,8 @@
 #include "core/name_rules.h"
 #include "core/number_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 // The count digits of an entry as a signed 32-bit integer; fails when they do
@@ -114,3 +116,5 @@ void RootList::Forget(int position) {
     rootless_.erase(position);
   }
 }
+
+}  // namespace quillmoor

@@ -8,6 +8,8 @@
 #include "core/message_sink.h"
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// Mode "I": the entry with its count raised by one ("beach" => "beach2",
 /// "beach9" => "beach10"). Mode "R": the count as a text ("beach" => "1",
 /// "beach10" => "10"). The empty entry and an entry beginning with a digit
@@ -53,3 +55,5 @@ class RootList {
   std::unordered_map<Text, std::set<int>> by_entry_;
   std::set<int> rootless_;
 };
+
+}  // namespace quillmoor

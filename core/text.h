@@ -2,9 +2,13 @@
 
 #include <string>
 
+namespace quillmoor {
+
 /// A text of the program: a sequence of Unicode code points. File names come
 /// from the host as bytes; a byte that is not valid UTF-8 is kept as one
 /// character U+DC00 + byte, from U+DC80 to U+DCFF (a lone surrogate, never a
 /// real character), so the name goes back to the host byte for byte. Such a
 /// character has a code above 122 and no letter case.
 using Text = std::u32string;
+
+}  // namespace quillmoor

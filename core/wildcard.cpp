@@ -4,6 +4,8 @@
 
 #include "core/letter_case.h"
 
+namespace quillmoor {
+
 namespace {
 
 constexpr std::u32string_view kAnyExtension = U".*";
@@ -84,3 +86,5 @@ Text LiteralPrefix(const Text& pattern) {
 ListingKey ListingKeyOf(const Text& name) { return {LowerCased(name), name}; }
 
 bool ListsBefore(const Text& a, const Text& b) { return ListingKeyOf(a) < ListingKeyOf(b); }
+
+}  // namespace quillmoor

@@ -5,6 +5,8 @@
 
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// Whether a name matches a wildcard pattern, letter case ignored: "*" stands
 /// for any run of characters (none included), "?" for one character, and a
 /// pattern ending in ".*" also matches names without a dot.
@@ -38,3 +40,5 @@ using ListingKey = std::pair<Text, Text>;
 /// The listing order: by the name mapped to lower case, ties by the exact
 /// name.
 [[nodiscard]] bool ListsBefore(const Text& a, const Text& b);
+
+}  // namespace quillmoor

@@ -9,6 +9,8 @@
 
 #include "platform/errno_status.h"
 
+namespace quillmoor {
+
 namespace {
 
 constexpr size_t kCopyBlock = 1 << 18;
@@ -200,3 +202,5 @@ FsStatus MoveFileWithoutReplacing(SystemCalls& calls, int from_dir, const std::s
   }
   return CopyAcross(calls, from_dir, from, to_dir, to_dir_path, to);
 }
+
+}  // namespace quillmoor

@@ -6,6 +6,8 @@
 #include "platform/interrupted_moves.h"
 #include "platform/system_calls.h"
 
+namespace quillmoor {
+
 /// Moves the regular file `from` of the open directory `from_dir` to `to` in
 /// `to_dir`, never replacing an entry there: AlreadyExists when `to` is
 /// taken, also when it appears at the last moment. Afterwards the file is
@@ -24,3 +26,5 @@
                                                 const std::string& from, int to_dir,
                                                 const std::string& to_dir_path,
                                                 const std::string& to);
+
+}  // namespace quillmoor

@@ -12,6 +12,8 @@
 #include "platform/errno_status.h"
 #include "platform/interrupted_moves.h"
 
+namespace quillmoor {
+
 namespace {
 
 // Enough for the chosen directory, its new sub-directories and a browse
@@ -131,3 +133,5 @@ void DirectoryCache::Trim() {
   const std::uint64_t oldest_kept = *(uses.end() - kKeptDirectories);
   std::erase_if(directories_, [&](const auto& item) { return item.second.last_use < oldest_kept; });
 }
+
+}  // namespace quillmoor

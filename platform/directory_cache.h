@@ -12,6 +12,8 @@
 #include "platform/directory_names.h"
 #include "platform/system_calls.h"
 
+namespace quillmoor {
+
 /// The names of the directories the layer has read, so a run over many files
 /// reads each directory once instead of once per file. A directory's names
 /// are kept for as long as its stamp (device, inode, modification and change
@@ -64,3 +66,5 @@ class DirectoryCache {
   std::map<Key, Cached> directories_;
   std::uint64_t uses_ = 0;
 };
+
+}  // namespace quillmoor

@@ -2,6 +2,8 @@
 
 #include "core/listed_entries.h"
 
+namespace quillmoor {
+
 std::pair<FsStatus, DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const {
   const auto [status, found] = FindListed(entries_, key);
   if (status != FsStatus::Ok) {
@@ -24,3 +26,5 @@ void DirectoryNames::VisitWithPrefix(
     const std::function<void(const Text& name, EntryKind kind)>& visit) const {
   VisitListedWithPrefix(entries_, lower_prefix, visit);
 }
+
+}  // namespace quillmoor

@@ -10,6 +10,8 @@
 #include "core/text.h"
 #include "core/wildcard.h"
 
+namespace quillmoor {
+
 /// What an entry of a directory is. Symbolic links, devices, pipes and
 /// sockets are all Other: never listed, never entered, never moved, but still
 /// in the way of a new entry of the same name.
@@ -45,3 +47,5 @@ class DirectoryNames {
  private:
   std::map<ListingKey, EntryKind> entries_;
 };
+
+}  // namespace quillmoor

@@ -9,6 +9,8 @@
 
 #include "core/host_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 constexpr char32_t kFirstMountedLetter = U'D';
@@ -121,3 +123,5 @@ std::vector<DriveRoot> DrivesFromFolders(
             [](const DriveRoot& a, const DriveRoot& b) { return a.letter < b.letter; });
   return drives;
 }
+
+}  // namespace quillmoor

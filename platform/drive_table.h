@@ -7,6 +7,8 @@
 
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// One lettered drive: its letter, the host folder that is its root, and the
 /// volume name its text shows.
 struct DriveRoot {
@@ -34,3 +36,5 @@ struct DriveRoot {
 ///   {'T', "/tmp/q/t"} => T: "/tmp/q/t" [t]
 [[nodiscard]] std::vector<DriveRoot> DrivesFromFolders(
     const std::vector<std::pair<char32_t, std::string>>& folders);
+
+}  // namespace quillmoor

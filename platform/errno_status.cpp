@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace quillmoor {
+
 FsStatus StatusFromErrno(int error) {
   switch (error) {
     case ENOENT: return FsStatus::NotFound;
@@ -14,3 +16,5 @@ FsStatus StatusFromErrno(int error) {
     default: return FsStatus::Failed;
   }
 }
+
+}  // namespace quillmoor

@@ -5,6 +5,8 @@
 #include "core/dos_path.h"
 #include "core/host_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 // The host path's names, empty ones (from "//" or a trailing "/") left out.
@@ -65,3 +67,5 @@ std::string HostPathOf(const DriveRoot& drive, const std::vector<Text>& componen
   }
   return path;
 }
+
+}  // namespace quillmoor

@@ -8,6 +8,8 @@
 #include "core/text.h"
 #include "platform/drive_table.h"
 
+namespace quillmoor {
+
 /// A host folder in drive form: the drive whose root is the longest leading
 /// part of `host_path`, and the names below it. Fails when no drive holds the
 /// path or one of its names cannot exist on a lettered drive.
@@ -23,3 +25,5 @@ struct DrivePlace {
 /// inverse of PlaceOfHostPath.
 ///   D: "/media/ann/STICK", {"pics", "Beach"} => "/media/ann/STICK/pics/Beach"
 [[nodiscard]] std::string HostPathOf(const DriveRoot& drive, const std::vector<Text>& components);
+
+}  // namespace quillmoor

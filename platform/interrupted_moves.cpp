@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+namespace quillmoor {
+
 namespace {
 
 constexpr char kRecordSuffix[] = ".intent";
@@ -270,3 +272,5 @@ bool SettleInterruptedMoves(SystemCalls& calls, int dir_fd, const std::vector<st
   }
   return changed;
 }
+
+}  // namespace quillmoor

@@ -8,6 +8,8 @@
 
 #include "platform/system_calls.h"
 
+namespace quillmoor {
+
 /// The beginning of every name the layer writes for itself: hidden, so never
 /// listed, and plainly not a user's file.
 inline constexpr char kTemporaryPrefix[] = ".quillmoor-move-";
@@ -62,3 +64,5 @@ struct MoveIntent {
 /// again.
 [[nodiscard]] bool SettleInterruptedMoves(SystemCalls& calls, int dir_fd,
                                           const std::vector<std::string>& names);
+
+}  // namespace quillmoor

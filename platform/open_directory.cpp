@@ -8,6 +8,8 @@
 #include "platform/errno_status.h"
 #include "platform/host_names.h"
 
+namespace quillmoor {
+
 namespace {
 
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
@@ -72,3 +74,5 @@ std::pair<FsStatus, OpenDirectory> OpenDirectoryAt(SystemCalls& calls, Directory
   }
   return {FsStatus::Ok, std::move(open)};
 }
+
+}  // namespace quillmoor

@@ -10,6 +10,8 @@
 #include "platform/drive_table.h"
 #include "platform/system_calls.h"
 
+namespace quillmoor {
+
 /// An open directory of a lettered drive and its place in drive form, with
 /// the names as they stand on disk. The descriptor is the holder's to close.
 struct OpenDirectory {
@@ -30,3 +32,5 @@ struct OpenDirectory {
 
 /// Whether the root of `drive` can be opened.
 [[nodiscard]] bool IsDriveReady(SystemCalls& calls, const DriveRoot& drive);
+
+}  // namespace quillmoor

@@ -9,6 +9,8 @@
 #include "platform/errno_status.h"
 #include "platform/host_names.h"
 
+namespace quillmoor {
+
 PosixFileServices::PosixFileServices() : PosixFileServices(DrivesOfThisMachine()) {}
 
 PosixFileServices::PosixFileServices(std::vector<DriveRoot> drives, SystemCalls& calls)
@@ -346,3 +348,5 @@ std::optional<Text> PosixFileServices::ProgramFolder() {
   }
   return FormatDosPath(AbsolutePath{place->drive, place->components});
 }
+
+}  // namespace quillmoor

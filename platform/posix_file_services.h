@@ -13,6 +13,8 @@
 #include "platform/open_directory.h"
 #include "platform/system_calls.h"
 
+namespace quillmoor {
+
 /// The drive-lettered world over POSIX: lettered drives mapped to host
 /// folders, a current drive and one current directory per drive kept here
 /// (the process's own working directory is never changed), names matched
@@ -100,3 +102,5 @@ class PosixFileServices : public DriveServices {
   std::vector<Text> listing_;
   size_t listing_next_ = 0;
 };
+
+}  // namespace quillmoor

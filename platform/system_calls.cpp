@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+namespace quillmoor {
+
 int SystemCalls::OpenAt(int dir_fd, const char* name, int flags, mode_t mode) {
   return ::openat(dir_fd, name, flags, mode);
 }
@@ -138,3 +140,5 @@ SystemCalls& HostSystemCalls() {
   static SystemCalls calls;
   return calls;
 }
+
+}  // namespace quillmoor

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace quillmoor {
+
 /// Every call the drive-lettered layer makes to the host, behind one object so
 /// a test can put a failing one in its place (the n-th write failing with
 /// ENOSPC, a directory that refuses to open). The calls keep the POSIX form:
@@ -52,3 +54,5 @@ class SystemCalls {
 
 /// The one real instance, for a layer that is not under test.
 [[nodiscard]] SystemCalls& HostSystemCalls();
+
+}  // namespace quillmoor

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QVariant>
 
+namespace quillmoor {
+
 namespace {
 
 constexpr char kName[] = "Quillmoor";  // organization and application alike
@@ -46,3 +48,5 @@ bool QSettingsStore::write(const char* key, const QString& value) {
   }
   return false;
 }
+
+}  // namespace quillmoor

@@ -6,6 +6,8 @@
 
 #include "settings/settings_store.h"
 
+namespace quillmoor {
+
 /// The per-user store: an INI file kept by QSettings under organization and
 /// application "Quillmoor" ($XDG_CONFIG_HOME/Quillmoor/Quillmoor.ini on
 /// Linux), group "DefaultLocation". Every call opens the file afresh, so each
@@ -25,3 +27,5 @@ class QSettingsStore : public SettingsStore {
  private:
   QString file_path_;  // the user's own file unless a test named another
 };
+
+}  // namespace quillmoor

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace quillmoor {
+
 // One spelling per key, here only.
 inline constexpr char kDriveKey[] = "Drive";
 inline constexpr char kDirectoryKey[] = "Directory";
@@ -22,3 +24,5 @@ class SettingsStore {
   /// Stores one text; false when it could not be stored.
   [[nodiscard]] virtual bool write(const char* key, const QString& value) = 0;
 };
+
+}  // namespace quillmoor

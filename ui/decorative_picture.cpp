@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace quillmoor {
+
 namespace {
 
 constexpr int kWidth = 280;
@@ -65,3 +67,5 @@ QPixmap decorativePicture() {
   painter.end();
   return QPixmap::fromImage(image);
 }
+
+}  // namespace quillmoor

@@ -11,6 +11,8 @@
 #include "core/drive_services.h"
 #include "ui/qt_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;       // the entry's full display path
@@ -127,3 +129,5 @@ void DirectoryList::showEntries(const QString& path, const std::vector<Text>& su
   }
   setCurrentItem(open_item);
 }
+
+}  // namespace quillmoor

@@ -7,8 +7,11 @@
 
 #include "core/text.h"
 
-class DriveServices;
 class QKeyEvent;
+
+namespace quillmoor {
+
+class DriveServices;
 
 /// The directories from a drive's root down to the open one, then the open
 /// one's sub-directories, indented, with folder icons. Choosing an entry
@@ -47,3 +50,5 @@ class DirectoryList : public QListWidget {
   DriveServices& drives_;
   QString path_;
 };
+
+}  // namespace quillmoor

@@ -3,6 +3,8 @@
 #include "core/drive_services.h"
 #include "ui/qt_text.h"
 
+namespace quillmoor {
+
 DriveCombo::DriveCombo(DriveServices& drives, QWidget* parent) : QComboBox(parent) {
   for (const Text& text : drives.DriveTexts()) addItem(toQString(text));
   selectDrive(toQString(Text(1, drives.CurrentDrive())));
@@ -25,3 +27,5 @@ bool DriveCombo::selectDrive(const QString& text) {
   }
   return false;
 }
+
+}  // namespace quillmoor

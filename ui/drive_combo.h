@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QString>
 
+namespace quillmoor {
+
 class DriveServices;
 
 /// The drop-down of the drives that the file services know, showing one.
@@ -25,3 +27,5 @@ class DriveCombo : public QComboBox {
   /// for choosing the drive already shown.
   void driveChanged();
 };
+
+}  // namespace quillmoor

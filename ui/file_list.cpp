@@ -5,6 +5,8 @@
 #include "core/drive_services.h"
 #include "ui/qt_text.h"
 
+namespace quillmoor {
+
 FileList::FileList(DriveServices& drives, QWidget* parent)
     : QListWidget(parent), drives_(drives), pattern_(QStringLiteral("*.*")) {
   const std::optional<Text> current = drives_.CurrentDirectoryOf(Text{drives_.CurrentDrive()});
@@ -41,3 +43,5 @@ bool FileList::list(const QString& path, const QString& pattern) {
   path_ = path;
   return true;
 }
+
+}  // namespace quillmoor

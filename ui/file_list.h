@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QString>
 
+namespace quillmoor {
+
 class DriveServices;
 
 /// The names of one directory's plain files that match a pattern of
@@ -37,3 +39,5 @@ class FileList : public QListWidget {
   QString path_;
   QString pattern_;
 };
+
+}  // namespace quillmoor

@@ -17,6 +17,8 @@
 #include "ui/qt_text.h"
 #include "ui/responsive_file_services.h"
 
+namespace quillmoor {
+
 namespace {
 
 // GIF and JPEG pictures; the blank before the last pattern is ignored by the
@@ -188,3 +190,5 @@ void frmMain::saveLocation() {
   static_cast<void>(settings_.write(kDirectoryKey, Dir1->path()));
   static_cast<void>(settings_.write(kMinFilesKey, minimum));
 }
+
+}  // namespace quillmoor

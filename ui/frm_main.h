@@ -5,17 +5,20 @@
 
 #include "core/root_list.h"
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quillmoor {
+
 class DirectoryList;
 class DriveCombo;
 class DriveServices;
 class FileList;
 class GoFrame;
 class MessageBox;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class SettingsStore;
 
 /// The program's one window: pick a drive and a directory, see its pictures
@@ -81,3 +84,5 @@ class frmMain : public QWidget {
   // that moved the directory list counts that as its own failure.
   bool file_list_lost_ = false;
 };
+
+}  // namespace quillmoor

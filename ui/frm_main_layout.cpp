@@ -19,6 +19,8 @@
 #include "ui/go_frame.h"
 #include "ui/twips.h"
 
+namespace quillmoor {
+
 namespace {
 
 enum class Slant { Upright, Italic };
@@ -165,3 +167,5 @@ void frmMain::orderTabStops() {
                             txtMoveList, txtMinFiles,     chkJustTesting, File1, cmdRefresh};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
+
+}  // namespace quillmoor

@@ -5,6 +5,8 @@
 
 #include "ui/twips.h"
 
+namespace quillmoor {
+
 namespace {
 
 struct TwipsLine {
@@ -49,3 +51,5 @@ void GoFrame::paintEvent(QPaintEvent* /*event*/) {
   painter.translate(-pos());
   for (const QLine& line : lines()) painter.drawLine(line);
 }
+
+}  // namespace quillmoor

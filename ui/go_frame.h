@@ -7,6 +7,8 @@
 
 class QPaintEvent;
 
+namespace quillmoor {
+
 /// The frame of five lines around the testing option and the GO button, in
 /// the window's client coordinates: three horizontal lines (the top edge, the
 /// divider between the two cells, the bottom edge) and two vertical ones. Its
@@ -32,3 +34,5 @@ class GoFrame : public QWidget {
   /// The five lines in the parent's pixels.
   [[nodiscard]] std::vector<QLine> lines() const;
 };
+
+}  // namespace quillmoor

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace quillmoor {
+
 /// A modal box titled "Quillmoor" with one OK button; its text can be
 /// selected with the mouse, so a path in it can be copied.
 class QtMessageBox : public MessageBox {
@@ -14,3 +16,5 @@ class QtMessageBox : public MessageBox {
  private:
   QWidget* parent_;
 };
+
+}  // namespace quillmoor

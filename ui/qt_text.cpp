@@ -1,5 +1,7 @@
 #include "ui/qt_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 constexpr char32_t kFirstPlaneAbove = 0x10000;
@@ -38,3 +40,5 @@ Text toText(const QString& text) {
   }
   return result;
 }
+
+}  // namespace quillmoor

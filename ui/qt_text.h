@@ -4,6 +4,8 @@
 
 #include "core/text.h"
 
+namespace quillmoor {
+
 /// Converts between the program's texts (code points) and Qt's UTF-16, code
 /// unit by code unit, so that the escape characters U+DC80..U+DCFF that stand
 /// for invalid host bytes survive the trip both ways; Qt's own conversions
@@ -14,3 +16,5 @@
 /// A surrogate pair becomes one code point; any other code unit, a lone
 /// surrogate included, stays one character.
 [[nodiscard]] Text toText(const QString& text);
+
+}  // namespace quillmoor

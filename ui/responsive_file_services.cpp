@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+namespace quillmoor {
+
 namespace {
 
 // Often enough to look alive, seldom enough to cost the run nothing.
@@ -44,3 +46,5 @@ FsStatus ResponsiveFileServices::MakeDirectory(const Text& path) {
 FsStatus ResponsiveFileServices::Move(const Text& from, const Text& to) {
   return passedOn(files_.Move(from, to));
 }
+
+}  // namespace quillmoor

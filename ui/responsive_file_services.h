@@ -4,6 +4,8 @@
 
 #include "core/file_services.h"
 
+namespace quillmoor {
+
 /// Hands every call on to the file services, and between calls lets the
 /// window repaint now and then, so that a long run does not freeze it on
 /// screen. Input from the user is not taken meanwhile: Qt keeps it queued,
@@ -26,3 +28,5 @@ class ResponsiveFileServices : public FileServices {
   FileServices& files_;
   QElapsedTimer since_events_;
 };
+
+}  // namespace quillmoor

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QRect>
 
+namespace quillmoor {
+
 /// The window's layout is given in twips, a twentieth of a point: 1440 to the
 /// inch, so 15 twips a pixel at 96 DPI and 12 at 120 DPI.
 inline constexpr int kTwipsPerInch = 1440;
@@ -30,3 +32,5 @@ inline constexpr int kTwipsPerInch = 1440;
 [[nodiscard]] inline QPoint twipsPoint(const QPaintDevice& device, int x, int y) {
   return {twipsToPixels(x, device.logicalDpiX()), twipsToPixels(y, device.logicalDpiY())};
 }
+
+}  // namespace quillmoor

@@ -9,6 +9,8 @@
 
 #include "core/host_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 std::string Show(const Text& text) { return ToHostBytes(text); }
@@ -154,3 +156,5 @@ TEST(DosPath, TellsTheNamesThatStepWithinAPath) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmoor {
+
 namespace {
 
 struct DecodeCase {
@@ -100,3 +102,5 @@ TEST(HostText, EveryByteStringGoesBackUnchanged) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

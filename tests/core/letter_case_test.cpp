@@ -8,6 +8,8 @@
 #include "core/host_text.h"
 #include "core/letter_case_table.h"
 
+namespace quillmoor {
+
 namespace {
 
 std::string CodeOf(char32_t c) {
@@ -126,3 +128,5 @@ TEST(LetterCase, SameIgnoringCaseComparesLowerCasedTexts) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -8,6 +8,8 @@
 
 #include "core/host_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 std::string Show(const Text& text) { return ToHostBytes(text); }
@@ -78,3 +80,5 @@ TEST(ListedEntries, VisitsTheNamesThatBeginWithAPrefixInTheListingOrder) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

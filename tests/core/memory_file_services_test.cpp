@@ -8,6 +8,8 @@
 
 #include "core/host_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 // C:\PICS holds beach01.jpg and the empty directory Beach.
@@ -75,3 +77,5 @@ TEST(MemoryFileServices, AFailedQueryOfTheWindowGivesNothing) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

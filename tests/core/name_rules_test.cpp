@@ -9,6 +9,8 @@
 #include "core/host_text.h"
 #include "core/number_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 std::string Shown(const Text& text) { return ToHostBytes(text); }
@@ -245,3 +247,5 @@ TEST(CapitalizeName, IsTheSameInEveryLocale) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

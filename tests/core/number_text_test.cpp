@@ -12,6 +12,8 @@
 
 #include "core/host_text.h"
 
+namespace quillmoor {
+
 namespace {
 
 constexpr double kMax = std::numeric_limits<double>::max();
@@ -156,3 +158,5 @@ TEST(NumberText, IgnoresTheLocale) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -10,6 +10,8 @@
 #include "core/host_text.h"
 #include "tests/support/memory_file_services.h"
 
+namespace quillmoor {
+
 namespace {
 
 Text Number(int n, int width) {
@@ -145,3 +147,5 @@ TEST(OrganizeRunLimits, ARootOfMoreThan32767FilesQualifiesByItsTrueCount) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -10,6 +10,8 @@
 #include "core/host_text.h"
 #include "core/name_rules.h"
 
+namespace quillmoor {
+
 namespace {
 
 std::string Show(const Text& text) { return ToHostBytes(text); }
@@ -195,3 +197,5 @@ TEST(RootList, AgreesWithAPlainWalkWhenTheListFills) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

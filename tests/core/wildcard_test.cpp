@@ -9,6 +9,8 @@
 #include "core/host_text.h"
 #include "core/letter_case.h"
 
+namespace quillmoor {
+
 namespace {
 
 std::string Show(const Text& text) { return ToHostBytes(text); }
@@ -118,3 +120,5 @@ TEST(Wildcard, ListsByLowerCasedNameThenByExactName) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -6,6 +6,8 @@
 #include "core/host_text.h"
 #include "platform/host_names.h"
 
+namespace quillmoor {
+
 namespace {
 
 TEST(DriveTable, MountPointsOfRemovableDrivesGetLettersInPathOrder) {
@@ -88,3 +90,5 @@ TEST(HostPlaces, HostFoldersMapToTheDriveThatHoldsThemMostClosely) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -14,6 +14,8 @@
 
 #include "platform/system_calls.h"
 
+namespace quillmoor {
+
 enum class Call {
   OpenAt,
   Close,
@@ -192,3 +194,5 @@ class FailingSystemCalls : public SystemCalls {
   int vanish_error_ = 0;
   int last_error_ = 0;
 };
+
+}  // namespace quillmoor

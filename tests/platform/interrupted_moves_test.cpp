@@ -18,6 +18,8 @@
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
 
+namespace quillmoor {
+
 namespace {
 
 // The id of a process that has ended.
@@ -256,3 +258,5 @@ TEST(MoveRecord, ACutOffOrForeignRecordReadsAsNone) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

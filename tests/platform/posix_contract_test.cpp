@@ -10,6 +10,8 @@
 #include "tests/support/file_services_contract.h"
 #include "tests/support/organize_run_scenarios.h"
 
+namespace quillmoor {
+
 template <>
 class ContractWorld<PosixFileServices> {
  public:
@@ -64,3 +66,5 @@ class ContractWorld<PosixFileServices> {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Posix, FileServicesContract, testing::Types<PosixFileServices>);
 INSTANTIATE_TYPED_TEST_SUITE_P(Posix, OrganizeRunScenarios, testing::Types<PosixFileServices>);
+
+}  // namespace quillmoor

@@ -12,6 +12,8 @@
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
 
+namespace quillmoor {
+
 namespace {
 
 class PosixLayer : public testing::Test {
@@ -216,3 +218,5 @@ TEST_F(PosixLayer, RenameNeverReplacesAFileThatAppearsAtTheLastMoment) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -19,6 +19,8 @@
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
 
+namespace quillmoor {
+
 namespace {
 
 std::string LowerAscii(std::string text) {
@@ -426,3 +428,5 @@ TEST(HostileNames, NothingIsLostAndNothingIsWrittenOutsideTheChosenDirectory) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

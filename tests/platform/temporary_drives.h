@@ -20,6 +20,8 @@
 #include "core/text.h"
 #include "platform/drive_table.h"
 
+namespace quillmoor {
+
 // A fresh folder, removed with everything below it when the object goes.
 class TemporaryFolder {
  public:
@@ -132,3 +134,5 @@ class TemporaryDrives {
   TemporaryFolder second_;
   std::string c_, d_, e_;
 };
+
+}  // namespace quillmoor

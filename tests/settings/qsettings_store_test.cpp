@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace quillmoor {
+
 namespace {
 
 class QSettingsStoreTest : public testing::Test {
@@ -143,3 +145,5 @@ TEST(QSettingsStoreUser, KeepsTheUserFileInTheConfigFolder) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

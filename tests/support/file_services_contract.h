@@ -46,6 +46,8 @@
 #include "core/text.h"
 #include "tests/support/file_stamp.h"
 
+namespace quillmoor {
+
 template <class Impl>
 class ContractWorld;
 
@@ -541,3 +543,5 @@ REGISTER_TYPED_TEST_SUITE_P(
     NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
     SubdirectoriesAreListedVisibleAndInOrder, MatchingFilesFollowASemicolonPatternList);
+
+}  // namespace quillmoor

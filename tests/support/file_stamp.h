@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace quillmoor {
+
 /// What a move must keep of a file besides its bytes: its modification time
 /// (whole seconds since the epoch) and its permission bits (0640).
 struct FileStamp {
@@ -9,3 +11,5 @@ struct FileStamp {
   unsigned permissions = 0;
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
+
+}  // namespace quillmoor

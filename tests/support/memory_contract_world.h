@@ -6,6 +6,8 @@
 #include "tests/support/file_services_contract.h"
 #include "tests/support/memory_file_services.h"
 
+namespace quillmoor {
+
 template <>
 class ContractWorld<MemoryFileServices> {
  public:
@@ -29,3 +31,5 @@ class ContractWorld<MemoryFileServices> {
  private:
   MemoryFileServices services_;
 };
+
+}  // namespace quillmoor

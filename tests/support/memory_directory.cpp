@@ -1,5 +1,7 @@
 #include "tests/support/memory_directory.h"
 
+namespace quillmoor {
+
 MemoryDirectory::Found MemoryDirectory::Find(const Text& name) {
   const auto [status, found] = FindListed(entries_, ListingKeyOf(name));
   if (status != FsStatus::Ok) return {status, nullptr, nullptr};
@@ -24,3 +26,5 @@ MemoryEntry MemoryDirectory::Take(const Text& name) {
   auto node = entries_.extract(ListingKeyOf(name));
   return std::move(node.mapped());
 }
+
+}  // namespace quillmoor

@@ -11,6 +11,8 @@
 #include "core/wildcard.h"
 #include "tests/support/file_stamp.h"
 
+namespace quillmoor {
+
 class MemoryDirectory;
 
 /// One entry of an in-memory directory: a file, or a sub-directory when
@@ -57,3 +59,5 @@ class MemoryDirectory {
  private:
   std::map<ListingKey, MemoryEntry> entries_;
 };
+
+}  // namespace quillmoor

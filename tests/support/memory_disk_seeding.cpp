@@ -9,6 +9,8 @@
 #include "tests/support/memory_file_services.h"
 #include "tests/support/memory_paths.h"
 
+namespace quillmoor {
+
 using memory_paths::LowerCasedPath;
 using memory_paths::ParentOf;
 
@@ -199,3 +201,5 @@ MemoryDirectory* MemoryFileServices::MakeExactDirectory(const AbsolutePath& path
   }
   return directory;
 }
+
+}  // namespace quillmoor

@@ -5,6 +5,8 @@
 #include "core/wildcard.h"
 #include "tests/support/memory_paths.h"
 
+namespace quillmoor {
+
 using memory_paths::LowerCasedPath;
 using memory_paths::ParentOf;
 
@@ -238,3 +240,5 @@ std::optional<MemoryFileServices::Reached> MemoryFileServices::ReachForQuery(FsO
   if (Record(operation, path, target, reached.status) != FsStatus::Ok) return std::nullopt;
   return reached;
 }
+
+}  // namespace quillmoor

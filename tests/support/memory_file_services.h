@@ -12,6 +12,8 @@
 #include "tests/support/file_stamp.h"
 #include "tests/support/memory_directory.h"
 
+namespace quillmoor {
+
 /// The kinds of request the in-memory services answer, to record them and to
 /// fail only one kind on a path.
 enum class FsOperation {
@@ -145,3 +147,5 @@ class MemoryFileServices : public DriveServices {
   std::size_t listing_next_ = 0;
   AbsolutePath listing_directory_;
 };
+
+}  // namespace quillmoor

@@ -6,6 +6,8 @@
 #include "core/letter_case.h"
 #include "core/text.h"
 
+namespace quillmoor {
+
 namespace memory_paths {
 
 inline AbsolutePath ParentOf(AbsolutePath path) {
@@ -19,3 +21,5 @@ inline AbsolutePath LowerCasedPath(AbsolutePath path) {
 }
 
 }  // namespace memory_paths
+
+}  // namespace quillmoor

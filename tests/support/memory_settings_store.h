@@ -9,6 +9,8 @@
 
 #include "settings/settings_store.h"
 
+namespace quillmoor {
+
 /// The settings store for window tests: a map of keys to texts that can be
 /// told to fail every read or every write, and that records the keys written.
 class MemorySettingsStore : public SettingsStore {
@@ -31,3 +33,5 @@ class MemorySettingsStore : public SettingsStore {
   bool fail_writes = false;
   std::vector<std::string> writes;  // keys in write order
 };
+
+}  // namespace quillmoor

@@ -20,6 +20,8 @@
 #include "core/root_list.h"
 #include "tests/support/file_services_contract.h"
 
+namespace quillmoor {
+
 template <class Impl>
 class OrganizeRunScenarios : public testing::Test {
  protected:
@@ -298,3 +300,5 @@ REGISTER_TYPED_TEST_SUITE_P(
     HiddenFilesAndSubDirectoriesStayWhereTheyAre, AtADrivesRootPathsAreJoinedWithoutDoubling,
     AMissingDirectoryCreatesNothingElsewhere, WithoutCapitalsNamesKeepTheirCase,
     ARealRunKeepsEveryFileExactlyOnce);
+
+}  // namespace quillmoor

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
+namespace quillmoor {
+
 namespace {
 
 TEST(DecorativePicture, IsAnOpaqueDrawingOfTheWindowsSize) {
@@ -20,3 +22,5 @@ TEST(DecorativePicture, IsAnOpaqueDrawingOfTheWindowsSize) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

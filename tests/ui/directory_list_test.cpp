@@ -7,6 +7,8 @@
 #include "tests/ui/list_fixture.h"
 #include "tests/ui/qt_printers.h"
 
+namespace quillmoor {
+
 namespace {
 
 class DirectoryListTest : public testing::Test {
@@ -141,3 +143,5 @@ TEST_F(DirectoryListTest, RefreshShowsWhatAnotherProgramChanged) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

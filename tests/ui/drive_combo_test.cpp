@@ -6,6 +6,8 @@
 
 #include "tests/ui/list_fixture.h"
 
+namespace quillmoor {
+
 namespace {
 
 class DriveComboTest : public testing::Test {
@@ -77,3 +79,5 @@ TEST_F(DriveComboTest, AnnouncesAChoiceOfTheUser) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -6,6 +6,8 @@
 #include "tests/ui/list_fixture.h"
 #include "tests/ui/qt_printers.h"
 
+namespace quillmoor {
+
 namespace {
 
 constexpr char kPictures[] = "*.GIF;*.JPG; *.JPEG";
@@ -82,3 +84,5 @@ TEST_F(FileListTest, ARefreshThatFailsKeepsWhatWasListed) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

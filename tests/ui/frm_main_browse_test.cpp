@@ -2,6 +2,8 @@
 
 #include "tests/ui/frm_main_fixture.h"
 
+namespace quillmoor {
+
 namespace {
 
 using FrmMainBrowseTest = FrmMainTest;
@@ -105,3 +107,5 @@ TEST_F(FrmMainBrowseTest, RefreshShowsWhatAnotherProgramAdded) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

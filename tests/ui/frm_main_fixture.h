@@ -22,6 +22,8 @@
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
 
+namespace quillmoor {
+
 class RecordingMessageBox : public MessageBox {
  public:
   void show(const QString& text) override { texts.push_back(text); }
@@ -73,3 +75,5 @@ class FrmMainTest : public testing::Test {
   RecordingMessageBox messages;
   std::unique_ptr<frmMain> window;
 };
+
+}  // namespace quillmoor

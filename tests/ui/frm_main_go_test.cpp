@@ -11,6 +11,8 @@
 
 #include "tests/ui/frm_main_fixture.h"
 
+namespace quillmoor {
+
 namespace {
 
 using FrmMainGoTest = FrmMainTest;
@@ -221,3 +223,5 @@ TEST_F(FrmMainGoTest, ALongMoveLineStaysOnOneLine) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -4,6 +4,8 @@
 
 #include "tests/ui/frm_main_fixture.h"
 
+namespace quillmoor {
+
 namespace {
 
 // The window shown and active, as a user meets it, with the focus where the
@@ -100,3 +102,5 @@ TEST_F(FrmMainKeysTest, AltWithTheAccessKeyClicksOrTogglesFromAnyControl) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

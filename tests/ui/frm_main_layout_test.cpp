@@ -7,6 +7,8 @@
 #include "tests/ui/frm_main_fixture.h"
 #include "ui/decorative_picture.h"
 
+namespace quillmoor {
+
 namespace {
 
 using FrmMainLayoutTest = FrmMainTest;
@@ -158,3 +160,5 @@ TEST_F(FrmMainLayoutTest, ThePictureShowsAtItsOwnSizeInASingleLineBorder) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -6,6 +6,8 @@
 #include "tests/ui/qt_printers.h"
 #include "ui/qt_message_box.h"
 
+namespace quillmoor {
+
 namespace {
 
 struct SeenBox {
@@ -47,3 +49,5 @@ TEST(FrmMainMessageBoxTest, IsAModalBoxTitledQuillmoorWithOneOkButtonAndSelectab
 }
 
 }  // namespace
+
+}  // namespace quillmoor

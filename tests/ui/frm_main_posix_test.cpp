@@ -13,6 +13,8 @@
 #include "tests/platform/temporary_drives.h"
 #include "tests/ui/frm_main_fixture.h"
 
+namespace quillmoor {
+
 namespace {
 
 std::string ProgramFolderOnHost() {
@@ -124,3 +126,5 @@ TEST_F(FrmMainPosixTest, ADriveWhoseFolderIsMissingIsUndone) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -15,6 +15,8 @@
 #include "tests/ui/frm_main_fixture.h"
 #include "ui/responsive_file_services.h"
 
+namespace quillmoor {
+
 namespace {
 
 // A disk on which every listed name takes a while, as on a slow network
@@ -112,3 +114,5 @@ TEST(FrmMainResponsiveTest, GoPaintsItsCaptionBeforeTheRunAndKeepsEventsFlowing)
 }
 
 }  // namespace
+
+}  // namespace quillmoor

@@ -3,6 +3,8 @@
 
 #include "tests/ui/frm_main_fixture.h"
 
+namespace quillmoor {
+
 namespace {
 
 struct StartUpCase {
@@ -142,3 +144,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrmMainStartUpTest, testing::ValuesIn(kStartUpCa
                          });
 
 }  // namespace
+
+}  // namespace quillmoor

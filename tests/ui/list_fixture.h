@@ -9,6 +9,8 @@
 
 #include "tests/support/memory_file_services.h"
 
+namespace quillmoor {
+
 /// C: [root], D: [USB] and E: [CDROM], which has no medium; C: is current and
 /// every drive stands at its root.
 inline void AddDesktopDrives(MemoryFileServices& files) {
@@ -23,3 +25,5 @@ inline QStringList Entries(const QListWidget& list) {
   for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
   return texts;
 }
+
+}  // namespace quillmoor

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+namespace quillmoor {
+
 namespace {
 
 // Widgets need one QApplication for the whole test program; gtest_main owns
@@ -27,3 +29,5 @@ class QtAppEnvironment : public ::testing::Environment {
     ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
 }  // namespace
+
+}  // namespace quillmoor

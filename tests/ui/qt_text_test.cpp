@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmoor {
+
 namespace {
 
 TEST(QtText, EveryCharacterSurvivesTheTripAndLandsAsExpectedUnits) {
@@ -41,3 +43,5 @@ TEST(QtText, ALoneHighSurrogateStaysOneCharacter) {
 }
 
 }  // namespace
+
+}  // namespace quillmoor
