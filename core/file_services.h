@@ -16,9 +16,10 @@ enum class FsStatus {
   NotReady,           // the drive cannot be opened
   NoPermission,
   DiskFull,
-  Ambiguous,  // several entries match ignoring case and none exactly
-  BadName,    // a name that cannot exist on a lettered drive
-  Failed,     // any other failure of the host
+  Ambiguous,    // several entries match ignoring case and none exactly
+  BadName,      // a name that cannot exist on a lettered drive
+  NameTooLong,  // a name longer than the drive's file system allows
+  Failed,       // any other failure of the host
 };
 
 /// What the organizing run needs from a disk, and nothing more. Abstract so

@@ -19,6 +19,7 @@ Text WhyNotMoved(FsStatus status) {
     case FsStatus::NotReady: return U"the drive is not ready";
     case FsStatus::Ambiguous: return U"several files have that name in other letter cases";
     case FsStatus::BadName: return U"the name is not allowed";
+    case FsStatus::NameTooLong: return U"the name is too long for the drive";
     case FsStatus::Ok:
     case FsStatus::Failed: break;
   }
@@ -43,7 +44,11 @@ Text GatherRoot(FileServices& files, const RunChoices& choices, const Text& root
   const Text sub_directory = JoinDosPath(choices.directory, root);
   // A directory that cannot be made, or exists already, is no reason to stop:
   // each move says for itself whether its file got there.
-  if (!choices.just_testing) (void)files.MakeDirectory(sub_directory);
+  FsStatus made = FsStatus::Ok;
+  if (!choices.just_testing) made = files.MakeDirectory(sub_directory);
+  // When the directory could not be made, that is why its files find no
+  // folder; an entry already there in its place says nothing more.
+  const bool made_failed = made != FsStatus::Ok && made != FsStatus::AlreadyExists;
 
   Text lines;
   if (files.StartListing(JoinDosPath(choices.directory, root + U"*.*")) != FsStatus::Ok) {
@@ -56,8 +61,9 @@ Text GatherRoot(FileServices& files, const RunChoices& choices, const Text& root
     if (!choices.just_testing) {
       // The file is taken by the name the listing gave, so that of two names
       // differing only in case the one listed is the one moved.
-      const FsStatus moved =
+      FsStatus moved =
           files.Move(JoinDosPath(choices.directory, *listed), JoinDosPath(sub_directory, name));
+      if (moved == FsStatus::NoTargetDirectory && made_failed) moved = made;
       if (moved != FsStatus::Ok) {
         line += U" (not moved: " + WhyNotMoved(moved) + U")";
       }

@@ -13,6 +13,7 @@ FsStatus StatusFromErrno(int error) {
     case EROFS: return FsStatus::NoPermission;
     case ENOSPC:
     case EDQUOT: return FsStatus::DiskFull;
+    case ENAMETOOLONG: return FsStatus::NameTooLong;
     default: return FsStatus::Failed;
   }
 }

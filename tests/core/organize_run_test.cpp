@@ -73,9 +73,18 @@ TEST(OrganizeRunFailures, AFailingStepIsSkippedAndNothingIsLost) {
       {"directory", U"C:\\PICS", FsStatus::NotFound, FsOperation::MakeDirectoryCurrent, kMoved},
       {"listing", U"C:\\PICS", FsStatus::NotReady, FsOperation::StartListing, U""},
       {"next name", U"C:\\PICS", FsStatus::NotReady, FsOperation::NextName, U""},
-      {"new directory", U"C:\\PICS\\Beach", FsStatus::NoPermission, FsOperation::MakeDirectory,
-       U"Beach01.jpg--> C:\\PICS\\Beach (not moved: its folder is missing)\r\n"
-       U"Beach02.jpg--> C:\\PICS\\Beach (not moved: its folder is missing)\r\n"},
+      {"new directory refused", U"C:\\PICS\\Beach", FsStatus::NoPermission,
+       FsOperation::MakeDirectory,
+       U"Beach01.jpg--> C:\\PICS\\Beach (not moved: no permission)\r\n"
+       U"Beach02.jpg--> C:\\PICS\\Beach (not moved: no permission)\r\n"},
+      {"new directory's name too long", U"C:\\PICS\\Beach", FsStatus::NameTooLong,
+       FsOperation::MakeDirectory,
+       U"Beach01.jpg--> C:\\PICS\\Beach (not moved: the name is too long for the drive)\r\n"
+       U"Beach02.jpg--> C:\\PICS\\Beach (not moved: the name is too long for the drive)\r\n"},
+      {"new directory on a full disk", U"C:\\PICS\\Beach", FsStatus::DiskFull,
+       FsOperation::MakeDirectory,
+       U"Beach01.jpg--> C:\\PICS\\Beach (not moved: the disk is full)\r\n"
+       U"Beach02.jpg--> C:\\PICS\\Beach (not moved: the disk is full)\r\n"},
       {"disk full", U"C:\\PICS\\beach01.jpg", FsStatus::DiskFull, FsOperation::Move,
        U"Beach01.jpg--> C:\\PICS\\Beach (not moved: the disk is full)\r\n"
        U"Beach02.jpg--> C:\\PICS\\Beach\r\n"},

@@ -331,7 +331,19 @@ TEST(Faults, ARunGoesOnPastEachFaultAndLosesNothing) {
        [](FailingSystemCalls& calls, const std::string&) {
          calls.Fail(Call::MkdirAt, EACCES, Naming("Dog"));
        },
-       U"Dog1.jpg--> C:\\pics\\Dog (not moved: "},
+       U"Dog1.jpg--> C:\\pics\\Dog (not moved: no permission)\r\n"
+       U"Dog2.jpg--> C:\\pics\\Dog (not moved: no permission)\r\n"},
+      {"sub-directory on a read-only file system",
+       [](FailingSystemCalls& calls, const std::string&) {
+         calls.Fail(Call::MkdirAt, EROFS, Naming("Dog"));
+       },
+       U"Dog1.jpg--> C:\\pics\\Dog (not moved: no permission)\r\n"},
+      {"sub-directory's name too long for the file system",
+       [](FailingSystemCalls& calls, const std::string&) {
+         calls.Fail(Call::MkdirAt, ENAMETOOLONG, Naming("Dog"));
+       },
+       U"Dog1.jpg--> C:\\pics\\Dog (not moved: the name is too long for the drive)\r\n"
+       U"Dog2.jpg--> C:\\pics\\Dog (not moved: the name is too long for the drive)\r\n"},
       {"file deleted by another program after the listing",
        [](FailingSystemCalls& calls, const std::string& chosen) {
          calls.Before(Call::RenameAt2, [=] { std::filesystem::remove(chosen + "/beach03.jpg"); });
