@@ -13,8 +13,15 @@
 #include "core/host_text.h"
 #include "core/organize_run.h"
 #include "tests/support/memory_file_services.h"
+#include "tests/support/seeding_fault.h"
 
 namespace quillmoor {
+
+// A seeding mistake would time a run over the wrong files: stop.
+void ReportSeedingFault(const std::string& message) {
+  std::fprintf(stderr, "seeding: %s\n", message.c_str());
+  std::exit(2);
+}
 
 namespace {
 

@@ -1,13 +1,12 @@
 // Seeding and inspection of the in-memory disk, behind the services' back:
 // exact names, nothing recorded, nothing failed.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "core/host_text.h"
 #include "tests/support/memory_file_services.h"
 #include "tests/support/memory_paths.h"
+#include "tests/support/seeding_fault.h"
 
 namespace quillmoor {
 
@@ -17,8 +16,6 @@ using memory_paths::ParentOf;
 namespace {
 
 constexpr FileStamp kSeededStamp{1600000000, 0644};
-
-std::string Shown(const Text& text) { return ToHostBytes(text); }
 
 }  // namespace
 
@@ -34,7 +31,7 @@ void MemoryFileServices::AddDrive(char32_t letter, const Text& volume_name, bool
 void MemoryFileServices::SetDriveReady(char32_t letter, bool ready) {
   const auto drive = drives_.find(DriveLetterOf(Text{letter}));
   if (drive == drives_.end()) {
-    ADD_FAILURE() << "SetDriveReady: no drive " << Shown(Text{letter});
+    ReportSeedingFault("SetDriveReady: no drive " + ToHostBytes(Text{letter}));
     return;
   }
   drive->second.ready = ready;
@@ -43,14 +40,14 @@ void MemoryFileServices::SetDriveReady(char32_t letter, bool ready) {
 void MemoryFileServices::AddDirectory(const Text& path) {
   const std::optional<AbsolutePath> resolved = Resolve(path);
   if (!resolved || MakeExactDirectory(*resolved) == nullptr) {
-    ADD_FAILURE() << "AddDirectory: cannot make " << Shown(path);
+    ReportSeedingFault("AddDirectory: cannot make " + ToHostBytes(path));
   }
 }
 
 void MemoryFileServices::AddFile(const Text& path, const std::string& content) {
   const std::optional<AbsolutePath> resolved = Resolve(path);
   if (!resolved || resolved->components.empty()) {
-    ADD_FAILURE() << "AddFile: no file name in " << Shown(path);
+    ReportSeedingFault("AddFile: no file name in " + ToHostBytes(path));
     return;
   }
   AddFileNamed(FormatDosPath(ParentOf(*resolved)), resolved->components.back(), content);
@@ -62,7 +59,8 @@ void MemoryFileServices::AddFileNamed(const Text& directory, const Text& name,
   MemoryDirectory* parent = resolved ? MakeExactDirectory(*resolved) : nullptr;
   MemoryEntry* entry = parent ? parent->FindExact(name) : nullptr;
   if (parent == nullptr || (entry != nullptr && entry->directory)) {
-    ADD_FAILURE() << "AddFile: cannot put " << Shown(name) << " into " << Shown(directory);
+    ReportSeedingFault("AddFile: cannot put " + ToHostBytes(name) + " into " +
+                       ToHostBytes(directory));
     return;
   }
   if (entry == nullptr) entry = &parent->Add(name, MemoryEntry{{}, kSeededStamp, nullptr});
@@ -75,7 +73,7 @@ void MemoryFileServices::SetStamp(const Text& path, const FileStamp& stamp) {
       resolved && !resolved->components.empty() ? MakeExactDirectory(ParentOf(*resolved)) : nullptr;
   MemoryEntry* entry = parent ? parent->FindExact(resolved->components.back()) : nullptr;
   if (entry == nullptr || entry->directory) {
-    ADD_FAILURE() << "SetStamp: no file " << Shown(path);
+    ReportSeedingFault("SetStamp: no file " + ToHostBytes(path));
     return;
   }
   entry->stamp = stamp;
@@ -86,7 +84,7 @@ void MemoryFileServices::SetProgramFolder(const Text& folder) { program_folder_ 
 void MemoryFileServices::SetCurrentDrive(char32_t letter) {
   letter = DriveLetterOf(Text{letter});
   if (!drives_.contains(letter)) {
-    ADD_FAILURE() << "SetCurrentDrive: no drive " << Shown(Text{letter});
+    ReportSeedingFault("SetCurrentDrive: no drive " + ToHostBytes(Text{letter}));
     return;
   }
   current_drive_ = letter;
@@ -96,7 +94,7 @@ void MemoryFileServices::SetCurrentDirectory(const Text& path) {
   const std::optional<AbsolutePath> resolved = Resolve(path);
   const Reached reached = resolved ? Reach(*resolved) : Reached{FsStatus::BadName, nullptr, {}};
   if (reached.status != FsStatus::Ok) {
-    ADD_FAILURE() << "SetCurrentDirectory: cannot reach " << Shown(path);
+    ReportSeedingFault("SetCurrentDirectory: cannot reach " + ToHostBytes(path));
     return;
   }
   drives_.at(resolved->drive).current = reached.stored;
@@ -106,7 +104,7 @@ void MemoryFileServices::FailOn(const Text& path, FsStatus status,
                                 std::optional<FsOperation> only) {
   const std::optional<AbsolutePath> resolved = Resolve(path);
   if (!resolved) {
-    ADD_FAILURE() << "FailOn: not a path: " << Shown(path);
+    ReportSeedingFault("FailOn: not a path: " + ToHostBytes(path));
     return;
   }
   failures_.push_back(Failure{LowerCasedPath(*resolved), status, only});
