@@ -4,6 +4,8 @@
 #include "platform/posix_file_services.h"
 #include "settings/qsettings_store.h"
 #include "ui/frm_main.h"
+#include "ui/main_window.h"
+#include "ui/qt_desktop.h"
 #include "ui/qt_message_box.h"
 
 int main(int argc, char* argv[]) {
@@ -12,8 +14,9 @@ int main(int argc, char* argv[]) {
   PosixFileServices files;  // drives from the mount table
   QSettingsStore settings;
   QtMessageBox messages;
-  frmMain window(files, settings, messages);
-  window.load();  // may show its message before the window comes up
+  QtDesktop desktop;
+  MainWindow window(files, settings, messages, desktop);
+  window.client().load();  // may show its message before the window comes up
   window.show();
   return QApplication::exec();
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quillmoor {
+
+/// What the window asks of the desktop around it: its dialogs. Abstract so
+/// the window's tests answer at once instead of blocking on a modal dialog.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  /// The program's own box: its name, version, purpose and licence.
+  virtual void showAbout(QWidget* parent, const QString& title, const QString& text) = 0;
+  /// The toolkit's own box.
+  virtual void showAboutQt(QWidget* parent) = 0;
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/desktop.h"
+
+namespace quillmoor {
+
+/// The desktop's dialogs through Qt.
+class QtDesktop : public Desktop {
+ public:
+  void showAbout(QWidget* parent, const QString& title, const QString& text) override;
+  void showAboutQt(QWidget* parent) override;
+};
+
+}  // namespace quillmoor
