@@ -41,9 +41,9 @@ class IndentingDelegate : public QStyledItemDelegate {
 };
 
 // "d: [USB]" and "D:" name a drive; anything else is a path.
-bool IsDriveText(const QString& text) {
-  return text.size() >= 2 && text[0].isLetter() && text[1] == u':' &&
-         (text.size() == 2 || text[2] == u' ');
+bool IsDriveText(const Text& text) {
+  return text.size() >= 2 && DriveLetterOf(text) != 0 && text[1] == U':' &&
+         (text.size() == 2 || text[2] == U' ');
 }
 
 QString Joined(const QString& directory, const QString& name) {
@@ -67,7 +67,7 @@ QString DirectoryList::path() const { return path_; }
 bool DirectoryList::setPath(const QString& path) {
   const Text text = toText(path);
   const std::optional<Text> resolved =
-      IsDriveText(path) ? drives_.CurrentDirectoryOf(text) : drives_.ResolveDirectory(text);
+      IsDriveText(text) ? drives_.CurrentDirectoryOf(text) : drives_.ResolveDirectory(text);
   if (!resolved) return false;
   const QString opened = toQString(*resolved);
   if (opened == path_) return true;

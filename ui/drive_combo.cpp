@@ -1,5 +1,6 @@
 #include "ui/drive_combo.h"
 
+#include "core/dos_path.h"
 #include "core/drive_services.h"
 #include "ui/qt_text.h"
 
@@ -17,11 +18,10 @@ DriveCombo::DriveCombo(DriveServices& drives, QWidget* parent) : QComboBox(paren
 QString DriveCombo::drive() const { return currentText(); }
 
 bool DriveCombo::selectDrive(const QString& text) {
-  if (text.isEmpty()) return false;
-  const QChar letter = text.front().toLower();
+  const char32_t letter = DriveLetterOf(toText(text));
+  if (letter == 0) return false;
   for (int i = 0; i < count(); ++i) {
-    const QString entry = itemText(i);
-    if (entry.isEmpty() || entry.front().toLower() != letter) continue;
+    if (DriveLetterOf(toText(itemText(i))) != letter) continue;
     setCurrentIndex(i);
     return true;
   }

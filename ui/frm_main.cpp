@@ -1,10 +1,15 @@
 #include "ui/frm_main.h"
 
+#include <exception>
+#include <functional>
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QtGlobal>
 
 #include "core/drive_services.h"
 #include "core/number_text.h"
@@ -47,6 +52,19 @@ class RunningLook {
   QPushButton& go_;
 };
 
+// Runs one piece of a handler's work. An exception thrown inside it ends that
+// piece only and is logged: it never reaches Qt's event loop, and the window
+// goes on showing what it reached and taking the next click.
+void guarded(const char* work, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    qWarning("%s stopped: %s", work, error.what());
+  } catch (...) {
+    qWarning("%s stopped: an exception of unknown type", work);
+  }
+}
+
 // The move list ends its lines with a carriage return and a line feed; the
 // text box breaks lines at the line feed alone.
 QString displayLines(const Text& move_list) {
@@ -68,13 +86,15 @@ frmMain::frmMain(DriveServices& files, SettingsStore& settings, MessageBox& mess
 
 void frmMain::connectControls() {
   connect(Drive1, &DriveCombo::driveChanged, this, &frmMain::onDriveChanged);
+  // The window's own openings of a directory show its files themselves; this
+  // follows the openings that the user or anyone else makes.
   connect(Dir1, &DirectoryList::pathChanged, this, &frmMain::onDirChanged);
   connect(cmdRefresh, &QPushButton::clicked, this, &frmMain::onRefreshClicked);
   connect(cmdGo, &QPushButton::clicked, this, &frmMain::onGoClicked);
 }
 
 void frmMain::load() {
-  try {
+  guarded("Start-up", [this] {
     root_list_.Empty();
     File1->setPattern(kPicturePattern);
     if (!restoreLocation()) {
@@ -83,9 +103,7 @@ void frmMain::load() {
     }
     txtMoveList->clear();
     showFileCount();
-  } catch (...) {
-    // Start-up shows what it reached; the window still opens.
-  }
+  });
 }
 
 bool frmMain::restoreLocation() {
@@ -117,55 +135,58 @@ void frmMain::recoverToProgramFolder() {
 }
 
 bool frmMain::openDirectory(const QString& path) {
-  file_list_lost_ = false;
-  const bool opened = Dir1->setPath(path);
-  return opened && !file_list_lost_;
+  const QString shown = Dir1->path();
+  {
+    // The file list follows below, where its failure is this step's own.
+    const QSignalBlocker quiet(Dir1);
+    if (!Dir1->setPath(path)) return false;
+  }
+  return Dir1->path() == shown || showDirectoryFiles();
+}
+
+bool frmMain::showDirectoryFiles() {
+  bool shown = false;
+  guarded("Listing the directory's pictures", [this, &shown] {
+    shown = File1->setPath(Dir1->path());
+    if (shown) showFileCount();
+  });
+  return shown;
 }
 
 void frmMain::showFileCount() { txtNumFilesRead->setText(toQString(NumberText(File1->count()))); }
 
 void frmMain::onDriveChanged() {
-  try {
+  guarded("Opening the drive", [this] {
     if (openDirectory(Drive1->drive())) return;
     // The drive cannot be opened: go back, without a word, to the drive of
-    // the directory still shown. That change runs this handler once more;
-    // should it fail too, the drive already shown is selected again, which
-    // changes nothing, and the handling ends.
-    Drive1->selectDrive(Dir1->path());
-  } catch (...) {
-    // The lists show what they reached.
-  }
+    // the directory still shown, and open that one as choosing it would.
+    // Should that fail too, the lists show what they reached.
+    {
+      const QSignalBlocker quiet(Drive1);
+      const int chosen = Drive1->currentIndex();
+      if (!Drive1->selectDrive(Dir1->path()) || Drive1->currentIndex() == chosen) return;
+    }
+    static_cast<void>(openDirectory(Drive1->drive()));
+  });
 }
 
-void frmMain::onDirChanged() {
-  try {
-    if (!File1->setPath(Dir1->path())) {
-      file_list_lost_ = true;
-      return;
-    }
-    showFileCount();
-  } catch (...) {
-    file_list_lost_ = true;
-  }
-}
+void frmMain::onDirChanged() { static_cast<void>(showDirectoryFiles()); }
 
 void frmMain::onRefreshClicked() {
-  try {
+  // A refresh that cannot finish leaves the lists as they were.
+  guarded("Refreshing the lists", [this] {
     Dir1->refresh();
     File1->refresh();
     showFileCount();
-  } catch (...) {
-    // A refresh that cannot finish leaves the lists as they were.
-  }
+  });
 }
 
 void frmMain::onGoClicked() {
-  try {
+  // A step of GO that fails is skipped; the caption is back whatever ends the run.
+  guarded("The run", [this] {
     const RunningLook running(*cmdGo);
     organize();
-  } catch (...) {
-    // Every step of GO that fails is skipped; the caption is back already.
-  }
+  });
 }
 
 void frmMain::organize() {

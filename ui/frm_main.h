@@ -37,24 +37,6 @@ class frmMain : public QWidget {
   /// program's own folder with a message. Call once, before show().
   void load();
 
-  // The controls under the names the window's design gives them, open to
-  // tests. The layout fixes them in place; no layout manager moves them.
-  QCheckBox* chkUppercase = nullptr;
-  QPlainTextEdit* txtMoveList = nullptr;
-  QLabel* lblMoveList = nullptr;
-  QLabel* lblMinFiles = nullptr;
-  QLineEdit* txtMinFiles = nullptr;
-  DriveCombo* Drive1 = nullptr;
-  DirectoryList* Dir1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QPushButton* cmdRefresh = nullptr;
-  FileList* File1 = nullptr;
-  QLabel* lblNumFilesRead = nullptr;
-  QLineEdit* txtNumFilesRead = nullptr;
-  QCheckBox* chkJustTesting = nullptr;
-  QPushButton* cmdGo = nullptr;
-  GoFrame* goFrame = nullptr;  // the lines Line1(0..2) and Line2(0..1)
-
  private slots:
   void onDriveChanged();
   void onDirChanged();
@@ -72,6 +54,7 @@ class frmMain : public QWidget {
   [[nodiscard]] bool restoreLocation();
   void recoverToProgramFolder();
   [[nodiscard]] bool openDirectory(const QString& path);
+  [[nodiscard]] bool showDirectoryFiles();
   void showFileCount();
   void saveLocation();
   void organize();
@@ -80,9 +63,25 @@ class frmMain : public QWidget {
   SettingsStore& settings_;
   MessageBox& messages_;
   RootList root_list_;
-  // Set when the file list could not follow the directory list; the step
-  // that moved the directory list counts that as its own failure.
-  bool file_list_lost_ = false;
+
+  // The controls under the names the window's design gives them, which are
+  // also their object names. The layout fixes them in place; no layout
+  // manager moves them.
+  QCheckBox* chkUppercase = nullptr;
+  QPlainTextEdit* txtMoveList = nullptr;
+  QLabel* lblMoveList = nullptr;
+  QLabel* lblMinFiles = nullptr;
+  QLineEdit* txtMinFiles = nullptr;
+  DriveCombo* Drive1 = nullptr;
+  DirectoryList* Dir1 = nullptr;
+  QLabel* Image1 = nullptr;
+  QPushButton* cmdRefresh = nullptr;
+  FileList* File1 = nullptr;
+  QLabel* lblNumFilesRead = nullptr;
+  QLineEdit* txtNumFilesRead = nullptr;
+  QCheckBox* chkJustTesting = nullptr;
+  QPushButton* cmdGo = nullptr;
+  GoFrame* goFrame = nullptr;  // the lines Line1(0..2) and Line2(0..1)
 };
 
 }  // namespace quillmoor

@@ -51,6 +51,19 @@ TEST_F(DriveComboTest, SelectsTheDriveWhoseLetterBeginsTheText) {
   }
 }
 
+TEST_F(DriveComboTest, OnlyTheLettersAToZNameADrive) {
+  files_.AddDrive(U'K', U"KEYS");
+  files_.AddDrive(U'I', U"IMAGES");
+  DriveCombo combo(files_);
+
+  // The Kelvin sign and the dotted capital I lower-case to k and i.
+  for (const char* text : {"\u212A:", "\u0130:\\PICS", "\u00E9:"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(combo.selectDrive(QString::fromUtf8(text)));
+    EXPECT_EQ(QString("d: [USB]"), combo.drive());
+  }
+}
+
 TEST_F(DriveComboTest, AnnouncesOnlyARealChangeAndBeforeTheChangeReturns) {
   DriveCombo combo(files_);
   QStringList seen;  // the drive shown while each notification runs

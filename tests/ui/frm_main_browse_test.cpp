@@ -11,17 +11,17 @@ using FrmMainBrowseTest = FrmMainTest;
 const QStringList kPicsPictures = {"beach01.jpg", "beach02.jpg", "beach03.jpg", "dog1.gif"};
 
 void ChooseDrive(frmMain& window, const QString& text) {
-  const int index = window.Drive1->findText(text);
+  const int index = Drive1(window)->findText(text);
   ASSERT_NE(-1, index) << text.toStdString();
-  window.Drive1->setCurrentIndex(index);  // as a choice in the drop-down makes it
+  Drive1(window)->setCurrentIndex(index);  // as a choice in the drop-down makes it
 }
 
 // Opens an entry of the directory list with the keyboard, as a user does.
 void OpenEntry(frmMain& window, const QString& entry) {
-  const QList<QListWidgetItem*> found = window.Dir1->findItems(entry, Qt::MatchExactly);
+  const QList<QListWidgetItem*> found = Dir1(window)->findItems(entry, Qt::MatchExactly);
   ASSERT_EQ(1, found.size()) << entry.toStdString();
-  window.Dir1->setCurrentItem(found.front());
-  QTest::keyClick(window.Dir1, Qt::Key_Return);
+  Dir1(window)->setCurrentItem(found.front());
+  QTest::keyClick(Dir1(window), Qt::Key_Return);
 }
 
 TEST_F(FrmMainBrowseTest, ChoosingADriveOpensItsCurrentDirectoryAndTheFilesFollow) {
@@ -30,9 +30,9 @@ TEST_F(FrmMainBrowseTest, ChoosingADriveOpensItsCurrentDirectoryAndTheFilesFollo
 
   ChooseDrive(window, "d: [USB]");
 
-  EXPECT_EQ(QString("D:\\PHOTOS"), window.Dir1->path());
-  EXPECT_EQ((QStringList{"sea1.jpg", "sea2.JPG"}), Entries(*window.File1));
-  EXPECT_EQ(QString("2"), window.txtNumFilesRead->text());
+  EXPECT_EQ(QString("D:\\PHOTOS"), Dir1(window)->path());
+  EXPECT_EQ((QStringList{"sea1.jpg", "sea2.JPG"}), Entries(*File1(window)));
+  EXPECT_EQ(QString("2"), txtNumFilesRead(window)->text());
   EXPECT_TRUE(messages.texts.empty());
 }
 
@@ -44,37 +44,37 @@ TEST_F(FrmMainBrowseTest, ADriveWithoutMediumIsUndoneSilently) {
   // Back on the drive of the directory shown, which opens that drive's
   // current directory: its root, as no run has worked there.
   EXPECT_TRUE(messages.texts.empty());
-  EXPECT_EQ(QString("c: [root]"), window.Drive1->drive());
-  EXPECT_EQ(QString("C:\\"), window.Dir1->path());
-  EXPECT_EQ(QString("C:\\"), window.File1->path());
-  EXPECT_EQ(QString("0"), window.txtNumFilesRead->text());
+  EXPECT_EQ(QString("c: [root]"), Drive1(window)->drive());
+  EXPECT_EQ(QString("C:\\"), Dir1(window)->path());
+  EXPECT_EQ(QString("C:\\"), File1(window)->path());
+  EXPECT_EQ(QString("0"), txtNumFilesRead(window)->text());
 }
 
 TEST_F(FrmMainBrowseTest, AfterARunTheUndoneDriveReturnsToTheOrganizedDirectory) {
   frmMain& window = OpenOnPics();
-  window.chkJustTesting->setChecked(true);
-  window.cmdGo->click();  // the run makes C:\PICS current on C:
+  chkJustTesting(window)->setChecked(true);
+  cmdGo(window)->click();  // the run makes C:\PICS current on C:
 
   ChooseDrive(window, "e: [CDROM]");
 
-  EXPECT_EQ(QString("c: [root]"), window.Drive1->drive());
-  EXPECT_EQ(QString("C:\\PICS"), window.Dir1->path());
-  EXPECT_EQ(kPicsPictures, Entries(*window.File1));
-  EXPECT_EQ(QString("4"), window.txtNumFilesRead->text());
+  EXPECT_EQ(QString("c: [root]"), Drive1(window)->drive());
+  EXPECT_EQ(QString("C:\\PICS"), Dir1(window)->path());
+  EXPECT_EQ(kPicsPictures, Entries(*File1(window)));
+  EXPECT_EQ(QString("4"), txtNumFilesRead(window)->text());
 }
 
 TEST_F(FrmMainBrowseTest, OpeningADirectoryUpdatesTheFilesAndTheCount) {
   frmMain& window = OpenOnPics();
 
   OpenEntry(window, "C:\\");
-  EXPECT_EQ(QString("C:\\"), window.File1->path());
-  EXPECT_TRUE(Entries(*window.File1).isEmpty());
-  EXPECT_EQ(QString("0"), window.txtNumFilesRead->text());
+  EXPECT_EQ(QString("C:\\"), File1(window)->path());
+  EXPECT_TRUE(Entries(*File1(window)).isEmpty());
+  EXPECT_EQ(QString("0"), txtNumFilesRead(window)->text());
 
   OpenEntry(window, "TOOLS");
-  EXPECT_EQ(QString("C:\\TOOLS"), window.File1->path());
-  EXPECT_EQ((QStringList{"icon.gif"}), Entries(*window.File1));
-  EXPECT_EQ(QString("1"), window.txtNumFilesRead->text());
+  EXPECT_EQ(QString("C:\\TOOLS"), File1(window)->path());
+  EXPECT_EQ((QStringList{"icon.gif"}), Entries(*File1(window)));
+  EXPECT_EQ(QString("1"), txtNumFilesRead(window)->text());
 }
 
 TEST_F(FrmMainBrowseTest, OpeningTheDirectoryAlreadyOpenRereadsNothing) {
@@ -83,9 +83,9 @@ TEST_F(FrmMainBrowseTest, OpeningTheDirectoryAlreadyOpenRereadsNothing) {
 
   for (const char* same : {"C:\\PICS", "c:\\pics"}) {
     SCOPED_TRACE(same);
-    window.Dir1->setPath(same);
-    EXPECT_EQ(kPicsPictures, Entries(*window.File1));
-    EXPECT_EQ(QString("4"), window.txtNumFilesRead->text());
+    Dir1(window)->setPath(same);
+    EXPECT_EQ(kPicsPictures, Entries(*File1(window)));
+    EXPECT_EQ(QString("4"), txtNumFilesRead(window)->text());
   }
 }
 
@@ -93,16 +93,16 @@ TEST_F(FrmMainBrowseTest, RefreshShowsWhatAnotherProgramAdded) {
   frmMain& window = OpenOnPics();
   files.AddFile(U"C:\\PICS\\cat1.gif", "gif");
   files.AddDirectory(U"C:\\PICS\\Cats");
-  EXPECT_EQ(QString("4"), window.txtNumFilesRead->text());
-  EXPECT_FALSE(Entries(*window.Dir1).contains("Cats"));
+  EXPECT_EQ(QString("4"), txtNumFilesRead(window)->text());
+  EXPECT_FALSE(Entries(*Dir1(window)).contains("Cats"));
 
-  QTest::mouseClick(window.cmdRefresh, Qt::LeftButton);
+  QTest::mouseClick(cmdRefresh(window), Qt::LeftButton);
 
   EXPECT_EQ((QStringList{"beach01.jpg", "beach02.jpg", "beach03.jpg", "cat1.gif", "dog1.gif"}),
-            Entries(*window.File1));
-  EXPECT_EQ(QString("5"), window.txtNumFilesRead->text());
-  EXPECT_TRUE(Entries(*window.Dir1).contains("Cats"));
-  EXPECT_EQ(QString("C:\\PICS"), window.Dir1->path());
+            Entries(*File1(window)));
+  EXPECT_EQ(QString("5"), txtNumFilesRead(window)->text());
+  EXPECT_TRUE(Entries(*Dir1(window)).contains("Cats"));
+  EXPECT_EQ(QString("C:\\PICS"), Dir1(window)->path());
   EXPECT_TRUE(settings.writes.empty());
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "tests/support/memory_settings_store.h"
+#include "tests/ui/frm_main_controls.h"
 #include "tests/ui/list_fixture.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/directory_list.h"

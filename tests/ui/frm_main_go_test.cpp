@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <QTextLayout>
 
 #include "tests/ui/frm_main_fixture.h"
+#include "tests/ui/warning_log.h"
 
 namespace quillmoor {
 
@@ -88,7 +90,7 @@ TEST_F(FrmMainGoTest, ShowsWorkingAndSavesTheLocationBeforeTheRunStarts) {
   std::optional<Qt::CursorShape> cursor_in_run;
   std::vector<std::string> writes_before_run;
   WatchedDisk disk(files, [&] {
-    caption_in_run = watched->cmdGo->text();
+    caption_in_run = cmdGo(*watched)->text();
     if (const QCursor* cursor = QGuiApplication::overrideCursor()) cursor_in_run = cursor->shape();
     writes_before_run = settings.writes;
   });
@@ -96,19 +98,42 @@ TEST_F(FrmMainGoTest, ShowsWorkingAndSavesTheLocationBeforeTheRunStarts) {
   watched = &window;
   window.load();
 
-  window.cmdGo->click();
+  cmdGo(window)->click();
 
   EXPECT_EQ(QString("Working..."), caption_in_run);
   EXPECT_EQ(Qt::WaitCursor, cursor_in_run);
   EXPECT_EQ((std::vector<std::string>{"Drive", "Directory", "MinFiles"}), writes_before_run);
-  EXPECT_EQ(QString("&GO!"), window.cmdGo->text());
+  EXPECT_EQ(QString("&GO!"), cmdGo(window)->text());
   EXPECT_EQ(nullptr, QGuiApplication::overrideCursor());
-  EXPECT_EQ(4, Lines(*window.txtMoveList).size());
+  EXPECT_EQ(4, Lines(*txtMoveList(window)).size());
+}
+
+TEST_F(FrmMainGoTest, AnExceptionInTheRunIsLoggedAndTheWindowTakesTheNextClick) {
+  Remember("c: [root]", "C:\\PICS", "2");
+  WatchedDisk disk(files, [] { throw std::runtime_error("the disk went away"); });
+  frmMain window(disk, settings, messages);
+  window.load();
+  const WarningLog log;
+
+  cmdGo(window)->click();
+
+  ASSERT_EQ(1, log.Warnings().size());
+  EXPECT_TRUE(log.Warnings().front().contains("the disk went away")) << log.Warnings().front().toStdString();
+  EXPECT_EQ(QString("&GO!"), cmdGo(window)->text());
+  EXPECT_EQ(nullptr, QGuiApplication::overrideCursor());
+  EXPECT_TRUE(files.MovesDone().empty());
+  EXPECT_TRUE(messages.texts.empty());
+
+  cmdGo(window)->click();  // the disk answers again
+
+  EXPECT_TRUE(files.Exists(U"C:\\PICS\\Beach\\Beach01.jpg"));
+  EXPECT_EQ(QString("1"), txtNumFilesRead(window)->text());
+  EXPECT_EQ(1, log.Warnings().size());
 }
 
 TEST_F(FrmMainGoTest, TestingModeListsWhatWouldMoveAndTouchesNothing) {
   frmMain& window = OpenOnPics("2");
-  window.chkJustTesting->setChecked(true);
+  chkJustTesting(window)->setChecked(true);
   const struct {
     bool upper_case;
     QStringList lines;
@@ -122,56 +147,56 @@ TEST_F(FrmMainGoTest, TestingModeListsWhatWouldMoveAndTouchesNothing) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.upper_case);
-    window.chkUppercase->setChecked(c.upper_case);
+    chkUppercase(window)->setChecked(c.upper_case);
 
-    window.cmdGo->click();
+    cmdGo(window)->click();
 
-    EXPECT_EQ(c.lines, Lines(*window.txtMoveList));
+    EXPECT_EQ(c.lines, Lines(*txtMoveList(window)));
     EXPECT_TRUE(files.DirectoriesMade().empty());
     EXPECT_TRUE(files.MovesDone().empty());
-    EXPECT_EQ(QString("C:\\PICS"), window.Dir1->path());
+    EXPECT_EQ(QString("C:\\PICS"), Dir1(window)->path());
     EXPECT_EQ((QStringList{"beach01.jpg", "beach02.jpg", "beach03.jpg", "dog1.gif"}),
-              Entries(*window.File1));
-    EXPECT_EQ(QString("4"), window.txtNumFilesRead->text());
+              Entries(*File1(window)));
+    EXPECT_EQ(QString("4"), txtNumFilesRead(window)->text());
     EXPECT_EQ(QString("C:\\PICS"), settings.values[kDirectoryKey]);
   }
 }
 
 TEST_F(FrmMainGoTest, ARealRunMovesTheFilesAndTheListsShowIt) {
   frmMain& window = OpenOnPics("3");
-  ASSERT_EQ(QString("4"), window.txtNumFilesRead->text());
+  ASSERT_EQ(QString("4"), txtNumFilesRead(window)->text());
 
-  window.cmdGo->click();
+  cmdGo(window)->click();
 
-  EXPECT_EQ(4, Lines(*window.txtMoveList).size());
+  EXPECT_EQ(4, Lines(*txtMoveList(window)).size());
   EXPECT_TRUE(files.Exists(U"C:\\PICS\\Beach\\Beach01.jpg"));
   EXPECT_TRUE(files.Exists(U"C:\\PICS\\Beach\\Beach04.txt"));
   EXPECT_FALSE(files.Exists(U"C:\\PICS\\beach01.jpg"));
   // Still the directory that was organized, now with its new sub-directory.
-  EXPECT_EQ(QString("c: [root]"), window.Drive1->drive());
-  EXPECT_EQ(QString("C:\\PICS"), window.Dir1->path());
-  EXPECT_TRUE(Entries(*window.Dir1).contains("Beach"));
+  EXPECT_EQ(QString("c: [root]"), Drive1(window)->drive());
+  EXPECT_EQ(QString("C:\\PICS"), Dir1(window)->path());
+  EXPECT_TRUE(Entries(*Dir1(window)).contains("Beach"));
   // Three pictures left the list; the text file moved too but was never counted.
-  EXPECT_EQ((QStringList{"dog1.gif"}), Entries(*window.File1));
-  EXPECT_EQ(QString("1"), window.txtNumFilesRead->text());
-  EXPECT_EQ(QString("&GO!"), window.cmdGo->text());
+  EXPECT_EQ((QStringList{"dog1.gif"}), Entries(*File1(window)));
+  EXPECT_EQ(QString("1"), txtNumFilesRead(window)->text());
+  EXPECT_EQ(QString("&GO!"), cmdGo(window)->text());
 }
 
 TEST_F(FrmMainGoTest, NoRootReachingTheMinimumLeavesAnEmptyMoveList) {
   frmMain& window = OpenOnPics("5");
-  window.txtMoveList->setPlainText("a line of an earlier run");
+  txtMoveList(window)->setPlainText("a line of an earlier run");
 
-  window.cmdGo->click();
+  cmdGo(window)->click();
 
-  EXPECT_TRUE(window.txtMoveList->toPlainText().isEmpty());
+  EXPECT_TRUE(txtMoveList(window)->toPlainText().isEmpty());
   EXPECT_TRUE(files.MovesDone().empty());
-  EXPECT_EQ(QString("4"), window.txtNumFilesRead->text());
-  EXPECT_EQ(QString("&GO!"), window.cmdGo->text());
+  EXPECT_EQ(QString("4"), txtNumFilesRead(window)->text());
+  EXPECT_EQ(QString("&GO!"), cmdGo(window)->text());
 }
 
 TEST_F(FrmMainGoTest, SavesTheMinimumAsTheNumberItBeginsWith) {
   frmMain& window = OpenOnPics();
-  window.chkJustTesting->setChecked(true);  // the settings are written in testing mode too
+  chkJustTesting(window)->setChecked(true);  // the settings are written in testing mode too
   const struct {
     const char* typed;
     const char* saved;
@@ -179,14 +204,14 @@ TEST_F(FrmMainGoTest, SavesTheMinimumAsTheNumberItBeginsWith) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.typed);
     settings.values.clear();
-    window.txtMinFiles->setText(c.typed);
+    txtMinFiles(window)->setText(c.typed);
 
-    window.cmdGo->click();
+    cmdGo(window)->click();
 
     EXPECT_EQ(QString(c.saved), settings.values[kMinFilesKey]);
     EXPECT_EQ(QString("c: [root]"), settings.values[kDriveKey]);
     EXPECT_EQ(QString("C:\\PICS"), settings.values[kDirectoryKey]);
-    EXPECT_EQ(QString(c.typed), window.txtMinFiles->text());
+    EXPECT_EQ(QString(c.typed), txtMinFiles(window)->text());
   }
 }
 
@@ -194,12 +219,12 @@ TEST_F(FrmMainGoTest, TheRunTakesPlaceWhenNoSettingCanBeStored) {
   frmMain& window = OpenOnPics("2");
   settings.fail_writes = true;
 
-  window.cmdGo->click();
+  cmdGo(window)->click();
 
   EXPECT_EQ((std::vector<std::string>{"Drive", "Directory", "MinFiles"}), settings.writes);
   EXPECT_TRUE(messages.texts.empty());
   EXPECT_TRUE(files.Exists(U"C:\\PICS\\Beach\\Beach03.jpg"));
-  EXPECT_EQ(QString("1"), window.txtNumFilesRead->text());
+  EXPECT_EQ(QString("1"), txtNumFilesRead(window)->text());
 }
 
 TEST_F(FrmMainGoTest, ALongMoveLineStaysOnOneLine) {
@@ -207,19 +232,19 @@ TEST_F(FrmMainGoTest, ALongMoveLineStaysOnOneLine) {
   files.AddFile(U"C:\\PICS\\" + root + U"1.jpg", "jpeg");
   files.AddFile(U"C:\\PICS\\" + root + U"2.jpg", "jpeg");
   frmMain& window = OpenOnPics("2");
-  window.chkJustTesting->setChecked(true);
+  chkJustTesting(window)->setChecked(true);
   window.show();
 
-  window.cmdGo->click();
+  cmdGo(window)->click();
   QCoreApplication::processEvents();
 
-  QTextBlock longest = window.txtMoveList->document()->firstBlock();
+  QTextBlock longest = txtMoveList(window)->document()->firstBlock();
   for (QTextBlock block = longest; block.isValid(); block = block.next()) {
     if (block.text().size() > longest.text().size()) longest = block;
   }
   ASSERT_GT(longest.text().size(), 160);
   EXPECT_EQ(1, longest.layout()->lineCount());
-  EXPECT_GT(window.txtMoveList->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(txtMoveList(window)->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

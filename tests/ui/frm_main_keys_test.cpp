@@ -14,7 +14,7 @@ class FrmMainKeysTest : public FrmMainTest {
  protected:
   frmMain& ShowWindow() {
     OpenOnPics("2");
-    window->chkJustTesting->setChecked(true);
+    chkJustTesting(*window)->setChecked(true);
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -58,8 +58,8 @@ TEST_F(FrmMainKeysTest, EnterClicksOnlyTheFocusedButtonAndEscapeNothing) {
     SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.key));
     window.findChild<QWidget*>(c.focus)->setFocus();
     ASSERT_EQ(QString(c.focus), FocusedName());
-    QSignalSpy go(window.cmdGo, &QPushButton::clicked);
-    QSignalSpy refresh(window.cmdRefresh, &QPushButton::clicked);
+    QSignalSpy go(cmdGo(window), &QPushButton::clicked);
+    QSignalSpy refresh(cmdRefresh(window), &QPushButton::clicked);
 
     QTest::keyClick(Focused(), c.key);
 
@@ -74,31 +74,31 @@ TEST_F(FrmMainKeysTest, EnterRightAfterOpeningRunsGo) {
 
   QTest::keyClick(Focused(), Qt::Key_Return);
 
-  EXPECT_EQ(4, window.txtMoveList->toPlainText().count("--> "));
+  EXPECT_EQ(4, txtMoveList(window)->toPlainText().count("--> "));
   EXPECT_EQ(3u, settings.writes.size());
 }
 
 TEST_F(FrmMainKeysTest, AltWithTheAccessKeyClicksOrTogglesFromAnyControl) {
   frmMain& window = ShowWindow();
-  window.txtMinFiles->setFocus();
+  txtMinFiles(window)->setFocus();
 
   const auto press = [&](Qt::Key key) { QTest::keyClick(Focused(), key, Qt::AltModifier); };
 
-  QSignalSpy refresh(window.cmdRefresh, &QPushButton::clicked);
+  QSignalSpy refresh(cmdRefresh(window), &QPushButton::clicked);
   press(Qt::Key_R);
   EXPECT_TRUE(QTest::qWaitFor([&] { return refresh.count() == 1; }));
 
   press(Qt::Key_U);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.chkUppercase->isChecked(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !chkUppercase(window)->isChecked(); }));
 
   press(Qt::Key_T);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.chkJustTesting->isChecked(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !chkJustTesting(window)->isChecked(); }));
 
   // Testing mode is off now: Alt+G runs GO for real.
   press(Qt::Key_G);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !files.MovesDone().empty(); }));
   EXPECT_TRUE(files.Exists(U"C:\\PICS\\beach\\beach01.jpg"));
-  EXPECT_EQ(QString("1"), window.txtNumFilesRead->text());
+  EXPECT_EQ(QString("1"), txtNumFilesRead(window)->text());
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(FrmMainLayoutTest, EveryControlSitsWhereTheDesignPutsItAndStaysOnResize) 
       ASSERT_NE(nullptr, control);
       EXPECT_EQ(c.pixels_at_96_dpi, control->geometry());
     }
-    EXPECT_EQ(kImage1, window.Image1->geometry());
+    EXPECT_EQ(kImage1, Image1(window)->geometry());
   }
 }
 
@@ -78,35 +78,35 @@ TEST_F(FrmMainLayoutTest, FontsAreBoldInTheDesignsFacesAndSizes) {
 
 TEST_F(FrmMainLayoutTest, BeforeStartUpTheOptionsAndBoxesHoldTheirFirstValues) {
   const frmMain window(files, settings, messages);
-  EXPECT_TRUE(window.chkUppercase->isChecked());
-  EXPECT_FALSE(window.chkJustTesting->isChecked());
-  EXPECT_TRUE(window.txtMinFiles->text().isEmpty());
-  EXPECT_TRUE(window.txtNumFilesRead->text().isEmpty());
-  EXPECT_TRUE(window.txtMoveList->toPlainText().isEmpty());
-  EXPECT_EQ(QString("&GO!"), window.cmdGo->text());
-  EXPECT_EQ(QString("&Refresh File List"), window.cmdRefresh->text());
-  EXPECT_EQ(QString("&Uppercase 1st Letter, rest lowercase "), window.chkUppercase->text());
-  EXPECT_EQ(QString("Just &testing!"), window.chkJustTesting->text());
-  EXPECT_EQ(QString("Moved Files:"), window.lblMoveList->text());
-  EXPECT_EQ(QString("Min # of files req. to make dirs:"), window.lblMinFiles->text());
-  EXPECT_EQ(QString("No. of files:"), window.lblNumFilesRead->text());
-  EXPECT_EQ(QString("*.*"), window.File1->pattern());
+  EXPECT_TRUE(chkUppercase(window)->isChecked());
+  EXPECT_FALSE(chkJustTesting(window)->isChecked());
+  EXPECT_TRUE(txtMinFiles(window)->text().isEmpty());
+  EXPECT_TRUE(txtNumFilesRead(window)->text().isEmpty());
+  EXPECT_TRUE(txtMoveList(window)->toPlainText().isEmpty());
+  EXPECT_EQ(QString("&GO!"), cmdGo(window)->text());
+  EXPECT_EQ(QString("&Refresh File List"), cmdRefresh(window)->text());
+  EXPECT_EQ(QString("&Uppercase 1st Letter, rest lowercase "), chkUppercase(window)->text());
+  EXPECT_EQ(QString("Just &testing!"), chkJustTesting(window)->text());
+  EXPECT_EQ(QString("Moved Files:"), lblMoveList(window)->text());
+  EXPECT_EQ(QString("Min # of files req. to make dirs:"), lblMinFiles(window)->text());
+  EXPECT_EQ(QString("No. of files:"), lblNumFilesRead(window)->text());
+  EXPECT_EQ(QString("*.*"), File1(window)->pattern());
   EXPECT_TRUE(window.windowTitle().startsWith("Quillmoor "));
   EXPECT_TRUE(window.windowTitle().contains(QRegularExpression("[0-9]")));
-  EXPECT_TRUE(window.txtMinFiles->alignment() & Qt::AlignRight);
-  EXPECT_TRUE(window.txtNumFilesRead->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(txtMinFiles(window)->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(txtNumFilesRead(window)->alignment() & Qt::AlignRight);
   // The box covers the right end of its label.
-  EXPECT_GT(window.children().indexOf(window.txtMinFiles),
-            window.children().indexOf(window.lblMinFiles));
+  EXPECT_GT(window.children().indexOf(txtMinFiles(window)),
+            window.children().indexOf(lblMinFiles(window)));
 }
 
 TEST_F(FrmMainLayoutTest, EveryInputControlHasAnAccessibleName) {
   frmMain& window = Open();
   QStringList names;
-  QWidget* const inputs[] = {window.cmdGo,       window.txtNumFilesRead, window.Drive1,
-                             window.Dir1,        window.chkUppercase,    window.txtMoveList,
-                             window.txtMinFiles, window.chkJustTesting,  window.File1,
-                             window.cmdRefresh};
+  QWidget* const inputs[] = {cmdGo(window),       txtNumFilesRead(window), Drive1(window),
+                             Dir1(window),        chkUppercase(window),    txtMoveList(window),
+                             txtMinFiles(window), chkJustTesting(window),  File1(window),
+                             cmdRefresh(window)};
   for (const QWidget* control : inputs) {
     SCOPED_TRACE(control->objectName().toStdString());
     EXPECT_FALSE(control->accessibleName().isEmpty());
@@ -117,8 +117,8 @@ TEST_F(FrmMainLayoutTest, EveryInputControlHasAnAccessibleName) {
 
 TEST_F(FrmMainLayoutTest, TheLabelAndTheButtonCarryTheirColours) {
   frmMain& window = Open();
-  EXPECT_EQ(QColor(192, 0, 0), window.lblMoveList->palette().color(QPalette::WindowText));
-  EXPECT_EQ(QColor(255, 128, 128), window.cmdGo->palette().color(QPalette::Button));
+  EXPECT_EQ(QColor(192, 0, 0), lblMoveList(window)->palette().color(QPalette::WindowText));
+  EXPECT_EQ(QColor(255, 128, 128), cmdGo(window)->palette().color(QPalette::Button));
 }
 
 TEST_F(FrmMainLayoutTest, FiveLinesFrameTheGoArea) {
@@ -147,8 +147,8 @@ TEST_F(FrmMainLayoutTest, ThePictureShowsAtItsOwnSizeInASingleLineBorder) {
   window.show();
   const QImage picture = decorativePicture().toImage();
   ASSERT_EQ(QSize(280, 184), picture.size());
-  const QImage shot = window.Image1->grab().toImage();
-  const QColor ink = window.Image1->palette().color(QPalette::WindowText);
+  const QImage shot = Image1(window)->grab().toImage();
+  const QColor ink = Image1(window)->palette().color(QPalette::WindowText);
   for (const QPoint corner : {QPoint(0, 0), QPoint(226, 149)})
     EXPECT_EQ(ink, shot.pixelColor(corner));
   // Inside the border the picture starts unscaled; at 96 DPI the box is

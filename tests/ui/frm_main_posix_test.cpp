@@ -51,9 +51,9 @@ class FrmMainPosixTest : public testing::Test {
   frmMain& OpenOnPics() {
     frmMain& window = Open();
     messages_.texts.clear();
-    EXPECT_TRUE(window.Drive1->selectDrive("C:"));
-    EXPECT_TRUE(window.Dir1->setPath("C:\\pics"));
-    window.txtMinFiles->setText("2");
+    EXPECT_TRUE(Drive1(window)->selectDrive("C:"));
+    EXPECT_TRUE(Dir1(window)->setPath("C:\\pics"));
+    txtMinFiles(window)->setText("2");
     return window;
   }
 
@@ -73,16 +73,16 @@ TEST_F(FrmMainPosixTest, AFirstStartOpensTheProgramFolder) {
   EXPECT_EQ(QString("Start Drive/Directory set to P:\\ (default)."), messages_.texts.front());
   EXPECT_EQ(QString("p: [%1]").arg(QString::fromStdString(
                 std::filesystem::path(ProgramFolderOnHost()).filename().string())),
-            window.Drive1->drive());
-  EXPECT_EQ(QString("P:\\"), window.Dir1->path());
-  EXPECT_EQ(QString::number(window.File1->count()), window.txtNumFilesRead->text());
+            Drive1(window)->drive());
+  EXPECT_EQ(QString("P:\\"), Dir1(window)->path());
+  EXPECT_EQ(QString::number(File1(window)->count()), txtNumFilesRead(window)->text());
 }
 
 TEST_F(FrmMainPosixTest, GoOrganizesTheFolderAndTheNextStartReturnsThere) {
   frmMain& window = OpenOnPics();
-  ASSERT_EQ(QString("4"), window.txtNumFilesRead->text());
+  ASSERT_EQ(QString("4"), txtNumFilesRead(window)->text());
 
-  window.cmdGo->click();
+  cmdGo(window)->click();
 
   EXPECT_EQ((std::vector<std::string>{"Beach", "dog1.gif", "notes.txt"}),
             HostEntries(c_ + "/pics"));
@@ -91,38 +91,38 @@ TEST_F(FrmMainPosixTest, GoOrganizesTheFolderAndTheNextStartReturnsThere) {
   EXPECT_EQ(std::string("bytes of beach02.jpg"), ReadHostFile(c_ + "/pics/Beach/Beach02.jpg"));
   EXPECT_EQ(QString("Beach01.jpg--> C:\\pics\\Beach\nBeach02.jpg--> C:\\pics\\Beach\n"
                     "Beach03.gif--> C:\\pics\\Beach\n"),
-            window.txtMoveList->toPlainText());
-  EXPECT_EQ((QStringList{"dog1.gif"}), Entries(*window.File1));
-  EXPECT_EQ(QString("1"), window.txtNumFilesRead->text());
+            txtMoveList(window)->toPlainText());
+  EXPECT_EQ((QStringList{"dog1.gif"}), Entries(*File1(window)));
+  EXPECT_EQ(QString("1"), txtNumFilesRead(window)->text());
 
   const frmMain& next = Open();
   EXPECT_TRUE(messages_.texts.empty());
-  EXPECT_EQ(QString("c: [c]"), next.Drive1->drive());
-  EXPECT_EQ(QString("C:\\pics"), next.Dir1->path());
-  EXPECT_EQ(QString("2"), next.txtMinFiles->text());
-  EXPECT_EQ(QString("1"), next.txtNumFilesRead->text());
+  EXPECT_EQ(QString("c: [c]"), Drive1(next)->drive());
+  EXPECT_EQ(QString("C:\\pics"), Dir1(next)->path());
+  EXPECT_EQ(QString("2"), txtMinFiles(next)->text());
+  EXPECT_EQ(QString("1"), txtNumFilesRead(next)->text());
 }
 
 TEST_F(FrmMainPosixTest, TestingModeLeavesTheDiskAsItWas) {
   frmMain& window = OpenOnPics();
-  window.chkJustTesting->setChecked(true);
+  chkJustTesting(window)->setChecked(true);
   const std::vector<std::string> before = HostEntries(c_ + "/pics");
 
-  window.cmdGo->click();
+  cmdGo(window)->click();
 
-  EXPECT_EQ(3, window.txtMoveList->toPlainText().count("--> "));
+  EXPECT_EQ(3, txtMoveList(window)->toPlainText().count("--> "));
   EXPECT_EQ(before, HostEntries(c_ + "/pics"));
-  EXPECT_EQ(QString("4"), window.txtNumFilesRead->text());
+  EXPECT_EQ(QString("4"), txtNumFilesRead(window)->text());
 }
 
 TEST_F(FrmMainPosixTest, ADriveWhoseFolderIsMissingIsUndone) {
   frmMain& window = OpenOnPics();
 
-  window.Drive1->setCurrentIndex(window.Drive1->findText("e: [e-missing]"));
+  Drive1(window)->setCurrentIndex(Drive1(window)->findText("e: [e-missing]"));
 
   EXPECT_TRUE(messages_.texts.empty());
-  EXPECT_EQ(QString("c: [c]"), window.Drive1->drive());
-  EXPECT_EQ(QString("C:\\"), window.Dir1->path());
+  EXPECT_EQ(QString("c: [c]"), Drive1(window)->drive());
+  EXPECT_EQ(QString("C:\\"), Dir1(window)->path());
 }
 
 }  // namespace

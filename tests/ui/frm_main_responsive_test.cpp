@@ -90,11 +90,11 @@ TEST(FrmMainResponsiveTest, GoPaintsItsCaptionBeforeTheRunAndKeepsEventsFlowing)
   RecordingMessageBox messages;
   frmMain window(disk, settings, messages);
   window.load();
-  window.chkJustTesting->setChecked(true);
+  chkJustTesting(window)->setChecked(true);
   window.show();
   QCoreApplication::processEvents();  // the first paint of the window is behind us
 
-  const PaintsWhileWorking paints(*window.cmdGo);
+  const PaintsWhileWorking paints(*cmdGo(window));
   std::optional<int> paints_at_run_start;
   bool posted_event_arrived = false;
   bool arrived_during_run = false;
@@ -106,11 +106,11 @@ TEST(FrmMainResponsiveTest, GoPaintsItsCaptionBeforeTheRunAndKeepsEventsFlowing)
     if (posted_event_arrived) arrived_during_run = true;
   };
 
-  window.cmdGo->click();
+  cmdGo(window)->click();
 
   EXPECT_GE(paints_at_run_start.value_or(0), 1);
   EXPECT_TRUE(arrived_during_run);
-  EXPECT_EQ(12, window.txtMoveList->toPlainText().count("--> "));
+  EXPECT_EQ(12, txtMoveList(window)->toPlainText().count("--> "));
 }
 
 }  // namespace

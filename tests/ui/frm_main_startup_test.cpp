@@ -127,14 +127,14 @@ TEST_P(FrmMainStartUpTest, RestoresTheLocationOrFallsBackToTheProgramFolder) {
   } else {
     EXPECT_TRUE(messages.texts.empty());
   }
-  EXPECT_EQ(QString(c.drive), window.Drive1->drive());
-  EXPECT_EQ(QString(c.directory), window.Dir1->path());
-  EXPECT_EQ(QString(c.directory), window.File1->path());
-  EXPECT_EQ(c.pictures, Entries(*window.File1));
-  EXPECT_EQ(QString::number(c.pictures.size()), window.txtNumFilesRead->text());
-  EXPECT_EQ(QString(c.minimum), window.txtMinFiles->text());
-  EXPECT_TRUE(window.txtMoveList->toPlainText().isEmpty());
-  EXPECT_EQ(QStringLiteral("*.GIF;*.JPG; *.JPEG"), window.File1->pattern());
+  EXPECT_EQ(QString(c.drive), Drive1(window)->drive());
+  EXPECT_EQ(QString(c.directory), Dir1(window)->path());
+  EXPECT_EQ(QString(c.directory), File1(window)->path());
+  EXPECT_EQ(c.pictures, Entries(*File1(window)));
+  EXPECT_EQ(QString::number(c.pictures.size()), txtNumFilesRead(window)->text());
+  EXPECT_EQ(QString(c.minimum), txtMinFiles(window)->text());
+  EXPECT_TRUE(txtMoveList(window)->toPlainText().isEmpty());
+  EXPECT_EQ(QStringLiteral("*.GIF;*.JPG; *.JPEG"), File1(window)->pattern());
   EXPECT_TRUE(settings.writes.empty());
 }
 

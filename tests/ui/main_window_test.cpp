@@ -21,7 +21,7 @@ class MainWindowTest : public FrmMainTest {
     Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
     main_window = std::make_unique<MainWindow>(files, settings, messages, desktop);
     main_window->client().load();
-    main_window->client().chkJustTesting->setChecked(true);
+    chkJustTesting(main_window->client())->setChecked(true);
     main_window->show();
     main_window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(main_window.get()));
@@ -94,15 +94,15 @@ TEST_F(MainWindowTest, TheWindowsKeysWorkAsBeforeUnderTheMenuBar) {
                          "txtMinFiles", "chkJustTesting", "File1", "cmdRefresh", "cmdGo"}),
             visited);
 
-  client.txtMinFiles->setFocus();
+  txtMinFiles(client)->setFocus();
   const auto press = [&](Qt::Key key) { QTest::keyClick(Focused(), key, Qt::AltModifier); };
-  QSignalSpy refresh(client.cmdRefresh, &QPushButton::clicked);
+  QSignalSpy refresh(cmdRefresh(client), &QPushButton::clicked);
   press(Qt::Key_R);
   EXPECT_TRUE(QTest::qWaitFor([&] { return refresh.count() == 1; }));
   press(Qt::Key_U);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !client.chkUppercase->isChecked(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !chkUppercase(client)->isChecked(); }));
   press(Qt::Key_T);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !client.chkJustTesting->isChecked(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !chkJustTesting(client)->isChecked(); }));
   press(Qt::Key_G);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !files.MovesDone().empty(); }));
   EXPECT_FALSE(window.menuBar()->activeAction());
