@@ -4,6 +4,7 @@
 
 #include "core/file_services.h"
 #include "platform/interrupted_moves.h"
+#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {
@@ -22,7 +23,7 @@ namespace quillmoor {
 /// leaves the record, from which the next read of `from_dir` settles the move
 /// (SettleInterruptedMoves); `to_dir_path`, the host path of `to_dir`, is
 /// written in it.
-[[nodiscard]] FsStatus MoveFileWithoutReplacing(SystemCalls& calls, int from_dir,
+[[nodiscard]] Result<> MoveFileWithoutReplacing(SystemCalls& calls, int from_dir,
                                                 const std::string& from, int to_dir,
                                                 const std::string& to_dir_path,
                                                 const std::string& to);

@@ -4,12 +4,10 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "core/host_text.h"
-#include "platform/errno_status.h"
 #include "platform/interrupted_moves.h"
 
 namespace quillmoor {
@@ -28,22 +26,20 @@ EntryKind KindOfMode(mode_t mode) {
 
 }  // namespace
 
-bool DirectoryCache::StampOf(int dir_fd, Stamp& stamp, int& error) {
-  struct stat info {};
-  if (calls_.Fstat(dir_fd, &info) != 0) {
-    error = errno;
-    return false;
+Result<DirectoryCache::Stamp> DirectoryCache::StampOf(int dir_fd) {
+  const Result<struct stat> info = calls_.Fstat(dir_fd);
+  if (!info.Ok()) {
+    return info.Fault();
   }
-  stamp = Stamp{info.st_dev,          info.st_ino,         info.st_mtim.tv_sec,
-                info.st_mtim.tv_nsec, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
-  return true;
+  return Stamp{info->st_dev,          info->st_ino,         info->st_mtim.tv_sec,
+               info->st_mtim.tv_nsec, info->st_ctim.tv_sec, info->st_ctim.tv_nsec};
 }
 
-FsStatus DirectoryCache::Read(int dir_fd, DirectoryNames& names,
+Result<> DirectoryCache::Read(int dir_fd, DirectoryNames& names,
                               std::vector<std::string>& leftovers) {
   names.Clear();
   leftovers.clear();
-  const int result = calls_.ReadDirectory(dir_fd, [&](const char* raw, unsigned char type) {
+  const Result<> read = calls_.ReadDirectory(dir_fd, [&](const char* raw, unsigned char type) {
     if (std::strncmp(raw, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) == 0) {
       leftovers.emplace_back(raw);
     }
@@ -54,70 +50,65 @@ FsStatus DirectoryCache::Read(int dir_fd, DirectoryNames& names,
       kind = EntryKind::Directory;
     } else if (type == DT_UNKNOWN) {
       // Some file systems do not say what an entry is in the listing itself.
-      struct stat info {};
-      if (calls_.FstatAt(dir_fd, raw, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      const Result<struct stat> info = calls_.FstatAt(dir_fd, raw, AT_SYMLINK_NOFOLLOW);
+      if (!info.Ok()) {
         return;  // gone since the listing named it
       }
-      kind = KindOfMode(info.st_mode);
+      kind = KindOfMode(info->st_mode);
     }
     names.Add(ListingKeyOf(FromHostBytes(raw)), kind);
   });
-  if (result != 0) {
-    const int error = errno;
+  if (!read.Ok()) {
     names.Clear();
-    return StatusFromErrno(error);
   }
-  return FsStatus::Ok;
+  return read;
 }
 
-std::pair<FsStatus, DirectoryNames*> DirectoryCache::NamesOf(int dir_fd) {
-  Stamp stamp;
-  int error = 0;
-  if (!StampOf(dir_fd, stamp, error)) {
-    return {StatusFromErrno(error), nullptr};
+Result<DirectoryNames*> DirectoryCache::NamesOf(int dir_fd) {
+  Result<Stamp> stamp = StampOf(dir_fd);
+  if (!stamp.Ok()) {
+    return stamp.Fault();
   }
-  auto [it, added] = directories_.try_emplace(Key{stamp.device, stamp.inode});
+  auto [it, added] = directories_.try_emplace(Key{stamp->device, stamp->inode});
   Cached& cached = it->second;
   cached.last_use = ++uses_;
-  if (added || !(cached.stamp == stamp)) {
+  if (added || !(cached.stamp == *stamp)) {
     // The stamp is taken before the reading, so a change made while the
     // directory is read shows at the next look.
     std::vector<std::string> leftovers;
-    FsStatus status = Read(dir_fd, cached.names, leftovers);
-    if (status == FsStatus::Ok && !leftovers.empty() &&
-        SettleInterruptedMoves(calls_, dir_fd, leftovers)) {
-      status = StampOf(dir_fd, stamp, error) ? Read(dir_fd, cached.names, leftovers)
-                                             : StatusFromErrno(error);
+    Result<> read = Read(dir_fd, cached.names, leftovers);
+    if (read.Ok() && !leftovers.empty() && SettleInterruptedMoves(calls_, dir_fd, leftovers)) {
+      stamp = StampOf(dir_fd);
+      read = stamp.Ok() ? Read(dir_fd, cached.names, leftovers) : Result<>(stamp.Fault());
     }
-    if (status != FsStatus::Ok) {
+    if (!read.Ok()) {
       directories_.erase(it);
-      return {status, nullptr};
+      return read.Fault();
     }
-    cached.stamp = stamp;
+    cached.stamp = *stamp;
   }
-  return {FsStatus::Ok, &cached.names};
+  return &cached.names;
 }
 
 void DirectoryCache::Restamp(int dir_fd) {
-  Stamp stamp;
-  int error = 0;
-  if (!StampOf(dir_fd, stamp, error)) {
+  const Result<Stamp> stamp = StampOf(dir_fd);
+  if (!stamp.Ok()) {
     return;
   }
-  const auto it = directories_.find(Key{stamp.device, stamp.inode});
+  const auto it = directories_.find(Key{stamp->device, stamp->inode});
   if (it != directories_.end()) {
-    it->second.stamp = stamp;
+    it->second.stamp = *stamp;
   }
 }
 
 void DirectoryCache::Forget(int dir_fd) {
-  Stamp stamp;
-  int error = 0;
-  if (StampOf(dir_fd, stamp, error)) {
-    const auto it = directories_.find(Key{stamp.device, stamp.inode});
-    if (it != directories_.end()) {
-      it->second.stamp = Stamp{};
-    }
+  const Result<Stamp> stamp = StampOf(dir_fd);
+  if (!stamp.Ok()) {
+    return;
+  }
+  const auto it = directories_.find(Key{stamp->device, stamp->inode});
+  if (it != directories_.end()) {
+    it->second.stamp = Stamp{};
   }
 }
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/file_services.h"
 #include "platform/directory_names.h"
+#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {
@@ -30,7 +30,7 @@ class DirectoryCache {
 
   /// The names of the open directory `dir_fd`, read again when its stamp
   /// changed. The pointer stays valid until the next Trim.
-  [[nodiscard]] std::pair<FsStatus, DirectoryNames*> NamesOf(int dir_fd);
+  [[nodiscard]] Result<DirectoryNames*> NamesOf(int dir_fd);
 
   /// Takes the directory's stamp after the layer's own change, which the
   /// caller has already written into its names.
@@ -58,9 +58,9 @@ class DirectoryCache {
   using Key = std::pair<dev_t, ino_t>;
 
   // `leftovers` gets the raw names the layer wrote for itself.
-  [[nodiscard]] FsStatus Read(int dir_fd, DirectoryNames& names,
+  [[nodiscard]] Result<> Read(int dir_fd, DirectoryNames& names,
                               std::vector<std::string>& leftovers);
-  [[nodiscard]] bool StampOf(int dir_fd, Stamp& stamp, int& error);
+  [[nodiscard]] Result<Stamp> StampOf(int dir_fd);
 
   SystemCalls& calls_;
   std::map<Key, Cached> directories_;

@@ -4,12 +4,12 @@
 
 namespace quillmoor {
 
-std::pair<FsStatus, DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const {
+Result<DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const {
   const auto [status, found] = FindListed(entries_, key);
   if (status != FsStatus::Ok) {
-    return {status, Entry{}};
+    return Failure{status};
   }
-  return {FsStatus::Ok, Entry{&found->first.second, found->second}};
+  return Entry{&found->first.second, found->second};
 }
 
 bool DirectoryNames::HasIgnoringCase(const ListingKey& key) const {

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
-#include <utility>
 
 #include "core/file_services.h"
 #include "core/text.h"
 #include "core/wildcard.h"
+#include "platform/result.h"
 
 namespace quillmoor {
 
@@ -30,7 +29,7 @@ class DirectoryNames {
   /// The entry called exactly `key.second`; failing that, the one entry whose
   /// name equals it ignoring case. NotFound when there is none, Ambiguous
   /// when several match ignoring case and none exactly.
-  [[nodiscard]] std::pair<FsStatus, Entry> Find(const ListingKey& key) const;
+  [[nodiscard]] Result<Entry> Find(const ListingKey& key) const;
 
   /// Whether an entry of that name exists in any letter case.
   [[nodiscard]] bool HasIgnoringCase(const ListingKey& key) const;

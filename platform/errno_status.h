@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/file_services.h"
+#include "platform/result.h"
 
 namespace quillmoor {
 
@@ -9,5 +10,8 @@ namespace quillmoor {
 /// included) NoPermission, no room (quota included) DiskFull, anything else
 /// Failed.
 [[nodiscard]] FsStatus StatusFromErrno(int error);
+
+/// The failure of a host call that set `error`, with the status it means.
+[[nodiscard]] inline Failure HostFailure(int error) { return {StatusFromErrno(error), error}; }
 
 }  // namespace quillmoor

@@ -63,38 +63,22 @@ bool IsBareName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// Reads until `size` bytes are in or the file ends; false at a failed read.
-bool ReadFully(SystemCalls& calls, int fd, char* data, size_t size, size_t& got) {
-  got = 0;
-  while (got < size) {
-    const ssize_t part = calls.Read(fd, data + got, size - got);
-    if (part < 0 && errno == EINTR) continue;
-    if (part < 0) return false;
-    if (part == 0) return true;
-    got += static_cast<size_t>(part);
-  }
-  return true;
-}
-
 // The record's bytes, when it is a regular file of this user's: a record
 // planted by someone else must not make the layer delete anything.
 std::optional<std::string> ReadRecordFile(SystemCalls& calls, int dir_fd, const std::string& name) {
-  const int fd =
+  const Result<FileDescriptor> file =
       calls.OpenAt(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  std::optional<std::string> text;
-  if (calls.Fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-      static_cast<size_t>(info.st_size) <= kRecordLimit) {
-    std::string bytes(static_cast<size_t>(info.st_size), '\0');
-    size_t got = 0;
-    if (ReadFully(calls, fd, bytes.data(), bytes.size(), got)) {
-      bytes.resize(got);
-      text = std::move(bytes);
-    }
+  if (!file.Ok()) return std::nullopt;
+  const Result<struct stat> info = calls.Fstat(file->Get());
+  if (!info.Ok() || !S_ISREG(info->st_mode) || info->st_uid != ::geteuid() ||
+      static_cast<size_t>(info->st_size) > kRecordLimit) {
+    return std::nullopt;
   }
-  calls.Close(fd);
-  return text;
+  std::string bytes(static_cast<size_t>(info->st_size), '\0');
+  const Result<size_t> got = ReadFully(calls, file->Get(), bytes.data(), bytes.size());
+  if (!got.Ok()) return std::nullopt;
+  bytes.resize(*got);
+  return bytes;
 }
 
 // Whether two regular files hold the same bytes; nullopt when one cannot be
@@ -102,68 +86,54 @@ std::optional<std::string> ReadRecordFile(SystemCalls& calls, int dir_fd, const 
 std::optional<bool> SameContent(SystemCalls& calls, int a_dir, const std::string& a, int b_dir,
                                 const std::string& b) {
   constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
-  const int a_fd = calls.OpenAt(a_dir, a.c_str(), kFlags, 0);
-  if (a_fd < 0) return std::nullopt;
-  const int b_fd = calls.OpenAt(b_dir, b.c_str(), kFlags, 0);
-  if (b_fd < 0) {
-    calls.Close(a_fd);
-    return std::nullopt;
-  }
-  std::optional<bool> same;
+  const Result<FileDescriptor> a_file = calls.OpenAt(a_dir, a.c_str(), kFlags, 0);
+  if (!a_file.Ok()) return std::nullopt;
+  const Result<FileDescriptor> b_file = calls.OpenAt(b_dir, b.c_str(), kFlags, 0);
+  if (!b_file.Ok()) return std::nullopt;
   std::string a_block(kCompareBlock, '\0');
   std::string b_block(kCompareBlock, '\0');
   for (;;) {
-    size_t a_got = 0;
-    size_t b_got = 0;
-    if (!ReadFully(calls, a_fd, a_block.data(), kCompareBlock, a_got) ||
-        !ReadFully(calls, b_fd, b_block.data(), kCompareBlock, b_got)) {
-      break;
+    const Result<size_t> a_got = ReadFully(calls, a_file->Get(), a_block.data(), kCompareBlock);
+    if (!a_got.Ok()) return std::nullopt;
+    const Result<size_t> b_got = ReadFully(calls, b_file->Get(), b_block.data(), kCompareBlock);
+    if (!b_got.Ok()) return std::nullopt;
+    if (*a_got != *b_got || std::memcmp(a_block.data(), b_block.data(), *a_got) != 0) {
+      return false;
     }
-    if (a_got != b_got || std::memcmp(a_block.data(), b_block.data(), a_got) != 0) {
-      same = false;
-      break;
-    }
-    if (a_got < kCompareBlock) {
-      same = true;
-      break;
-    }
+    if (*a_got < kCompareBlock) return true;
   }
-  calls.Close(b_fd);
-  calls.Close(a_fd);
-  return same;
 }
 
 bool Unlinked(SystemCalls& calls, int dir_fd, const std::string& name) {
-  return calls.UnlinkAt(dir_fd, name.c_str(), 0) == 0 || errno == ENOENT;
+  const Result<> unlinked = calls.UnlinkAt(dir_fd, name.c_str(), 0);
+  return unlinked.Ok() || unlinked.Error() == ENOENT;
 }
 
 // Brings the source and the target of a record to one copy of the file;
 // false when a step failed and the record must stay.
 bool SettleAgainstTarget(SystemCalls& calls, int source_dir, const MoveIntent& intent,
                          int target_dir, const std::string& temporary, bool& changed) {
-  struct stat target {};
-  if (calls.FstatAt(target_dir, intent.target.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno != ENOENT) return false;
-    target = {};  // the move never came as far as the rename
-  }
-  if (S_ISREG(target.st_mode) && target.st_size == intent.size) {
-    struct stat source {};
-    if (calls.FstatAt(source_dir, intent.source.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno != ENOENT) return false;
-      source = {};  // the move had finished but for the record
-    }
-    if (S_ISREG(source.st_mode) && source.st_size == intent.size &&
-        source.st_mtim.tv_sec == intent.modified_s &&
-        source.st_mtim.tv_nsec == intent.modified_ns) {
+  // A target that is missing means the move never came as far as the rename.
+  const Result<struct stat> target =
+      calls.FstatAt(target_dir, intent.target.c_str(), AT_SYMLINK_NOFOLLOW);
+  if (!target.Ok() && target.Error() != ENOENT) return false;
+  if (target.Ok() && S_ISREG(target->st_mode) && target->st_size == intent.size) {
+    // A source that is missing means the move had finished but for the record.
+    const Result<struct stat> source =
+        calls.FstatAt(source_dir, intent.source.c_str(), AT_SYMLINK_NOFOLLOW);
+    if (!source.Ok() && source.Error() != ENOENT) return false;
+    if (source.Ok() && S_ISREG(source->st_mode) && source->st_size == intent.size &&
+        source->st_mtim.tv_sec == intent.modified_s &&
+        source->st_mtim.tv_nsec == intent.modified_ns) {
       const std::optional<bool> same =
           SameContent(calls, source_dir, intent.source, target_dir, intent.target);
       if (!same) return false;
       if (*same) {
         // The new name must be on disk before the old one goes.
-        if (calls.Fsync(target_dir) != 0) return false;
+        if (!calls.Fsync(target_dir).Ok()) return false;
         if (!Unlinked(calls, source_dir, intent.source)) return false;
         changed = true;
-        if (calls.Fsync(source_dir) != 0) return false;
+        if (!calls.Fsync(source_dir).Ok()) return false;
       }
     }
   }
@@ -178,16 +148,16 @@ bool SettleRecord(SystemCalls& calls, int dir_fd, const std::string& record,
   // A record cut off while it was written: nothing of the move happened yet,
   // since it is flushed before the copy begins.
   if (const std::optional<MoveIntent> intent = ParseRecord(*text)) {
-    const int target_dir = calls.OpenAt(AT_FDCWD, intent->target_directory.c_str(),
-                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
-    if (target_dir < 0) {
+    const Result<FileDescriptor> target_dir =
+        calls.OpenAt(AT_FDCWD, intent->target_directory.c_str(),
+                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (!target_dir.Ok()) {
       // No target directory any more: no copy there to settle with.
-      if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) return false;
-    } else {
-      const bool settled =
-          SettleAgainstTarget(calls, dir_fd, *intent, target_dir, temporary, changed);
-      calls.Close(target_dir);
-      if (!settled) return false;
+      const int error = target_dir.Error();
+      if (error != ENOENT && error != ENOTDIR && error != ELOOP) return false;
+    } else if (!SettleAgainstTarget(calls, dir_fd, *intent, target_dir->Get(), temporary,
+                                    changed)) {
+      return false;
     }
   }
   if (!Unlinked(calls, dir_fd, record)) return false;
@@ -238,23 +208,19 @@ std::optional<MoveIntent> ParseRecord(std::string_view text) {
   return MoveIntent{fields[1], fields[2], fields[3], *size, *modified_s, *modified_ns};
 }
 
-bool WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
-                 const MoveIntent& intent) {
-  const int fd = calls.OpenAt(dir_fd, name.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const std::string text = RecordText(intent);
-  bool written = WriteAll(calls, fd, text.data(), text.size()) && calls.Fsync(fd) == 0;
-  int error = errno;
-  if (calls.Close(fd) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (written && calls.Fsync(dir_fd) == 0) return true;
-  if (written) error = errno;
-  calls.UnlinkAt(dir_fd, name.c_str(), 0);
-  errno = error;
-  return false;
+Result<> WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
+                     const MoveIntent& intent) {
+  Result<FileDescriptor> file = calls.OpenAt(
+      dir_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (!file.Ok()) return file.Fault();
+  Result<> written = WriteAll(calls, file->Get(), RecordText(intent));
+  if (written.Ok()) written = calls.Fsync(file->Get());
+  // A failed close can be the first news of a failed write.
+  const Result<> closed = file->Close();
+  if (written.Ok()) written = closed;
+  if (written.Ok()) written = calls.Fsync(dir_fd);
+  if (!written.Ok()) (void)calls.UnlinkAt(dir_fd, name.c_str(), 0);
+  return written;
 }
 
 bool SettleInterruptedMoves(SystemCalls& calls, int dir_fd, const std::vector<std::string>& names) {
@@ -264,7 +230,7 @@ bool SettleInterruptedMoves(SystemCalls& calls, int dir_fd, const std::vector<st
     if (!scratch || calls.ProcessExists(scratch->writer)) continue;
     if (!scratch->record) {
       // A copy cut short; the source it came from is still whole.
-      if (calls.UnlinkAt(dir_fd, name.c_str(), 0) == 0) changed = true;
+      if (calls.UnlinkAt(dir_fd, name.c_str(), 0).Ok()) changed = true;
       continue;
     }
     const std::string temporary = name.substr(0, name.size() - std::strlen(kRecordSuffix));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {
@@ -44,10 +45,10 @@ struct MoveIntent {
 
 /// Creates the record `name` in `dir_fd`, never over an existing entry, and
 /// flushes it and the directory, so it is on disk before anything of the move
-/// appears in the target directory. false and errno; a record that could not
-/// be completed is removed.
-[[nodiscard]] bool WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
-                               const MoveIntent& intent);
+/// appears in the target directory. A record that could not be completed is
+/// removed.
+[[nodiscard]] Result<> WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
+                                   const MoveIntent& intent);
 
 /// Settles what moves cut short left in the open directory `dir_fd`, given
 /// the names of its entries that begin with kTemporaryPrefix; whatever a

@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "core/host_text.h"
-#include "platform/errno_status.h"
 #include "platform/host_names.h"
 
 namespace quillmoor {
@@ -14,65 +13,73 @@ namespace {
 
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-int OpenRoot(SystemCalls& calls, const DriveRoot& drive) {
+Result<FileDescriptor> OpenRoot(SystemCalls& calls, const DriveRoot& drive) {
   return calls.OpenAt(AT_FDCWD, drive.folder.c_str(), kDirectoryFlags, 0);
+}
+
+// A directory opened below another, and its name as it stands on disk.
+struct Child {
+  FileDescriptor fd;
+  Text name;
+};
+
+// The directory `name` of the open directory `parent`, looked up exactly
+// first, then ignoring case.
+Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDirectory& parent,
+                        const Text& name) {
+  const Result<DirectoryNames*> names = cache.NamesOf(parent.fd.Get());
+  if (!names.Ok()) {
+    return names.Fault();
+  }
+  const Result<DirectoryNames::Entry> entry = (*names)->Find(ListingKeyOf(name));
+  if (!entry.Ok()) {
+    return entry.Fault();
+  }
+  if (entry->kind != EntryKind::Directory) {
+    return Failure{FsStatus::NotFound};  // a file or a link: not a directory to enter
+  }
+  Text on_disk = *entry->name;
+  // O_NOFOLLOW: a link put in place of the directory since the reading fails
+  // here instead of leading elsewhere.
+  Result<FileDescriptor> child =
+      calls.OpenAt(parent.fd.Get(), ToHostBytes(on_disk).c_str(), kDirectoryFlags | O_NOFOLLOW, 0);
+  if (!child.Ok()) {
+    cache.Forget(parent.fd.Get());
+    if (child.Error() == ELOOP || child.Error() == ENOTDIR) {
+      return Failure{FsStatus::NotFound, child.Error()};
+    }
+    return child.Fault();
+  }
+  return Child{std::move(*child), std::move(on_disk)};
 }
 
 }  // namespace
 
 bool IsDriveReady(SystemCalls& calls, const DriveRoot& drive) {
-  const int fd = OpenRoot(calls, drive);
-  if (fd < 0) {
-    return false;
-  }
-  calls.Close(fd);
-  return true;
+  return OpenRoot(calls, drive).Ok();
 }
 
-std::pair<FsStatus, OpenDirectory> OpenDirectoryAt(SystemCalls& calls, DirectoryCache& cache,
-                                                   const DriveRoot& drive,
-                                                   const std::vector<Text>& names) {
+Result<OpenDirectory> OpenDirectoryAt(SystemCalls& calls, DirectoryCache& cache,
+                                      const DriveRoot& drive, const std::vector<Text>& names) {
   for (const Text& name : names) {
     if (!IsLetteredDriveName(name)) {
-      return {FsStatus::BadName, {}};
+      return Failure{FsStatus::BadName};
     }
   }
-  OpenDirectory open{OpenRoot(calls, drive), AbsolutePath{drive.letter, {}}};
-  if (open.fd < 0) {
-    return {FsStatus::NotReady, {}};
+  Result<FileDescriptor> root = OpenRoot(calls, drive);
+  if (!root.Ok()) {
+    return Failure{FsStatus::NotReady, root.Error()};
   }
+  OpenDirectory open{std::move(*root), AbsolutePath{drive.letter, {}}};
   for (const Text& name : names) {
-    const auto [listed, entries] = cache.NamesOf(open.fd);
-    FsStatus status = listed;
-    Text on_disk;
-    if (status == FsStatus::Ok) {
-      const auto [found, entry] = entries->Find(ListingKeyOf(name));
-      status = found;
-      if (found == FsStatus::Ok && entry.kind != EntryKind::Directory) {
-        status = FsStatus::NotFound;  // a file or a link: not a directory to enter
-      } else if (found == FsStatus::Ok) {
-        on_disk = *entry.name;
-      }
+    Result<Child> child = OpenChild(calls, cache, open, name);
+    if (!child.Ok()) {
+      return child.Fault();
     }
-    int child = -1;
-    if (status == FsStatus::Ok) {
-      // O_NOFOLLOW: a link put in place of the directory since the reading
-      // fails here instead of leading elsewhere.
-      child = calls.OpenAt(open.fd, ToHostBytes(on_disk).c_str(), kDirectoryFlags | O_NOFOLLOW, 0);
-      if (child < 0) {
-        const int error = errno;
-        status = error == ELOOP || error == ENOTDIR ? FsStatus::NotFound : StatusFromErrno(error);
-        cache.Forget(open.fd);
-      }
-    }
-    calls.Close(open.fd);
-    if (status != FsStatus::Ok) {
-      return {status, {}};
-    }
-    open.fd = child;
-    open.place.components.push_back(std::move(on_disk));
+    open.fd = std::move(child->fd);
+    open.place.components.push_back(std::move(child->name));
   }
-  return {FsStatus::Ok, std::move(open)};
+  return open;
 }
 
 }  // namespace quillmoor

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "core/dos_path.h"
@@ -8,14 +7,16 @@
 #include "core/text.h"
 #include "platform/directory_cache.h"
 #include "platform/drive_table.h"
+#include "platform/file_descriptor.h"
+#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {
 
 /// An open directory of a lettered drive and its place in drive form, with
-/// the names as they stand on disk. The descriptor is the holder's to close.
+/// the names as they stand on disk; closed when it goes.
 struct OpenDirectory {
-  int fd = -1;
+  FileDescriptor fd;
   AbsolutePath place;
 };
 
@@ -25,10 +26,9 @@ struct OpenDirectory {
 /// through here lies outside the drive's own tree. NotReady when the drive's
 /// root cannot be opened, NotFound, Ambiguous, BadName for a name that cannot
 /// exist on a lettered drive.
-[[nodiscard]] std::pair<FsStatus, OpenDirectory> OpenDirectoryAt(SystemCalls& calls,
-                                                                 DirectoryCache& cache,
-                                                                 const DriveRoot& drive,
-                                                                 const std::vector<Text>& names);
+[[nodiscard]] Result<OpenDirectory> OpenDirectoryAt(SystemCalls& calls, DirectoryCache& cache,
+                                                    const DriveRoot& drive,
+                                                    const std::vector<Text>& names);
 
 /// Whether the root of `drive` can be opened.
 [[nodiscard]] bool IsDriveReady(SystemCalls& calls, const DriveRoot& drive);

@@ -1,12 +1,8 @@
 #include "platform/posix_file_services.h"
 
-#include <cerrno>
-#include <tuple>
-
 #include "core/host_text.h"
 #include "core/wildcard.h"
 #include "platform/atomic_move.h"
-#include "platform/errno_status.h"
 #include "platform/host_names.h"
 
 namespace quillmoor {
@@ -28,7 +24,7 @@ PosixFileServices::PosixFileServices(std::vector<DriveRoot> drives, SystemCalls&
   }
 }
 
-PosixFileServices::~PosixFileServices() { CloseDirectories(); }
+PosixFileServices::~PosixFileServices() = default;
 
 const DriveRoot* PosixFileServices::DriveOf(char32_t letter) const {
   for (const DriveRoot& drive : drives_) {
@@ -47,75 +43,74 @@ AbsolutePath PosixFileServices::Absolute(const DosPath& path) const {
                         [this](char32_t letter) { return CurrentDirectoryPath(letter); });
 }
 
-std::pair<FsStatus, AbsolutePath> PosixFileServices::AbsoluteDirectory(const Text& path) const {
+Result<AbsolutePath> PosixFileServices::AbsoluteDirectory(const Text& path) const {
   const std::optional<DosPath> parsed = ParseDosPath(path);
   if (!parsed) {
-    return {FsStatus::BadName, {}};
+    return Failure{FsStatus::BadName};
   }
-  return {FsStatus::Ok, Absolute(*parsed)};
+  return Absolute(*parsed);
 }
 
-std::pair<FsStatus, PosixFileServices::NamedPath> PosixFileServices::SplitName(
-    const Text& path) const {
+Result<PosixFileServices::NamedPath> PosixFileServices::SplitName(const Text& path) const {
   std::optional<DosPath> parsed = ParseDosPath(path);
   if (!parsed || parsed->components.empty() || IsDotName(parsed->components.back())) {
-    return {FsStatus::BadName, {}};
+    return Failure{FsStatus::BadName};
   }
   NamedPath split;
   split.name = std::move(parsed->components.back());
   parsed->components.pop_back();
   split.directory = Absolute(*parsed);
-  return {FsStatus::Ok, std::move(split)};
+  return split;
 }
 
-std::pair<FsStatus, const OpenDirectory*> PosixFileServices::Directory(const AbsolutePath& path) {
+Result<const OpenDirectory*> PosixFileServices::Directory(const AbsolutePath& path) {
   for (const auto& [written, open] : open_directories_) {
-    if (written == path) return {FsStatus::Ok, &open};
+    if (written == path) return &open;
   }
   const DriveRoot* drive = DriveOf(path.drive);
   if (drive == nullptr) {
-    return {FsStatus::NotFound, nullptr};
+    return Failure{FsStatus::NotFound};
   }
-  auto [status, open] = OpenDirectoryAt(calls_, cache_, *drive, path.components);
-  if (status != FsStatus::Ok) {
-    return {status, nullptr};
+  Result<OpenDirectory> open = OpenDirectoryAt(calls_, cache_, *drive, path.components);
+  if (!open.Ok()) {
+    return open.Fault();
   }
-  return {FsStatus::Ok, &open_directories_.emplace_back(path, std::move(open)).second};
+  return &open_directories_.emplace_back(path, std::move(*open)).second;
 }
 
 void PosixFileServices::CloseDirectories() {
-  for (const auto& [path, open] : open_directories_) {
-    calls_.Close(open.fd);
-  }
   open_directories_.clear();
   cache_.Trim();
 }
 
-PosixFileServices::ReadDirectory PosixFileServices::DirectoryWithNames(const AbsolutePath& path) {
-  const auto [opened, directory] = Directory(path);
-  if (opened != FsStatus::Ok) {
-    return {opened};
+Result<PosixFileServices::ReadDirectory> PosixFileServices::DirectoryWithNames(
+    const AbsolutePath& path) {
+  const Result<const OpenDirectory*> directory = Directory(path);
+  if (!directory.Ok()) {
+    return directory.Fault();
   }
-  const auto [listed, names] = cache_.NamesOf(directory->fd);
-  return {listed, directory, names};
+  const Result<DirectoryNames*> names = cache_.NamesOf((*directory)->fd.Get());
+  if (!names.Ok()) {
+    return names.Fault();
+  }
+  return ReadDirectory{*directory, *names};
 }
 
 template <class Wanted>
-std::pair<FsStatus, std::vector<Text>> PosixFileServices::VisibleNames(const AbsolutePath& path,
-                                                                       EntryKind kind,
-                                                                       const Text& lower_prefix,
-                                                                       const Wanted& wanted) {
-  const ReadDirectory read = DirectoryWithNames(path);
-  if (read.status != FsStatus::Ok) {
-    return {read.status, {}};
+Result<std::vector<Text>> PosixFileServices::VisibleNames(const AbsolutePath& path, EntryKind kind,
+                                                          const Text& lower_prefix,
+                                                          const Wanted& wanted) {
+  const Result<ReadDirectory> read = DirectoryWithNames(path);
+  if (!read.Ok()) {
+    return read.Fault();
   }
   std::vector<Text> visible;
-  read.names->VisitWithPrefix(lower_prefix, [&](const Text& name, EntryKind entry_kind) {
+  read->names->VisitWithPrefix(lower_prefix, [&](const Text& name, EntryKind entry_kind) {
     if (entry_kind == kind && !IsHiddenName(name) && IsLetteredDriveName(name) && wanted(name)) {
       visible.push_back(name);
     }
   });
-  return {FsStatus::Ok, std::move(visible)};
+  return visible;
 }
 
 FsStatus PosixFileServices::MakeDriveCurrent(const Text& drive) {
@@ -132,15 +127,15 @@ FsStatus PosixFileServices::MakeDriveCurrent(const Text& drive) {
 
 FsStatus PosixFileServices::MakeDirectoryCurrent(const Text& path) {
   CloseDirectories();
-  const auto [parsed, absolute] = AbsoluteDirectory(path);
-  if (parsed != FsStatus::Ok) {
-    return parsed;
+  const Result<AbsolutePath> absolute = AbsoluteDirectory(path);
+  if (!absolute.Ok()) {
+    return absolute.Status();
   }
-  const auto [opened, directory] = Directory(absolute);
-  if (opened != FsStatus::Ok) {
-    return opened;
+  const Result<const OpenDirectory*> directory = Directory(*absolute);
+  if (!directory.Ok()) {
+    return directory.Status();
   }
-  current_directories_[directory->place.drive] = directory->place.components;
+  current_directories_[(*directory)->place.drive] = (*directory)->place.components;
   return FsStatus::Ok;
 }
 
@@ -150,16 +145,18 @@ FsStatus PosixFileServices::StartListing(const Text& pattern) {
   // Each listing looks at the disk afresh: directories are walked again and
   // their names checked against their stamps.
   CloseDirectories();
-  const auto [split_status, split] = SplitName(pattern);
-  if (split_status != FsStatus::Ok) {
-    return split_status;
+  const Result<NamedPath> split = SplitName(pattern);
+  if (!split.Ok()) {
+    return split.Status();
   }
-  const Text& wildcard = split.name;
-  auto [status, names] =
-      VisibleNames(split.directory, EntryKind::File, LiteralPrefix(wildcard),
+  const Text& wildcard = split->name;
+  Result<std::vector<Text>> names =
+      VisibleNames(split->directory, EntryKind::File, LiteralPrefix(wildcard),
                    [&](const Text& name) { return MatchesWildcard(name, wildcard); });
-  listing_ = std::move(names);
-  return status;
+  if (names.Ok()) {
+    listing_ = std::move(*names);
+  }
+  return names.Status();
 }
 
 std::optional<Text> PosixFileServices::NextName() {
@@ -170,93 +167,95 @@ std::optional<Text> PosixFileServices::NextName() {
 }
 
 FsStatus PosixFileServices::MakeDirectory(const Text& path) {
-  const auto [split_status, split] = SplitName(path);
-  if (split_status != FsStatus::Ok) {
-    return split_status;
+  const Result<NamedPath> split = SplitName(path);
+  if (!split.Ok()) {
+    return split.Status();
   }
-  if (!IsLetteredDriveName(split.name)) {
+  if (!IsLetteredDriveName(split->name)) {
     return FsStatus::BadName;
   }
-  const auto [read, parent, names] = DirectoryWithNames(split.directory);
-  if (read != FsStatus::Ok) {
-    return read;
+  const Result<ReadDirectory> parent = DirectoryWithNames(split->directory);
+  if (!parent.Ok()) {
+    return parent.Status();
   }
-  ListingKey key = ListingKeyOf(split.name);
-  if (names->HasIgnoringCase(key)) {
+  ListingKey key = ListingKeyOf(split->name);
+  if (parent->names->HasIgnoringCase(key)) {
     return FsStatus::AlreadyExists;
   }
-  if (calls_.MkdirAt(parent->fd, ToHostBytes(split.name).c_str(), 0777) != 0) {
-    const int error = errno;
-    cache_.Forget(parent->fd);  // EEXIST: someone else made it meanwhile
-    return StatusFromErrno(error);
+  const int parent_fd = parent->directory->fd.Get();
+  const Result<> made = calls_.MkdirAt(parent_fd, ToHostBytes(split->name).c_str(), 0777);
+  if (!made.Ok()) {
+    cache_.Forget(parent_fd);  // EEXIST: someone else made it meanwhile
+    return made.Status();
   }
-  names->Add(std::move(key), EntryKind::Directory);
-  cache_.Restamp(parent->fd);
+  parent->names->Add(std::move(key), EntryKind::Directory);
+  cache_.Restamp(parent_fd);
   return FsStatus::Ok;
 }
 
 FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
-  const auto [from_status, source] = SplitName(from);
-  if (from_status != FsStatus::Ok) {
-    return from_status;
+  const Result<NamedPath> source = SplitName(from);
+  if (!source.Ok()) {
+    return source.Status();
   }
-  const auto [to_status, target] = SplitName(to);
-  if (to_status != FsStatus::Ok) {
-    return to_status;
+  const Result<NamedPath> target = SplitName(to);
+  if (!target.Ok()) {
+    return target.Status();
   }
-  if (!IsLetteredDriveName(source.name) || !IsLetteredDriveName(target.name)) {
+  if (!IsLetteredDriveName(source->name) || !IsLetteredDriveName(target->name)) {
     return FsStatus::BadName;
   }
 
-  const auto [from_read, from_dir, from_names] = DirectoryWithNames(source.directory);
-  if (from_read != FsStatus::Ok) {
-    return from_read;
+  const Result<ReadDirectory> from_read = DirectoryWithNames(source->directory);
+  if (!from_read.Ok()) {
+    return from_read.Status();
   }
-  ListingKey source_key = ListingKeyOf(source.name);
-  const auto [found, entry] = from_names->Find(source_key);
-  if (found != FsStatus::Ok) {
-    return found;
+  ListingKey source_key = ListingKeyOf(source->name);
+  const Result<DirectoryNames::Entry> entry = from_read->names->Find(source_key);
+  if (!entry.Ok()) {
+    return entry.Status();
   }
-  if (entry.kind != EntryKind::File) {
+  if (entry->kind != EntryKind::File) {
     return FsStatus::NotFound;  // not a plain file
   }
   // The name as it stands on disk, taken now: looking at the target
   // directory may read this one again.
-  source_key.second = *entry.name;
+  source_key.second = *entry->name;
 
-  const auto [to_read, to_dir, to_names] = DirectoryWithNames(target.directory);
-  if (to_read != FsStatus::Ok) {
-    return to_read == FsStatus::NotFound ? FsStatus::NoTargetDirectory : to_read;
+  const Result<ReadDirectory> to_read = DirectoryWithNames(target->directory);
+  if (!to_read.Ok()) {
+    return to_read.Status() == FsStatus::NotFound ? FsStatus::NoTargetDirectory : to_read.Status();
   }
-  ListingKey target_key = ListingKeyOf(target.name);
-  if (to_names->HasIgnoringCase(target_key)) {
+  ListingKey target_key = ListingKeyOf(target->name);
+  if (to_read->names->HasIgnoringCase(target_key)) {
     return FsStatus::AlreadyExists;
   }
 
-  const FsStatus moved =
-      MoveFileWithoutReplacing(calls_, from_dir->fd, ToHostBytes(source_key.second), to_dir->fd,
-                               HostPathOf(*DriveOf(to_dir->place.drive), to_dir->place.components),
-                               ToHostBytes(target.name));
-  switch (moved) {
+  const OpenDirectory& from_dir = *from_read->directory;
+  const OpenDirectory& to_dir = *to_read->directory;
+  const Result<> moved = MoveFileWithoutReplacing(
+      calls_, from_dir.fd.Get(), ToHostBytes(source_key.second), to_dir.fd.Get(),
+      HostPathOf(*DriveOf(to_dir.place.drive), to_dir.place.components), ToHostBytes(target->name));
+  switch (moved.Status()) {
     case FsStatus::Ok:
-      from_names->Remove(source_key);
-      to_names->Add(std::move(target_key), EntryKind::File);
-      cache_.Restamp(from_dir->fd);
-      cache_.Restamp(to_dir->fd);
+      from_read->names->Remove(source_key);
+      to_read->names->Add(std::move(target_key), EntryKind::File);
+      cache_.Restamp(from_dir.fd.Get());
+      cache_.Restamp(to_dir.fd.Get());
       break;
     case FsStatus::NotFound:  // another program took the source away
-      cache_.Forget(from_dir->fd);
+      cache_.Forget(from_dir.fd.Get());
       break;
     case FsStatus::AlreadyExists:  // another program put a file at the target
-      cache_.Forget(to_dir->fd);
+      cache_.Forget(to_dir.fd.Get());
       break;
     default:
       // Nothing changed but a temporary file and a record that came and went.
-      cache_.Restamp(from_dir->fd);
-      cache_.Restamp(to_dir->fd);
+      cache_.Restamp(from_dir.fd.Get());
+      cache_.Restamp(to_dir.fd.Get());
       break;
   }
-  return moved;
+  return moved.Status();
 }
 
 std::vector<Text> PosixFileServices::DriveTexts() {
@@ -275,61 +274,61 @@ std::optional<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
   if (DriveOf(letter) == nullptr) {
     return std::nullopt;
   }
-  auto [status, directory] = Directory(CurrentDirectoryPath(letter));
-  if (status != FsStatus::Ok && status != FsStatus::NotReady) {
+  Result<const OpenDirectory*> directory = Directory(CurrentDirectoryPath(letter));
+  if (!directory.Ok() && directory.Status() != FsStatus::NotReady) {
     // The directory went away since it was made current: its drive's root
     // takes its place.
     current_directories_.erase(letter);
-    std::tie(status, directory) = Directory(CurrentDirectoryPath(letter));
+    directory = Directory(CurrentDirectoryPath(letter));
   }
-  if (status != FsStatus::Ok) {
+  if (!directory.Ok()) {
     return std::nullopt;
   }
-  return FormatDosPath(directory->place);
+  return FormatDosPath((*directory)->place);
 }
 
 std::optional<Text> PosixFileServices::ResolveDirectory(const Text& path) {
   CloseDirectories();
-  const auto [parsed, absolute] = AbsoluteDirectory(path);
-  if (parsed != FsStatus::Ok) {
+  const Result<AbsolutePath> absolute = AbsoluteDirectory(path);
+  if (!absolute.Ok()) {
     return std::nullopt;
   }
-  const auto [opened, directory] = Directory(absolute);
-  if (opened != FsStatus::Ok) {
+  const Result<const OpenDirectory*> directory = Directory(*absolute);
+  if (!directory.Ok()) {
     return std::nullopt;
   }
-  return FormatDosPath(directory->place);
+  return FormatDosPath((*directory)->place);
 }
 
 std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Text& directory) {
   CloseDirectories();
-  const auto [parsed, absolute] = AbsoluteDirectory(directory);
-  if (parsed != FsStatus::Ok) {
+  const Result<AbsolutePath> absolute = AbsoluteDirectory(directory);
+  if (!absolute.Ok()) {
     return std::nullopt;
   }
-  auto [status, names] =
-      VisibleNames(absolute, EntryKind::Directory, Text(), [](const Text&) { return true; });
-  if (status != FsStatus::Ok) {
+  Result<std::vector<Text>> names =
+      VisibleNames(*absolute, EntryKind::Directory, Text(), [](const Text&) { return true; });
+  if (!names.Ok()) {
     return std::nullopt;
   }
-  return std::move(names);
+  return std::move(*names);
 }
 
 std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text& directory,
                                                                       const Text& patterns) {
   CloseDirectories();
-  const auto [parsed, absolute] = AbsoluteDirectory(directory);
-  if (parsed != FsStatus::Ok) {
+  const Result<AbsolutePath> absolute = AbsoluteDirectory(directory);
+  if (!absolute.Ok()) {
     return std::nullopt;
   }
   const std::vector<Text> wildcards = SplitWildcardList(patterns);
-  auto [status, names] = VisibleNames(absolute, EntryKind::File, Text(), [&](const Text& name) {
-    return MatchesAnyWildcard(name, wildcards);
-  });
-  if (status != FsStatus::Ok) {
+  Result<std::vector<Text>> names =
+      VisibleNames(*absolute, EntryKind::File, Text(),
+                   [&](const Text& name) { return MatchesAnyWildcard(name, wildcards); });
+  if (!names.Ok()) {
     return std::nullopt;
   }
-  return std::move(names);
+  return std::move(*names);
 }
 
 std::optional<Text> PosixFileServices::ProgramFolder() {

@@ -11,6 +11,7 @@
 #include "platform/directory_cache.h"
 #include "platform/drive_table.h"
 #include "platform/open_directory.h"
+#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {
@@ -67,29 +68,27 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] const DriveRoot* DriveOf(char32_t letter) const;
   [[nodiscard]] AbsolutePath CurrentDirectoryPath(char32_t letter) const;
   [[nodiscard]] AbsolutePath Absolute(const DosPath& path) const;
-  [[nodiscard]] std::pair<FsStatus, AbsolutePath> AbsoluteDirectory(const Text& path) const;
-  [[nodiscard]] std::pair<FsStatus, NamedPath> SplitName(const Text& path) const;
+  [[nodiscard]] Result<AbsolutePath> AbsoluteDirectory(const Text& path) const;
+  [[nodiscard]] Result<NamedPath> SplitName(const Text& path) const;
 
   // The open directory at `path`, opened once and kept until the next listing
   // starts, so the moves of one root do not walk the path again for each file.
-  [[nodiscard]] std::pair<FsStatus, const OpenDirectory*> Directory(const AbsolutePath& path);
+  [[nodiscard]] Result<const OpenDirectory*> Directory(const AbsolutePath& path);
   void CloseDirectories();
 
   // An open directory together with its cached names.
   struct ReadDirectory {
-    FsStatus status = FsStatus::Ok;
     const OpenDirectory* directory = nullptr;
     DirectoryNames* names = nullptr;
   };
-  [[nodiscard]] ReadDirectory DirectoryWithNames(const AbsolutePath& path);
+  [[nodiscard]] Result<ReadDirectory> DirectoryWithNames(const AbsolutePath& path);
 
   // The visible names of `path` of one kind that pass `wanted`, in the
   // listing order, served from the names that begin with `lower_prefix`.
   template <class Wanted>
-  [[nodiscard]] std::pair<FsStatus, std::vector<Text>> VisibleNames(const AbsolutePath& path,
-                                                                    EntryKind kind,
-                                                                    const Text& lower_prefix,
-                                                                    const Wanted& wanted);
+  [[nodiscard]] Result<std::vector<Text>> VisibleNames(const AbsolutePath& path, EntryKind kind,
+                                                       const Text& lower_prefix,
+                                                       const Wanted& wanted);
 
   SystemCalls& calls_;
   std::vector<DriveRoot> drives_;

@@ -10,76 +10,114 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/errno_status.h"
+
 namespace quillmoor {
 
-int SystemCalls::OpenAt(int dir_fd, const char* name, int flags, mode_t mode) {
-  return ::openat(dir_fd, name, flags, mode);
+namespace {
+
+// The result of a call that returns 0, or -1 and errno.
+Result<> Checked(int returned) {
+  if (returned != 0) {
+    return HostFailure(errno);
+  }
+  return {};
 }
 
-int SystemCalls::Close(int fd) { return ::close(fd); }
-
-int SystemCalls::Fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
-
-int SystemCalls::FstatAt(int dir_fd, const char* name, struct stat* info, int flags) {
-  return ::fstatat(dir_fd, name, info, flags);
+Result<size_t> Counted(ssize_t returned) {
+  if (returned < 0) {
+    return HostFailure(errno);
+  }
+  return static_cast<size_t>(returned);
 }
 
-int SystemCalls::MkdirAt(int dir_fd, const char* name, mode_t mode) {
-  return ::mkdirat(dir_fd, name, mode);
+}  // namespace
+
+Result<FileDescriptor> SystemCalls::OpenAt(int dir_fd, const char* name, int flags, mode_t mode) {
+  const int fd = ::openat(dir_fd, name, flags, mode);
+  if (fd < 0) {
+    return HostFailure(errno);
+  }
+  return FileDescriptor(*this, fd);
 }
 
-int SystemCalls::RenameAt2(int from_dir, const char* from, int to_dir, const char* to,
-                           unsigned flags) {
-  return ::renameat2(from_dir, from, to_dir, to, flags);
+Result<> SystemCalls::Close(int fd) { return Checked(::close(fd)); }
+
+Result<struct stat> SystemCalls::Fstat(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    return HostFailure(errno);
+  }
+  return info;
 }
 
-int SystemCalls::RenameAt(int from_dir, const char* from, int to_dir, const char* to) {
-  return ::renameat(from_dir, from, to_dir, to);
+Result<struct stat> SystemCalls::FstatAt(int dir_fd, const char* name, int flags) {
+  struct stat info {};
+  if (::fstatat(dir_fd, name, &info, flags) != 0) {
+    return HostFailure(errno);
+  }
+  return info;
 }
 
-int SystemCalls::LinkAt(int from_dir, const char* from, int to_dir, const char* to) {
-  return ::linkat(from_dir, from, to_dir, to, 0);
+Result<> SystemCalls::MkdirAt(int dir_fd, const char* name, mode_t mode) {
+  return Checked(::mkdirat(dir_fd, name, mode));
 }
 
-int SystemCalls::UnlinkAt(int dir_fd, const char* name, int flags) {
-  return ::unlinkat(dir_fd, name, flags);
+Result<> SystemCalls::RenameAt2(int from_dir, const char* from, int to_dir, const char* to,
+                                unsigned flags) {
+  return Checked(::renameat2(from_dir, from, to_dir, to, flags));
 }
 
-ssize_t SystemCalls::Read(int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); }
-
-ssize_t SystemCalls::Write(int fd, const void* buffer, size_t size) {
-  return ::write(fd, buffer, size);
+Result<> SystemCalls::RenameAt(int from_dir, const char* from, int to_dir, const char* to) {
+  return Checked(::renameat(from_dir, from, to_dir, to));
 }
 
-int SystemCalls::Fsync(int fd) { return ::fsync(fd); }
+Result<> SystemCalls::LinkAt(int from_dir, const char* from, int to_dir, const char* to) {
+  return Checked(::linkat(from_dir, from, to_dir, to, 0));
+}
 
-int SystemCalls::Futimens(int fd, const struct timespec times[2]) { return ::futimens(fd, times); }
+Result<> SystemCalls::UnlinkAt(int dir_fd, const char* name, int flags) {
+  return Checked(::unlinkat(dir_fd, name, flags));
+}
 
-int SystemCalls::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+Result<size_t> SystemCalls::Read(int fd, void* buffer, size_t size) {
+  return Counted(::read(fd, buffer, size));
+}
 
-int SystemCalls::ReadDirectory(
+Result<size_t> SystemCalls::Write(int fd, const void* buffer, size_t size) {
+  return Counted(::write(fd, buffer, size));
+}
+
+Result<> SystemCalls::Fsync(int fd) { return Checked(::fsync(fd)); }
+
+Result<> SystemCalls::Futimens(int fd, const struct timespec times[2]) {
+  return Checked(::futimens(fd, times));
+}
+
+Result<> SystemCalls::Fchmod(int fd, mode_t mode) { return Checked(::fchmod(fd, mode)); }
+
+Result<> SystemCalls::ReadDirectory(
     int dir_fd, const std::function<void(const char* name, unsigned char type)>& visit) {
   // fdopendir takes over the descriptor it is given, so it gets a copy; the
   // copy shares the read position, hence the rewind.
   const int copy = ::fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
   if (copy < 0) {
-    return -1;
+    return HostFailure(errno);
   }
   DIR* dir = ::fdopendir(copy);
   if (dir == nullptr) {
-    const int error = errno;
+    const Failure failure = HostFailure(errno);
     ::close(copy);
-    errno = error;
-    return -1;
+    return failure;
   }
   ::rewinddir(dir);
-  int result = 0;
+  Result<> result;
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(dir);
     if (entry == nullptr) {
       if (errno != 0) {
-        result = -1;
+        result = HostFailure(errno);
       }
       break;
     }
@@ -88,9 +126,7 @@ int SystemCalls::ReadDirectory(
     }
     visit(entry->d_name, entry->d_type);
   }
-  const int error = errno;
   ::closedir(dir);
-  errno = error;
   return result;
 }
 
@@ -123,17 +159,30 @@ std::optional<std::string> SystemCalls::ReadLink(const char* path) {
 
 bool SystemCalls::ProcessExists(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
-bool WriteAll(SystemCalls& calls, int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t written = calls.Write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
+Result<size_t> ReadFully(SystemCalls& calls, int fd, char* data, size_t size) {
+  size_t got = 0;
+  while (got < size) {
+    const Result<size_t> part = calls.Read(fd, data + got, size - got);
+    if (!part.Ok()) {
+      if (part.Error() == EINTR) continue;
+      return part.Fault();
     }
-    data += written;
-    size -= static_cast<size_t>(written);
+    if (*part == 0) break;
+    got += *part;
   }
-  return true;
+  return got;
+}
+
+Result<> WriteAll(SystemCalls& calls, int fd, std::string_view data) {
+  while (!data.empty()) {
+    const Result<size_t> written = calls.Write(fd, data.data(), data.size());
+    if (!written.Ok()) {
+      if (written.Error() == EINTR) continue;
+      return written.Fault();
+    }
+    data.remove_prefix(*written);
+  }
+  return {};
 }
 
 SystemCalls& HostSystemCalls() {

@@ -6,38 +6,47 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "platform/file_descriptor.h"
+#include "platform/result.h"
 
 namespace quillmoor {
 
 /// Every call the drive-lettered layer makes to the host, behind one object so
 /// a test can put a failing one in its place (the n-th write failing with
-/// ENOSPC, a directory that refuses to open). The calls keep the POSIX form:
-/// -1 and errno on failure. This class makes the real calls.
+/// ENOSPC, a directory that refuses to open). Each call gives its result and,
+/// when it fails, its errno together; nothing is left in errno for the caller
+/// to save. This class makes the real calls.
 class SystemCalls {
  public:
   virtual ~SystemCalls() = default;
 
-  virtual int OpenAt(int dir_fd, const char* name, int flags, mode_t mode);
-  virtual int Close(int fd);
-  virtual int Fstat(int fd, struct stat* info);
-  virtual int FstatAt(int dir_fd, const char* name, struct stat* info, int flags);
-  virtual int MkdirAt(int dir_fd, const char* name, mode_t mode);
-  /// renameat2; -1 with EINVAL or ENOSYS where the file system or the kernel
-  /// lacks the flags.
-  virtual int RenameAt2(int from_dir, const char* from, int to_dir, const char* to, unsigned flags);
-  virtual int RenameAt(int from_dir, const char* from, int to_dir, const char* to);
-  virtual int LinkAt(int from_dir, const char* from, int to_dir, const char* to);
-  virtual int UnlinkAt(int dir_fd, const char* name, int flags);
-  virtual ssize_t Read(int fd, void* buffer, size_t size);
-  virtual ssize_t Write(int fd, const void* buffer, size_t size);
-  virtual int Fsync(int fd);
-  virtual int Futimens(int fd, const struct timespec times[2]);
-  virtual int Fchmod(int fd, mode_t mode);
+  /// The descriptor is closed through these calls when its owner goes.
+  virtual Result<FileDescriptor> OpenAt(int dir_fd, const char* name, int flags, mode_t mode);
+  virtual Result<> Close(int fd);
+  virtual Result<struct stat> Fstat(int fd);
+  virtual Result<struct stat> FstatAt(int dir_fd, const char* name, int flags);
+  virtual Result<> MkdirAt(int dir_fd, const char* name, mode_t mode);
+  /// renameat2; fails with EINVAL or ENOSYS where the file system or the
+  /// kernel lacks the flags.
+  virtual Result<> RenameAt2(int from_dir, const char* from, int to_dir, const char* to,
+                             unsigned flags);
+  virtual Result<> RenameAt(int from_dir, const char* from, int to_dir, const char* to);
+  virtual Result<> LinkAt(int from_dir, const char* from, int to_dir, const char* to);
+  virtual Result<> UnlinkAt(int dir_fd, const char* name, int flags);
+  /// One read or write as the kernel does it: it may move fewer bytes than
+  /// asked, and may fail with EINTR. ReadFully and WriteAll loop over them.
+  virtual Result<size_t> Read(int fd, void* buffer, size_t size);
+  virtual Result<size_t> Write(int fd, const void* buffer, size_t size);
+  virtual Result<> Fsync(int fd);
+  virtual Result<> Futimens(int fd, const struct timespec times[2]);
+  virtual Result<> Fchmod(int fd, mode_t mode);
 
   /// Calls `visit` with the name and d_type of every entry of the open
-  /// directory, "." and ".." left out. 0, or -1 and errno.
-  virtual int ReadDirectory(int dir_fd,
-                            const std::function<void(const char* name, unsigned char type)>& visit);
+  /// directory, "." and ".." left out.
+  virtual Result<> ReadDirectory(
+      int dir_fd, const std::function<void(const char* name, unsigned char type)>& visit);
 
   /// The process's working directory and the target of a symbolic link, as
   /// host paths.
@@ -48,9 +57,14 @@ class SystemCalls {
   virtual bool ProcessExists(pid_t pid);
 };
 
-/// Writes the whole buffer, however the kernel splits the writing; false and
-/// errno at the first write that fails.
-[[nodiscard]] bool WriteAll(SystemCalls& calls, int fd, const char* data, size_t size);
+/// Reads until `size` bytes are in or the file ends, however the kernel splits
+/// the reading and whatever signal interrupts it; the number of bytes read,
+/// fewer than `size` only at the end of the file.
+[[nodiscard]] Result<size_t> ReadFully(SystemCalls& calls, int fd, char* data, size_t size);
+
+/// Writes the whole of `data`, however the kernel splits the writing and
+/// whatever signal interrupts it; fails at the first write that fails.
+[[nodiscard]] Result<> WriteAll(SystemCalls& calls, int fd, std::string_view data);
 
 /// The one real instance, for a layer that is not under test.
 [[nodiscard]] SystemCalls& HostSystemCalls();

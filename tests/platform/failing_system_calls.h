@@ -5,13 +5,13 @@
 // program deletes, a drive pulled out halfway.
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/errno_status.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {
@@ -73,56 +73,70 @@ class FailingSystemCalls : public SystemCalls {
     return it == seen_.end() ? 0 : it->second;
   }
 
-  int OpenAt(int dir_fd, const char* name, int flags, mode_t mode) override {
-    return Enter(Call::OpenAt, name) ? -1 : SystemCalls::OpenAt(dir_fd, name, flags, mode);
+  Result<FileDescriptor> OpenAt(int dir_fd, const char* name, int flags, mode_t mode) override {
+    if (Enter(Call::OpenAt, name)) return Failed();
+    return SystemCalls::OpenAt(dir_fd, name, flags, mode);
   }
-  int Close(int fd) override {
+  Result<> Close(int fd) override {
     // A descriptor is given back even when the call is said to fail.
     const bool fail = Enter(Call::Close);
-    const int result = SystemCalls::Close(fd);
-    if (fail) errno = last_error_;
-    return fail ? -1 : result;
+    const Result<> closed = SystemCalls::Close(fd);
+    if (fail) return Failed();
+    return closed;
   }
-  int Fstat(int fd, struct stat* info) override {
-    return Enter(Call::Fstat) ? -1 : SystemCalls::Fstat(fd, info);
+  Result<struct stat> Fstat(int fd) override {
+    if (Enter(Call::Fstat)) return Failed();
+    return SystemCalls::Fstat(fd);
   }
-  int FstatAt(int dir_fd, const char* name, struct stat* info, int flags) override {
-    return Enter(Call::FstatAt, name) ? -1 : SystemCalls::FstatAt(dir_fd, name, info, flags);
+  Result<struct stat> FstatAt(int dir_fd, const char* name, int flags) override {
+    if (Enter(Call::FstatAt, name)) return Failed();
+    return SystemCalls::FstatAt(dir_fd, name, flags);
   }
-  int MkdirAt(int dir_fd, const char* name, mode_t mode) override {
-    return Enter(Call::MkdirAt, name) ? -1 : SystemCalls::MkdirAt(dir_fd, name, mode);
+  Result<> MkdirAt(int dir_fd, const char* name, mode_t mode) override {
+    if (Enter(Call::MkdirAt, name)) return Failed();
+    return SystemCalls::MkdirAt(dir_fd, name, mode);
   }
-  int RenameAt2(int from_dir, const char* from, int to_dir, const char* to,
-                unsigned flags) override {
-    return Enter(Call::RenameAt2, from, to)
-               ? -1
-               : SystemCalls::RenameAt2(from_dir, from, to_dir, to, flags);
+  Result<> RenameAt2(int from_dir, const char* from, int to_dir, const char* to,
+                     unsigned flags) override {
+    if (Enter(Call::RenameAt2, from, to)) return Failed();
+    return SystemCalls::RenameAt2(from_dir, from, to_dir, to, flags);
   }
-  int RenameAt(int from_dir, const char* from, int to_dir, const char* to) override {
-    return Enter(Call::RenameAt, from, to) ? -1 : SystemCalls::RenameAt(from_dir, from, to_dir, to);
+  Result<> RenameAt(int from_dir, const char* from, int to_dir, const char* to) override {
+    if (Enter(Call::RenameAt, from, to)) return Failed();
+    return SystemCalls::RenameAt(from_dir, from, to_dir, to);
   }
-  int LinkAt(int from_dir, const char* from, int to_dir, const char* to) override {
-    return Enter(Call::LinkAt, from, to) ? -1 : SystemCalls::LinkAt(from_dir, from, to_dir, to);
+  Result<> LinkAt(int from_dir, const char* from, int to_dir, const char* to) override {
+    if (Enter(Call::LinkAt, from, to)) return Failed();
+    return SystemCalls::LinkAt(from_dir, from, to_dir, to);
   }
-  int UnlinkAt(int dir_fd, const char* name, int flags) override {
-    return Enter(Call::UnlinkAt, name) ? -1 : SystemCalls::UnlinkAt(dir_fd, name, flags);
+  Result<> UnlinkAt(int dir_fd, const char* name, int flags) override {
+    if (Enter(Call::UnlinkAt, name)) return Failed();
+    return SystemCalls::UnlinkAt(dir_fd, name, flags);
   }
-  ssize_t Read(int fd, void* buffer, size_t size) override {
-    return Enter(Call::Read) ? -1 : SystemCalls::Read(fd, buffer, size);
+  Result<size_t> Read(int fd, void* buffer, size_t size) override {
+    if (Enter(Call::Read)) return Failed();
+    return SystemCalls::Read(fd, buffer, size);
   }
-  ssize_t Write(int fd, const void* buffer, size_t size) override {
-    return Enter(Call::Write) ? -1 : SystemCalls::Write(fd, buffer, size);
+  Result<size_t> Write(int fd, const void* buffer, size_t size) override {
+    if (Enter(Call::Write)) return Failed();
+    return SystemCalls::Write(fd, buffer, size);
   }
-  int Fsync(int fd) override { return Enter(Call::Fsync) ? -1 : SystemCalls::Fsync(fd); }
-  int Futimens(int fd, const struct timespec times[2]) override {
-    return Enter(Call::Futimens) ? -1 : SystemCalls::Futimens(fd, times);
+  Result<> Fsync(int fd) override {
+    if (Enter(Call::Fsync)) return Failed();
+    return SystemCalls::Fsync(fd);
   }
-  int Fchmod(int fd, mode_t mode) override {
-    return Enter(Call::Fchmod) ? -1 : SystemCalls::Fchmod(fd, mode);
+  Result<> Futimens(int fd, const struct timespec times[2]) override {
+    if (Enter(Call::Futimens)) return Failed();
+    return SystemCalls::Futimens(fd, times);
   }
-  int ReadDirectory(
+  Result<> Fchmod(int fd, mode_t mode) override {
+    if (Enter(Call::Fchmod)) return Failed();
+    return SystemCalls::Fchmod(fd, mode);
+  }
+  Result<> ReadDirectory(
       int dir_fd, const std::function<void(const char* name, unsigned char type)>& visit) override {
-    return Enter(Call::ReadDirectory) ? -1 : SystemCalls::ReadDirectory(dir_fd, visit);
+    if (Enter(Call::ReadDirectory)) return Failed();
+    return SystemCalls::ReadDirectory(dir_fd, visit);
   }
 
  private:
@@ -145,7 +159,7 @@ class FailingSystemCalls : public SystemCalls {
     return begins(name) || begins(other);
   }
 
-  // Whether this call fails; errno is set when it does.
+  // Whether this call fails; Failed() then gives its failure.
   bool Enter(Call call, const char* name = nullptr, const char* other = nullptr) {
     ++seen_[call];
     if (every_call_) every_call_();
@@ -179,9 +193,10 @@ class FailingSystemCalls : public SystemCalls {
 
   bool Failing(int error) {
     last_error_ = error;
-    errno = error;
     return true;
   }
+
+  [[nodiscard]] Failure Failed() const { return HostFailure(last_error_); }
 
   std::vector<Rule> rules_;
   std::map<Call, std::vector<Action>> before_;

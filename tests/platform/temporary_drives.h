@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "core/host_text.h"
 #include "core/text.h"
 #include "platform/drive_table.h"
+#include "platform/system_calls.h"
 
 namespace quillmoor {
 
@@ -64,21 +64,16 @@ inline bool WriteHostFile(const std::string& path, const std::string& content) {
 }
 
 inline std::optional<std::string> ReadHostFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  std::optional<std::string> content;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    content.emplace(static_cast<size_t>(info.st_size), '\0');
-    size_t done = 0;
-    while (done < content->size()) {
-      const ssize_t got = ::read(fd, content->data() + done, content->size() - done);
-      if (got <= 0) break;
-      done += static_cast<size_t>(got);
-    }
-    content->resize(done);
-  }
-  ::close(fd);
+  SystemCalls& calls = HostSystemCalls();
+  const Result<FileDescriptor> file =
+      calls.OpenAt(AT_FDCWD, path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (!file.Ok()) return std::nullopt;
+  const Result<struct stat> info = calls.Fstat(file->Get());
+  if (!info.Ok() || !S_ISREG(info->st_mode)) return std::nullopt;
+  std::string content(static_cast<size_t>(info->st_size), '\0');
+  const Result<size_t> got = ReadFully(calls, file->Get(), content.data(), content.size());
+  if (!got.Ok()) return std::nullopt;
+  content.resize(*got);
   return content;
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+#include "core/file_services.h"
+
+namespace quillmoor {
+
+/// Why a step of the layer failed: the status the caller acts on, and the
+/// host's error number behind it, 0 when the layer itself found the fault (a
+/// name that cannot exist, an ambiguous one).
+struct Failure {
+  FsStatus status = FsStatus::Failed;
+  int error = 0;
+};
+
+/// The value of a step that gives nothing back.
+struct Done {};
+
+/// What a step of the layer gives back: its value, or the Failure it ended
+/// in. A host call gives its error with its result, so nothing has to save
+/// errno before the next call overwrites it.
+template <class T = Done>
+class [[nodiscard]] Result {
+ public:
+  Result() requires std::is_same_v<T, Done>
+  = default;
+  Result(T value) : value_(std::move(value)) {}   // NOLINT: a value is a success
+  Result(Failure failure) : failure_(failure) {}  // NOLINT: so is a failure a result
+
+  [[nodiscard]] bool Ok() const { return failure_.status == FsStatus::Ok; }
+  [[nodiscard]] FsStatus Status() const { return failure_.status; }
+  /// The host's error number; 0 on success or for a fault of the layer's own.
+  [[nodiscard]] int Error() const { return failure_.error; }
+  /// The failure, to be passed on as the result of a caller.
+  [[nodiscard]] Failure Fault() const { return failure_; }
+
+  [[nodiscard]] T& operator*() { return value_; }
+  [[nodiscard]] const T& operator*() const { return value_; }
+  [[nodiscard]] T* operator->() { return &value_; }
+  [[nodiscard]] const T* operator->() const { return &value_; }
+
+ private:
+  T value_{};
+  Failure failure_{FsStatus::Ok, 0};
+};
+
+}  // namespace quillmoor
