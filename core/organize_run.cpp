@@ -1,8 +1,12 @@
 #include "core/organize_run.h"
 
+#include <set>
+
 #include "core/dos_path.h"
+#include "core/letter_case.h"
 #include "core/name_rules.h"
 #include "core/number_text.h"
+#include "core/wildcard.h"
 
 namespace quillmoor {
 
@@ -26,11 +30,14 @@ Text WhyNotMoved(FsStatus status) {
   return U"the move failed";
 }
 
-// Tallies the root of every numbered file name of the directory.
-void TallyRoots(FileServices& files, RootList& roots, const Text& directory) {
+// Tallies the root of every numbered file name of the directory; keeps the
+// names listed in `listed` when it is given.
+void TallyRoots(FileServices& files, RootList& roots, const Text& directory,
+                std::vector<Text>* listed) {
   if (files.StartListing(JoinDosPath(directory, U"*.*")) != FsStatus::Ok) return;
-  while (const std::optional<Text> listed = files.NextName()) {
-    Text name = StripExtension(*listed).value_or(*listed);
+  while (std::optional<Text> name_listed = files.NextName()) {
+    Text name = StripExtension(*name_listed).value_or(*name_listed);
+    if (listed != nullptr) listed->push_back(std::move(*name_listed));
     if (!IsNumberedName(name)) continue;
     // A name without a root is left empty, and an empty root counts nothing.
     (void)GetRootName(name);
@@ -38,55 +45,12 @@ void TallyRoots(FileServices& files, RootList& roots, const Text& directory) {
   }
 }
 
-// Moves (or, in testing mode, only lists) the member files of one root and
-// gives their move-list lines.
-Text GatherRoot(FileServices& files, const RunChoices& choices, const Text& root) {
-  const Text sub_directory = JoinDosPath(choices.directory, root);
-  // A directory that cannot be made, or exists already, is no reason to stop:
-  // each move says for itself whether its file got there.
-  FsStatus made = FsStatus::Ok;
-  if (!choices.just_testing) made = files.MakeDirectory(sub_directory);
-  // When the directory could not be made, that is why its files find no
-  // folder; an entry already there in its place says nothing more.
-  const bool made_failed = made != FsStatus::Ok && made != FsStatus::AlreadyExists;
-
-  Text lines;
-  if (files.StartListing(JoinDosPath(choices.directory, root + U"*.*")) != FsStatus::Ok) {
-    return lines;
-  }
-  while (const std::optional<Text> listed = files.NextName()) {
-    const Text name = CapitalizeName(*listed, choices.upper_case).value_or(*listed);
-    if (!IsRootMember(name, root)) continue;
-    Text line = name + U"--> " + sub_directory;
-    if (!choices.just_testing) {
-      // The file is taken by the name the listing gave, so that of two names
-      // differing only in case the one listed is the one moved.
-      FsStatus moved =
-          files.Move(JoinDosPath(choices.directory, *listed), JoinDosPath(sub_directory, name));
-      if (moved == FsStatus::NoTargetDirectory && made_failed) moved = made;
-      if (moved != FsStatus::Ok) {
-        line += U" (not moved: " + WhyNotMoved(moved) + U")";
-      }
-    }
-    lines += line + U"\r\n";
-  }
-  return lines;
-}
-
-}  // namespace
-
-Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
-                 const MessageSink& say) {
-  roots.Empty();
-  Text move_list;
-  // Where the drive or directory cannot be made current the run goes on: every
-  // path it forms is absolute, so nothing lands in an unrelated place.
-  (void)files.MakeDriveCurrent(choices.drive);
-  (void)files.MakeDirectoryCurrent(choices.directory);
-
-  TallyRoots(files, roots, choices.directory);
-
+// The roots that reach the minimum, in the tally's order, as their
+// sub-directories are named.
+std::vector<Text> QualifyingRoots(const RootList& roots, const RunChoices& choices,
+                                  const MessageSink& say) {
   const double minimum = LeadingValue(choices.minimum);
+  std::vector<Text> qualifying;
   // A step that fails keeps what it would have set from the entry before.
   double count = 0;
   Text root;
@@ -104,9 +68,137 @@ Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices
     if (const std::optional<Text> capitalized = CapitalizeName(root, choices.upper_case)) {
       root = *capitalized;
     }
-    move_list += GatherRoot(files, choices, root);
+    qualifying.push_back(root);
   }
-  return move_list;
+  return qualifying;
+}
+
+// The second pass: makes each qualifying root's sub-directory and moves (in
+// testing mode only lists) its member files, telling the observer, when there
+// is one, which of the plan's moves each is.
+class Gathering {
+ public:
+  Gathering(FileServices& files, const RunChoices& choices, RunObserver* observer,
+            const RunPlan& plan)
+      : files_(files), choices_(choices), observer_(observer), plan_(plan) {}
+
+  void Root(std::size_t position, const Text& root) {
+    const Text sub_directory = JoinDosPath(choices_.directory, root);
+    // A directory that cannot be made, or exists already, is no reason to
+    // stop: each move says for itself whether its file got there.
+    FsStatus made = FsStatus::Ok;
+    if (!choices_.just_testing) made = files_.MakeDirectory(sub_directory);
+    if (!choices_.just_testing && made == FsStatus::Ok && observer_ != nullptr) {
+      observer_->MadeDirectory(position);
+    }
+    // When the directory could not be made, that is why its files find no
+    // folder; an entry already there in its place says nothing more.
+    const bool made_failed = made != FsStatus::Ok && made != FsStatus::AlreadyExists;
+    if (files_.StartListing(JoinDosPath(choices_.directory, root + U"*.*")) != FsStatus::Ok) {
+      return;
+    }
+    while (const std::optional<Text> listed = files_.NextName()) {
+      const Text name = CapitalizeName(*listed, choices_.upper_case).value_or(*listed);
+      if (!IsRootMember(name, root)) continue;
+      Text line = name + U"--> " + sub_directory;
+      bool arrived = true;
+      if (!choices_.just_testing) {
+        const std::size_t move = Announce({position, *listed, name});
+        // The file is taken by the name the listing gave, so that of two
+        // names differing only in case the one listed is the one moved.
+        FsStatus moved =
+            files_.Move(JoinDosPath(choices_.directory, *listed), JoinDosPath(sub_directory, name));
+        if (moved == FsStatus::NoTargetDirectory && made_failed) moved = made;
+        if (observer_ != nullptr) observer_->Moved(move, moved);
+        if (moved != FsStatus::Ok) {
+          line += U" (not moved: " + WhyNotMoved(moved) + U")";
+          arrived = false;
+        }
+      }
+      Count(root, arrived);
+      move_list_ += line + U"\r\n";
+    }
+  }
+
+  [[nodiscard]] RunOutcome Outcome() {
+    counts_.folders = static_cast<int>(folders_.size());
+    return {std::move(move_list_), counts_};
+  }
+
+ private:
+  // The number of the move about to be made: its place in the plan, or the
+  // next one after the plan's, told to the observer first.
+  std::size_t Announce(const PlannedMove& move) {
+    const std::vector<PlannedMove>& planned = plan_.moves;
+    // Both run in the listing order, root by root; a planned file that the
+    // listing no longer gives is passed over.
+    while (next_planned_ < planned.size() &&
+           (planned[next_planned_].sub_directory < move.sub_directory ||
+            (planned[next_planned_].sub_directory == move.sub_directory &&
+             ListsBefore(planned[next_planned_].name, move.name)))) {
+      ++next_planned_;
+    }
+    if (next_planned_ < planned.size() && planned[next_planned_] == move) return next_planned_++;
+    if (observer_ != nullptr) observer_->Unplanned(move);
+    return planned.size() + unplanned_++;
+  }
+
+  void Count(const Text& root, bool arrived) {
+    if (!arrived) {
+      ++counts_.not_moved;
+      return;
+    }
+    ++counts_.moved;
+    folders_.insert(LowerCased(root));
+  }
+
+  FileServices& files_;
+  const RunChoices& choices_;
+  RunObserver* observer_;
+  const RunPlan& plan_;
+  std::size_t next_planned_ = 0;
+  std::size_t unplanned_ = 0;
+  Text move_list_;
+  RunCounts counts_;
+  std::set<Text> folders_;  // by the root mapped to lower case
+};
+
+RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choices,
+                    const MessageSink& say, RunObserver* observer) {
+  roots.Empty();
+  // Where the drive or directory cannot be made current the run goes on: every
+  // path it forms is absolute, so nothing lands in an unrelated place.
+  (void)files.MakeDriveCurrent(choices.drive);
+  (void)files.MakeDirectoryCurrent(choices.directory);
+
+  const bool planning = observer != nullptr && !choices.just_testing;
+  std::vector<Text> listed;
+  TallyRoots(files, roots, choices.directory, planning ? &listed : nullptr);
+  std::vector<Text> qualifying = QualifyingRoots(roots, choices, say);
+
+  RunPlan plan;
+  if (planning) {
+    plan = PlanMoves(choices.directory, listed, qualifying, choices.upper_case);
+    listed = {};
+    observer->Planned(plan);
+  }
+  Gathering gathering(files, choices, planning ? observer : nullptr, plan);
+  for (std::size_t position = 0; position < qualifying.size(); ++position) {
+    gathering.Root(position, qualifying[position]);
+  }
+  return gathering.Outcome();
+}
+
+}  // namespace
+
+Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
+                 const MessageSink& say) {
+  return Organize(files, roots, choices, say, nullptr).move_list;
+}
+
+RunOutcome OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
+                       const MessageSink& say, RunObserver& observer) {
+  return Organize(files, roots, choices, say, &observer);
 }
 
 }  // namespace quillmoor

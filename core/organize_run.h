@@ -3,6 +3,7 @@
 #include "core/file_services.h"
 #include "core/message_sink.h"
 #include "core/root_list.h"
+#include "core/run_observer.h"
 #include "core/text.h"
 
 namespace quillmoor {
@@ -26,5 +27,17 @@ struct RunChoices {
 /// that fails is skipped.
 [[nodiscard]] Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
                                const MessageSink& say);
+
+/// The move list together with the run's counts.
+struct RunOutcome {
+  Text move_list;
+  RunCounts counts;
+};
+
+/// The same run, telling `observer` its plan and each move as it goes; the
+/// files it touches and the move list are those of the run above.
+[[nodiscard]] RunOutcome OrganizeRun(FileServices& files, RootList& roots,
+                                     const RunChoices& choices, const MessageSink& say,
+                                     RunObserver& observer);
 
 }  // namespace quillmoor

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,110 @@ TEST_F(OrganizeRunOnMemory, MovesTakeTheListedNameToTheCapitalizedOne) {
                 {U"C:\\PICS\\beach01.jpg", U"C:\\PICS\\Beach\\Beach01.jpg"},
                 {U"C:\\PICS\\beach02.jpg", U"C:\\PICS\\Beach\\Beach02.jpg"}}),
             files_.MovesDone());
+}
+
+// What a real run tells its observer, in order, as one text per event.
+class RecordingObserver : public RunObserver {
+ public:
+  void Planned(const RunPlan& plan) override {
+    plan_ = plan;
+    events_.push_back("plan");
+  }
+  void MadeDirectory(std::size_t sub_directory) override {
+    events_.push_back("made " + std::to_string(sub_directory));
+  }
+  void Unplanned(const PlannedMove& move) override {
+    events_.push_back("unplanned " + std::to_string(move.sub_directory) + " " +
+                      ToHostBytes(move.name) + " " + ToHostBytes(move.new_name));
+  }
+  void Moved(std::size_t move, FsStatus result) override {
+    events_.push_back("moved " + std::to_string(move) + (result == FsStatus::Ok ? "" : " failed"));
+  }
+
+  RunPlan plan_;
+  std::vector<std::string> events_;
+};
+
+TEST(OrganizeRunObserved, ThePlanComesBeforeTheFirstChangeAndNamesEveryMove) {
+  MemoryFileServices files;
+  files.AddDrive(U'C', U"SYSTEM");
+  for (const char32_t* name : {U"beach01.jpg", U"BEACH02.JPG", U"x#1.jpg", U"x-y1.jpg", U"x-y2.jpg",
+                               U"dog1.gif", U"notes.txt"}) {
+    files.AddFile(U"C:\\PICS\\" + Text(name), "");
+  }
+  files.AddDirectory(U"C:\\PICS\\Beach");
+  RootList roots;
+  RecordingObserver observer;
+
+  const RunOutcome outcome =
+      OrganizeRun(files, roots, {U"c:", U"C:\\PICS", U"1", true, false}, nullptr, observer);
+
+  // The roots beach and BEACH are tallied apart and both qualify; the first
+  // takes both files. x-y1.jpg and x-y2.jpg belong to X as well as to X-y,
+  // and go with X.
+  const RunPlan expected{U"C:\\PICS",
+                         {U"Beach", U"Beach", U"Dog", U"X", U"X-y"},
+                         {{0, U"beach01.jpg", U"Beach01.jpg"},
+                          {0, U"BEACH02.JPG", U"Beach02.jpg"},
+                          {2, U"dog1.gif", U"Dog1.gif"},
+                          {3, U"x#1.jpg", U"X#1.jpg"},
+                          {3, U"x-y1.jpg", U"X-y1.jpg"},
+                          {3, U"x-y2.jpg", U"X-y2.jpg"}}};
+  EXPECT_EQ(expected, observer.plan_);
+  EXPECT_EQ((std::vector<std::string>{"plan", "moved 0", "moved 1", "made 2", "moved 2", "made 3",
+                                      "moved 3", "moved 4", "moved 5", "made 4"}),
+            observer.events_);
+  EXPECT_EQ((RunCounts{6, 3, 0}), outcome.counts);
+}
+
+TEST(OrganizeRunObserved, AFileThatAnEarlierRootCouldNotTakeIsAnnouncedBeforeItMoves) {
+  MemoryFileServices files;
+  files.AddDrive(U'C', U"SYSTEM");
+  files.AddFile(U"C:\\T\\x#1.jpg", "x1");
+  files.AddFile(U"C:\\T\\x-y1.jpg", "xy");
+  files.AddFile(U"C:\\T\\X\\X-y1.jpg", "in the way");
+  RootList roots;
+  RecordingObserver observer;
+
+  const RunOutcome outcome =
+      OrganizeRun(files, roots, {U"c:", U"C:\\T", U"1", true, false}, nullptr, observer);
+
+  EXPECT_EQ((std::vector<std::string>{"plan", "moved 0", "moved 1 failed", "made 1",
+                                      "unplanned 1 x-y1.jpg X-y1.jpg", "moved 2"}),
+            observer.events_);
+  EXPECT_EQ("xy", files.Content(U"C:\\T\\X-y\\X-y1.jpg").value_or("missing"));
+  EXPECT_EQ((RunCounts{2, 2, 1}), outcome.counts);
+}
+
+TEST(OrganizeRunObserved, CountsTellFilesFoldersAndFailures) {
+  const struct {
+    const char* what;
+    bool just_testing;
+    std::optional<Text> failing;
+    RunCounts counts;
+  } kCases[] = {
+      {"real", false, std::nullopt, {4, 2, 0}},
+      {"testing", true, std::nullopt, {4, 2, 0}},
+      {"one failed", false, U"C:\\PICS\\dog2.gif", {3, 2, 1}},
+      {"a whole folder failed", false, U"C:\\PICS\\Dog", {2, 1, 2}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    MemoryFileServices files;
+    files.AddDrive(U'C', U"SYSTEM");
+    for (const char32_t* name : {U"beach1.jpg", U"beach2.jpg", U"dog1.gif", U"dog2.gif"}) {
+      files.AddFile(U"C:\\PICS\\" + Text(name), "");
+    }
+    if (c.failing) files.FailOn(*c.failing, FsStatus::NoPermission, FsOperation::Move);
+    RootList roots;
+    RecordingObserver observer;
+
+    const RunOutcome outcome = OrganizeRun(
+        files, roots, {U"c:", U"C:\\PICS", U"2", true, c.just_testing}, nullptr, observer);
+
+    EXPECT_EQ(c.counts, outcome.counts);
+    EXPECT_EQ(c.just_testing, observer.events_.empty());
+  }
 }
 
 // Every failure leaves the files where they were, or moved whole, and the

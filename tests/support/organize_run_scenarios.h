@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "core/dos_path.h"
 #include "core/host_text.h"
+#include "core/letter_case.h"
 #include "core/organize_run.h"
 #include "core/root_list.h"
 #include "tests/support/file_services_contract.h"
@@ -31,12 +33,77 @@ class OrganizeRunScenarios : public testing::Test {
     for (const auto& [name, content] : files) world_.AddFile(directory, name, content);
   }
 
+  // Every scenario runs through the observed run, whose observer checks that
+  // what it hears matches what happened on disk.
   Text Run(const Text& directory, const Text& minimum, bool upper_case = true,
            bool just_testing = false) {
     const RunChoices choices{directory.substr(0, 2), directory, minimum, upper_case, just_testing};
-    return OrganizeRun(world_.Services(), roots_, choices,
-                       [this](const Text& message) { messages_.push_back(message); });
+    CheckingObserver observer(world_);
+    const RunOutcome outcome = OrganizeRun(
+        world_.Services(), roots_, choices,
+        [this](const Text& message) { messages_.push_back(message); }, observer);
+    EXPECT_EQ(!just_testing, observer.planned_);
+    EXPECT_EQ(just_testing ? 0 : outcome.counts.moved, observer.arrived_);
+    return outcome.move_list;
   }
+
+  // Hears a real run: the plan first, each move once by its number, and each
+  // file that arrived found where its move says.
+  class CheckingObserver : public RunObserver {
+   public:
+    explicit CheckingObserver(ContractWorld<Impl>& world) : world_(world) {}
+
+    void Planned(const RunPlan& plan) override {
+      EXPECT_FALSE(planned_);
+      planned_ = true;
+      plan_ = plan;
+      moves_ = plan.moves;
+    }
+    void MadeDirectory(std::size_t sub_directory) override {
+      ASSERT_LT(sub_directory, plan_.sub_directories.size());
+      EXPECT_TRUE(
+          world_.Exists(JoinDosPath(plan_.directory, plan_.sub_directories[sub_directory])));
+    }
+    void Unplanned(const PlannedMove& move) override {
+      ASSERT_TRUE(planned_);
+      moves_.push_back(move);
+    }
+    void Moved(std::size_t move, FsStatus result) override {
+      ASSERT_TRUE(planned_);
+      ASSERT_LT(move, moves_.size());
+      EXPECT_TRUE(numbers_.insert(move).second) << "move " << move << " told twice";
+      if (result != FsStatus::Ok) return;
+      ++arrived_;
+      const PlannedMove& done = moves_[move];
+      const Text sub = JoinDosPath(plan_.directory, plan_.sub_directories[done.sub_directory]);
+      EXPECT_TRUE(FoundIgnoringCase(JoinDosPath(sub, done.new_name))) << ToHostBytes(done.new_name);
+      EXPECT_FALSE(world_.Exists(JoinDosPath(plan_.directory, done.name)))
+          << ToHostBytes(done.name);
+    }
+
+    bool planned_ = false;
+    int arrived_ = 0;
+
+   private:
+    // A sub-directory that existed before the run may differ in letter case.
+    bool FoundIgnoringCase(const Text& path) {
+      const std::size_t last = path.rfind(U'\\');
+      const Text directory = path.substr(0, last);
+      const std::size_t parent_end = directory.rfind(U'\\');
+      for (const Text& sub : world_.Entries(directory.substr(0, parent_end))) {
+        if (SameIgnoringCase(sub, directory.substr(parent_end + 1)) &&
+            world_.Content(directory.substr(0, parent_end + 1) + sub + path.substr(last))) {
+          return true;
+        }
+      }
+      return false;
+    }
+
+    ContractWorld<Impl>& world_;
+    RunPlan plan_;
+    std::vector<PlannedMove> moves_;
+    std::set<std::size_t> numbers_;
+  };
 
   std::vector<Text> SortedEntries(const Text& directory) {
     std::vector<Text> entries = world_.Entries(directory);

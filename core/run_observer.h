@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+
+#include "core/file_services.h"
+#include "core/run_plan.h"
+
+namespace quillmoor {
+
+/// Hears what a real run does, as it does it, so that a record of the run can
+/// be written ahead of its moves and its progress shown. A run in testing
+/// mode tells it nothing.
+class RunObserver {
+ public:
+  virtual ~RunObserver() = default;
+
+  /// Once the first pass has tallied, before any directory is made or file
+  /// moved.
+  virtual void Planned(const RunPlan& plan) = 0;
+
+  /// The run made the plan's sub-directory at that position.
+  virtual void MadeDirectory(std::size_t sub_directory) = 0;
+
+  /// Just before a move the plan lacks (the directory changed meanwhile, or
+  /// an earlier root failed to take the file). Such moves are numbered after
+  /// the plan's, in the order they come.
+  virtual void Unplanned(const PlannedMove& move) = 0;
+
+  /// After each move, by its number, with how it ended.
+  virtual void Moved(std::size_t move, FsStatus result) = 0;
+};
+
+/// What a run came to: the files that reached their sub-directory (in testing
+/// mode, the lines of the move list), the sub-directories that received at
+/// least one of them, and the files that stayed.
+struct RunCounts {
+  int moved = 0;
+  int folders = 0;
+  int not_moved = 0;
+  friend bool operator==(const RunCounts&, const RunCounts&) = default;
+};
+
+}  // namespace quillmoor
