@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a plain build
-# and once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# and once with AddressSanitizer and UndefinedBehaviorSanitizer; then each
+# fuzz target for a few seconds on its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,3 +20,5 @@ for build in plain sanitize; do
   ninja -C "$dir"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+
+bash scripts/fuzz.sh 5

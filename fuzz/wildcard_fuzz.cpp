@@ -1,0 +1,69 @@
+// Wildcard matching against a plain recursive matcher, and what the listing
+// takes from a pattern: its literal prefix and the split of a pattern list.
+
+#include <vector>
+
+#include "core/letter_case.h"
+#include "core/wildcard.h"
+#include "fuzz/fuzz_input.h"
+
+namespace quillmoor::fuzz {
+namespace {
+
+// matches[i][j]: the first i characters of the name match the first j of
+// the pattern.
+bool Plain(std::u32string_view name, std::u32string_view pattern) {
+  std::vector<std::vector<bool>> matches(name.size() + 1,
+                                         std::vector<bool>(pattern.size() + 1, false));
+  matches[0][0] = true;
+  for (std::size_t j = 1; j <= pattern.size(); ++j) {
+    matches[0][j] = matches[0][j - 1] && pattern[j - 1] == U'*';
+  }
+  for (std::size_t i = 1; i <= name.size(); ++i) {
+    for (std::size_t j = 1; j <= pattern.size(); ++j) {
+      const char32_t p = pattern[j - 1];
+      matches[i][j] = p == U'*' ? matches[i - 1][j] || matches[i][j - 1]
+                                : matches[i - 1][j - 1] && (p == U'?' || p == name[i - 1]);
+    }
+  }
+  return matches[name.size()][pattern.size()];
+}
+
+bool Expected(const Text& name, const Text& pattern) {
+  const Text lower_name = LowerCased(name);
+  const Text lower_pattern = LowerCased(pattern);
+  if (Plain(lower_name, lower_pattern)) return true;
+  return lower_pattern.ends_with(U".*") && lower_name.find(U'.') == Text::npos &&
+         Plain(lower_name, std::u32string_view(lower_pattern).substr(0, lower_pattern.size() - 2));
+}
+
+void CheckSplit(const Text& list) {
+  for (const Text& wildcard : SplitWildcardList(list)) {
+    Require(!wildcard.empty() && wildcard.find(U';') == Text::npos,
+            "a split wildcard is not empty and holds no separator", list);
+    Require(wildcard.front() != U' ' && wildcard.front() != U'\t' && wildcard.back() != U' ' &&
+                wildcard.back() != U'\t',
+            "a split wildcard has no blanks around it", list);
+    Require(list.find(wildcard) != Text::npos, "a split wildcard stands in the list", list);
+  }
+}
+
+}  // namespace
+}  // namespace quillmoor::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quillmoor;
+  using namespace quillmoor::fuzz;
+  FuzzedDataProvider input(data, size);
+  const Text name = SomeText(input, 16);
+  const Text pattern = SomeText(input, 10);
+  const bool matched = MatchesWildcard(name, pattern);
+  Require(matched == Expected(name, pattern), "matching agrees with the plain matcher",
+          name + U"|" + pattern);
+  if (matched) {
+    Require(LowerCased(name).starts_with(LiteralPrefix(pattern)),
+            "every match begins with the literal prefix", name + U"|" + pattern);
+  }
+  CheckSplit(pattern + U";" + name);
+  return 0;
+}
