@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/file_services.h"
@@ -43,6 +45,18 @@ class DriveServices : public FileServices {
 
   /// The folder that holds the program's executable, in display form.
   [[nodiscard]] virtual std::optional<Text> ProgramFolder() = 0;
+
+  /// Where the desktop around the program finds a place: the host path of
+  /// an absolute path in display form, names as written ("C:\home\ann" =>
+  /// "/home/ann"). Fails for a drive without a host folder, a path that is
+  /// not absolute, and "." or ".." in it.
+  [[nodiscard]] virtual std::optional<std::string> HostPath(const Text& path) = 0;
+
+  /// The drive-lettered form of an absolute host path: the drive whose host
+  /// folder holds it most closely and the names below ("/media/ann/STICK/pics"
+  /// => "D:\pics"). Fails outside every drive and for a name that cannot exist
+  /// on a lettered drive.
+  [[nodiscard]] virtual std::optional<Text> DrivePathOfHost(std::string_view host_path) = 0;
 };
 
 }  // namespace quillmoor

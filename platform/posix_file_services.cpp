@@ -4,6 +4,7 @@
 #include "core/wildcard.h"
 #include "platform/atomic_move.h"
 #include "platform/host_names.h"
+#include "platform/host_paths.h"
 
 namespace quillmoor {
 
@@ -340,12 +341,15 @@ std::optional<Text> PosixFileServices::ProgramFolder() {
   if (slash == std::string::npos) {
     return std::nullopt;
   }
-  const std::optional<DrivePlace> place =
-      PlaceOfHostPath(slash == 0 ? std::string("/") : program->substr(0, slash), drives_);
-  if (!place) {
-    return std::nullopt;
-  }
-  return FormatDosPath(AbsolutePath{place->drive, place->components});
+  return DrivePathOfHostPath(slash == 0 ? std::string("/") : program->substr(0, slash), drives_);
+}
+
+std::optional<std::string> PosixFileServices::HostPath(const Text& path) {
+  return HostPathOfDrivePath(path, drives_);
+}
+
+std::optional<Text> PosixFileServices::DrivePathOfHost(std::string_view host_path) {
+  return DrivePathOfHostPath(host_path, drives_);
 }
 
 }  // namespace quillmoor

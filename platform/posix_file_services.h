@@ -57,6 +57,8 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
                                                                    const Text& patterns) override;
   [[nodiscard]] std::optional<Text> ProgramFolder() override;
+  [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
+  [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;
 
  private:
   // A path split into its directory, made absolute, and its last name.

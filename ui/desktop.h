@@ -11,6 +11,9 @@ namespace quillmoor {
 class Desktop {
  public:
   virtual ~Desktop() = default;
+  /// The folder the user picks, a host path, starting at the host folder
+  /// `start`; empty when the user cancels.
+  virtual QString chooseFolder(QWidget* parent, const QString& start) = 0;
   /// The program's own box: its name, version, purpose and licence.
   virtual void showAbout(QWidget* parent, const QString& title, const QString& text) = 0;
   /// The toolkit's own box.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QStringList>
 #include <QStyle>
@@ -126,6 +127,10 @@ void DirectoryList::showEntries(const QString& path, const std::vector<Text>& su
   for (const Text& name : subdirectories) {
     const QString shown = toQString(name);
     add(closed_icon, shown, Joined(path, shown), below);
+  }
+  // Where the desktop around the program finds the open directory.
+  if (const std::optional<std::string> host = drives_.HostPath(toText(path))) {
+    open_item->setToolTip(QFile::decodeName(QByteArray::fromStdString(*host)));
   }
   setCurrentItem(open_item);
 }

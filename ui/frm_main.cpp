@@ -106,6 +106,37 @@ void frmMain::load() {
   });
 }
 
+bool frmMain::loadAt(const QString& folder) {
+  try {
+    root_list_.Empty();
+    File1->setPattern(kPicturePattern);
+    if (!openFolder(folder)) return false;
+    if (const std::optional<QString> minimum = settings_.read(kMinFilesKey)) {
+      txtMinFiles->setText(*minimum);
+    }
+    txtMoveList->clear();
+    showFileCount();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool frmMain::openFolder(const QString& folder) {
+  try {
+    const std::optional<Text> resolved = files_.ResolveDirectory(toText(folder));
+    if (!resolved) return false;
+    const QString path = toQString(*resolved);
+    // The drive first, then the directory, as a user chooses them.
+    Drive1->selectDrive(path);
+    return openDirectory(path);
+  } catch (...) {
+    return false;
+  }
+}
+
+QString frmMain::shownDirectory() const { return Dir1->path(); }
+
 bool frmMain::restoreLocation() {
   const std::optional<QString> drive = settings_.read(kDriveKey);
   if (!drive) return false;

@@ -1,21 +1,33 @@
 #include "ui/main_window.h"
 
+#include <optional>
+#include <string>
+
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 
+#include "core/drive_services.h"
 #include "ui/desktop.h"
 #include "ui/frm_main.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
 #include "ui/screen_fit.h"
 
 namespace quillmoor {
 
 MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox& messages,
                        Desktop& desktop, QWidget* parent)
-    : QMainWindow(parent), desktop_(desktop) {
+    : QMainWindow(parent), files_(files), messages_(messages), desktop_(desktop) {
   // frmMain places itself on the screen while it stands alone; that place
   // is kept for it below the menu bar.
   client_ = new frmMain(files, settings, messages);
@@ -28,12 +40,98 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   if (first_focus != nullptr) first_focus->setFocus();
   createMenus();
   placeOnScreen(client_place);
+
+  // The text boxes take dropped text themselves; a dropped file or folder
+  // is the window's.
+  setAcceptDrops(true);
+  for (QWidget* control : client_->findChildren<QWidget*>()) {
+    if (control->acceptDrops()) control->installEventFilter(this);
+  }
+}
+
+void MainWindow::load(const QString& folder) {
+  if (!folder.isEmpty()) {
+    const QString drive_path = drivePathOf(folder);
+    if (!drive_path.isEmpty() && client_->loadAt(drive_path)) return;
+  }
+  client_->load();
+}
+
+bool MainWindow::openPath(const QString& path) {
+  const QString drive_path = drivePathOf(path);
+  return !drive_path.isEmpty() && client_->openFolder(drive_path);
+}
+
+QString MainWindow::drivePathOf(const QString& path) const {
+  if (path.size() >= 2 && path[0].isLetter() && path[1] == u':') return path;
+  // The drives lead only through real folders, so a host path is followed
+  // through its links first.
+  const QString real = QFileInfo(path).canonicalFilePath();
+  if (real.isEmpty()) return {};
+  const QString folder = QFileInfo(real).isDir() ? real : QFileInfo(real).path();
+  const std::optional<Text> drive_path =
+      files_.DrivePathOfHost(QFile::encodeName(folder).toStdString());
+  return drive_path ? toQString(*drive_path) : QString();
+}
+
+void MainWindow::chooseFolder() {
+  const std::optional<std::string> start = files_.HostPath(toText(client_->shownDirectory()));
+  const QString chosen = desktop_.chooseFolder(
+      this, start ? QFile::decodeName(QByteArray::fromStdString(*start)) : QString());
+  if (chosen.isEmpty()) return;
+  if (!openPath(chosen)) messages_.show(tr("%1 cannot be opened.").arg(chosen));
+}
+
+namespace {
+
+// The first local file or folder that a drag carries; empty when none.
+QString droppedPath(const QEvent* event) {
+  const auto* drop = static_cast<const QDropEvent*>(event);
+  const QMimeData* data = drop->mimeData();
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+bool isDrag(const QEvent* event) {
+  return event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+         event->type() == QEvent::Drop;
+}
+
+}  // namespace
+
+bool MainWindow::takeDrop(QEvent* event) {
+  const QString path = droppedPath(event);
+  if (path.isEmpty()) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  drop->acceptProposedAction();
+  if (event->type() == QEvent::Drop && !openPath(path)) {
+    messages_.show(tr("%1 cannot be opened.").arg(path));
+  }
+  return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!takeDrop(event)) QMainWindow::dragEnterEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  if (!takeDrop(event)) QMainWindow::dropEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (isDrag(event) && takeDrop(event)) return true;
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::createMenus() {
   // Alt+G, Alt+U, Alt+T and Alt+R belong to the window's own controls, so no
   // menu takes those letters as its access key.
   file_menu_ = menuBar()->addMenu(tr("&File"));
+  file_menu_->addAction(tr("&Open Folder…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                        &MainWindow::chooseFolder);
   quit_ =
       file_menu_->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
 

@@ -16,13 +16,24 @@ class frmMain;
 /// frmMain under a menu bar. The menu bar lies above frmMain, outside it, so
 /// frmMain keeps its size and its place on the screen; the window as a whole
 /// is moved onto the screen's available area only where that place does not
-/// fit there.
+/// fit there. A folder, or a file meaning its folder, dropped anywhere on the
+/// window opens there.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   MainWindow(DriveServices& files, SettingsStore& settings, MessageBox& messages, Desktop& desktop,
              QWidget* parent = nullptr);
+
+  /// Start-up, before show(): at `folder` (a host or a drive-lettered path)
+  /// when one is given and it opens, with no message; else at the
+  /// remembered place, as always.
+  void load(const QString& folder = QString());
+
+  /// Opens a host path ("/home/ann/Pictures") or a drive-lettered one
+  /// ("C:\home\ann\Pictures") in the lists, as if chosen there; a file opens
+  /// its folder. False, lists unchanged, when it cannot be opened.
+  bool openPath(const QString& path);
 
   /// The window inside the frame and below the menu bar.
   [[nodiscard]] frmMain& client() { return *client_; }
@@ -33,11 +44,21 @@ class MainWindow : public QMainWindow {
   /// Help, the last menu: more menus go before it.
   [[nodiscard]] QMenu* helpMenu() const { return help_menu_; }
 
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void createMenus();
+  void chooseFolder();
   void showAbout();
   void placeOnScreen(const QRect& client_place);
+  [[nodiscard]] QString drivePathOf(const QString& path) const;
+  bool takeDrop(QEvent* event);
 
+  DriveServices& files_;
+  MessageBox& messages_;
   Desktop& desktop_;
   frmMain* client_ = nullptr;
   QMenu* file_menu_ = nullptr;

@@ -1,8 +1,14 @@
 #include "ui/qt_desktop.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QObject>
 
 namespace quillmoor {
+
+QString QtDesktop::chooseFolder(QWidget* parent, const QString& start) {
+  return QFileDialog::getExistingDirectory(parent, QObject::tr("Open Folder"), start);
+}
 
 void QtDesktop::showAbout(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox::about(parent, title, text);

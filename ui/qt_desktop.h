@@ -7,6 +7,7 @@ namespace quillmoor {
 /// The desktop's dialogs through Qt.
 class QtDesktop : public Desktop {
  public:
+  QString chooseFolder(QWidget* parent, const QString& start) override;
   void showAbout(QWidget* parent, const QString& title, const QString& text) override;
   void showAboutQt(QWidget* parent) override;
 };

@@ -81,6 +81,10 @@ void MemoryFileServices::SetStamp(const Text& path, const FileStamp& stamp) {
 
 void MemoryFileServices::SetProgramFolder(const Text& folder) { program_folder_ = folder; }
 
+void MemoryFileServices::SetHostFolder(char32_t letter, const std::string& folder) {
+  host_folders_.push_back({letter, folder, drives_.at(letter).volume_name});
+}
+
 void MemoryFileServices::SetCurrentDrive(char32_t letter) {
   letter = DriveLetterOf(Text{letter});
   if (!drives_.contains(letter)) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/wildcard.h"
+#include "platform/host_paths.h"
 #include "tests/support/memory_paths.h"
 
 namespace quillmoor {
@@ -239,6 +240,14 @@ std::optional<MemoryFileServices::Reached> MemoryFileServices::ReachForQuery(FsO
   Reached reached = Reach(*resolved);
   if (Record(operation, path, target, reached.status) != FsStatus::Ok) return std::nullopt;
   return reached;
+}
+
+std::optional<std::string> MemoryFileServices::HostPath(const Text& path) {
+  return HostPathOfDrivePath(path, host_folders_);
+}
+
+std::optional<Text> MemoryFileServices::DrivePathOfHost(std::string_view host_path) {
+  return DrivePathOfHostPath(host_path, host_folders_);
 }
 
 }  // namespace quillmoor

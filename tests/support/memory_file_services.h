@@ -3,12 +3,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/dos_path.h"
 #include "core/drive_services.h"
 #include "core/text.h"
+#include "platform/drive_table.h"
 #include "tests/support/file_stamp.h"
 #include "tests/support/memory_directory.h"
 
@@ -63,6 +65,9 @@ class MemoryFileServices : public DriveServices {
   void AddFileNamed(const Text& directory, const Text& name, const std::string& content);
   void SetStamp(const Text& path, const FileStamp& stamp);
   void SetProgramFolder(const Text& folder);
+  /// Gives a drive a host folder, for the paths the desktop is given and
+  /// gives back; a drive without one has no host path.
+  void SetHostFolder(char32_t letter, const std::string& folder);
   void SetCurrentDrive(char32_t letter);
   /// Makes `path` current on its drive, resolved as the services would.
   void SetCurrentDirectory(const Text& path);
@@ -104,6 +109,8 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
                                                                    const Text& patterns) override;
   [[nodiscard]] std::optional<Text> ProgramFolder() override { return program_folder_; }
+  [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
+  [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;
 
  private:
   struct Drive {
@@ -141,6 +148,7 @@ class MemoryFileServices : public DriveServices {
   std::map<char32_t, Drive> drives_;
   char32_t current_drive_ = 0;
   std::optional<Text> program_folder_;
+  std::vector<DriveRoot> host_folders_;
   std::vector<Failure> failures_;
   std::vector<FsCall> calls_;
   std::vector<Text> listing_;

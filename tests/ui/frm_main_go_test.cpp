@@ -70,6 +70,10 @@ class WatchedDisk : public DriveServices {
     return disk_.ListMatchingFiles(directory, patterns);
   }
   std::optional<Text> ProgramFolder() override { return disk_.ProgramFolder(); }
+  std::optional<std::string> HostPath(const Text& path) override { return disk_.HostPath(path); }
+  std::optional<Text> DrivePathOfHost(std::string_view host_path) override {
+    return disk_.DrivePathOfHost(host_path);
+  }
 
  private:
   void Watch() {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text.h"
+#include "platform/drive_table.h"
+
+namespace quillmoor {
+
+/// The host path of a drive-lettered path that names its drive and begins at
+/// its root; fails for a drive not in `drives`, a path that is not absolute,
+/// and "." or ".." in it. Letter case is kept as written, so give it a
+/// display form (names as they stand on disk).
+///   "C:\home\ann"                          => "/home/ann"
+///   "D:\pics" (D: is "/media/ann/STICK")   => "/media/ann/STICK/pics"
+///   "C:pics", "\pics", "Z:\" (no Z:)       => fails
+[[nodiscard]] std::optional<std::string> HostPathOfDrivePath(const Text& path,
+                                                             const std::vector<DriveRoot>& drives);
+
+/// The display form of an absolute host path: the drive whose root holds it
+/// (the deepest root wins) and the names below that root. Fails outside
+/// every drive, for a relative path, and for a name that cannot exist on a
+/// lettered drive or is "." or "..".
+///   "/home/ann"                  => "C:\home\ann"
+///   "/media/ann/STICK/pics"      => "D:\pics"
+///   "pics", "/home/a*b"          => fails
+[[nodiscard]] std::optional<Text> DrivePathOfHostPath(std::string_view host_path,
+                                                      const std::vector<DriveRoot>& drives);
+
+}  // namespace quillmoor
