@@ -107,32 +107,32 @@ void frmMain::load() {
 }
 
 bool frmMain::loadAt(const QString& folder) {
-  try {
+  bool opened = false;
+  guarded("Start-up", [this, &folder, &opened] {
     root_list_.Empty();
     File1->setPattern(kPicturePattern);
-    if (!openFolder(folder)) return false;
+    if (!openFolder(folder)) return;
     if (const std::optional<QString> minimum = settings_.read(kMinFilesKey)) {
       txtMinFiles->setText(*minimum);
     }
     txtMoveList->clear();
     showFileCount();
-    return true;
-  } catch (...) {
-    return false;
-  }
+    opened = true;
+  });
+  return opened;
 }
 
 bool frmMain::openFolder(const QString& folder) {
-  try {
+  bool opened = false;
+  guarded("Opening a folder", [this, &folder, &opened] {
     const std::optional<Text> resolved = files_.ResolveDirectory(toText(folder));
-    if (!resolved) return false;
+    if (!resolved) return;
     const QString path = toQString(*resolved);
     // The drive first, then the directory, as a user chooses them.
     Drive1->selectDrive(path);
-    return openDirectory(path);
-  } catch (...) {
-    return false;
-  }
+    opened = openDirectory(path);
+  });
+  return opened;
 }
 
 QString frmMain::shownDirectory() const { return Dir1->path(); }

@@ -62,9 +62,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsWithTheirShortcuts) {
   for (const auto& [menu, action] : MenuActions(window)) {
     shown << menu + " > " + action->text() + " " + action->shortcut().toString();
   }
-  EXPECT_EQ(
-      (QStringList{"&File > &Quit Ctrl+Q", "&Help > &About Quillmoor ", "&Help > About &Qt "}),
-      shown);
+  EXPECT_EQ((QStringList{"&File > &Open Folder… Ctrl+O", "&File > &Quit Ctrl+Q",
+                         "&Help > &About Quillmoor ", "&Help > About &Qt "}),
+            shown);
 }
 
 TEST_F(MainWindowTest, NoMenuTakesTheAccessKeysOfTheWindowsControls) {
