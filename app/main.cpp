@@ -1,6 +1,8 @@
 // Builds the real collaborators of the window and opens it.
 #include <QApplication>
+#include <QtGlobal>
 
+#include "platform/layer_warnings.h"
 #include "platform/posix_file_services.h"
 #include "settings/qsettings_store.h"
 #include "ui/frm_main.h"
@@ -11,6 +13,7 @@
 int main(int argc, char* argv[]) {
   using namespace quillmoor;
   QApplication application(argc, argv);
+  SetWarningSink([](const std::string& message) { qWarning("%s", message.c_str()); });
   PosixFileServices files;  // drives from the mount table
   QSettingsStore settings;
   QtMessageBox messages;

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <vector>
 
 #include "platform/errno_status.h"
+#include "platform/layer_warnings.h"
+#include "platform/regular_file.h"
 
 namespace quillmoor {
 
@@ -62,82 +65,113 @@ Result<> CopyContent(SystemCalls& calls, int from_fd, int to_fd) {
   }
 }
 
+// The scratch files of one move across file systems, held open and so
+// locked until the move is done.
+struct Scratch {
+  ScratchNames names;
+  FileDescriptor record;
+  FileDescriptor copy;
+};
+
 // Writes the move's record beside the source, then creates the temporary
 // copy it names, empty and open for writing.
-Result<FileDescriptor> BeginCopy(SystemCalls& calls, int from_dir, int to_dir,
-                                 const MoveIntent& intent, ScratchNames& names) {
+Result<Scratch> BeginCopy(SystemCalls& calls, int from_dir, int to_dir, const MoveIntent& intent) {
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-    names = NextScratchNames();
-    const Result<> recorded = WriteRecord(calls, from_dir, names.record, intent);
-    if (!recorded.Ok()) {
-      if (recorded.Error() == EEXIST) continue;
-      return recorded.Fault();
+    Scratch scratch{NextScratchNames(), {}, {}};
+    Result<FileDescriptor> record = WriteRecord(calls, from_dir, scratch.names.record, intent);
+    if (!record.Ok()) {
+      if (record.Error() == EEXIST) continue;
+      return record.Fault();
     }
-    Result<FileDescriptor> copy =
-        calls.OpenAt(to_dir, names.temporary.c_str(),
-                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    Result<FileDescriptor> copy = CreateScratchFile(calls, to_dir, scratch.names.temporary);
     if (copy.Ok()) {
-      return copy;
+      scratch.record = std::move(*record);
+      scratch.copy = std::move(*copy);
+      return scratch;
     }
-    (void)calls.UnlinkAt(from_dir, names.record.c_str(), 0);
+    (void)calls.UnlinkAt(from_dir, scratch.names.record.c_str(), 0);
     if (copy.Error() != EEXIST) {
-      return copy;
+      return copy.Fault();
     }
   }
   return HostFailure(EEXIST);
 }
 
+// Gives the copy the source's owner and group, where this user may.
+void KeepOwner(SystemCalls& calls, int to_fd, const struct stat& source,
+               std::vector<std::string>& not_kept) {
+  const Result<struct stat> copy = calls.Fstat(to_fd);
+  if (copy.Ok() && copy->st_uid == source.st_uid && copy->st_gid == source.st_gid) return;
+  if (!calls.Fchown(to_fd, source.st_uid, source.st_gid).Ok()) not_kept.emplace_back("owner");
+}
+
+// Copies every extended attribute the target takes: tags and ratings
+// (user.*), access control lists (system.posix_acl_access) and the rest.
+void KeepAttributes(SystemCalls& calls, int from_fd, int to_fd,
+                    std::vector<std::string>& not_kept) {
+  const Result<std::string> names = calls.ListAttributes(from_fd);
+  if (!names.Ok()) return;  // a file system without them has none to keep
+  for (size_t start = 0; start < names->size();) {
+    const std::string name = names->c_str() + start;
+    start += name.size() + 1;
+    const Result<std::string> value = calls.GetAttribute(from_fd, name.c_str());
+    if (!value.Ok() && value.Error() == ENODATA) continue;  // gone meanwhile
+    if (!value.Ok() || !calls.SetAttribute(to_fd, name.c_str(), *value).Ok()) {
+      not_kept.push_back(name);
+    }
+  }
+}
+
 // Writes the temporary copy, complete and flushed, with the source's
-// permission bits and times, and closes it: a failed close can be the first
-// news of a failed write.
-Result<> FillTemporary(SystemCalls& calls, int from_fd, FileDescriptor to,
-                       const struct stat& source) {
+// permission bits and times and what else of its metadata the target and
+// this user's rights allow; `not_kept` names what they did not.
+Result<> FillTemporary(SystemCalls& calls, int from_fd, int to_fd, const struct stat& source,
+                       std::vector<std::string>& not_kept) {
   const struct timespec times[2] = {source.st_atim, source.st_mtim};
-  Result<> filled = CopyContent(calls, from_fd, to.Get());
-  if (filled.Ok()) filled = calls.Fchmod(to.Get(), source.st_mode & 07777);
-  if (filled.Ok()) filled = calls.Futimens(to.Get(), times);
-  if (filled.Ok()) filled = calls.Fsync(to.Get());
-  const Result<> closed = to.Close();
-  return filled.Ok() ? closed : filled;
+  Result<> filled = CopyContent(calls, from_fd, to_fd);
+  if (!filled.Ok()) return filled;
+  // The owner first, since a change of owner clears the set-id bits; the
+  // mode last, since an access control list sets the mode too.
+  KeepOwner(calls, to_fd, source, not_kept);
+  KeepAttributes(calls, from_fd, to_fd, not_kept);
+  filled = calls.Fchmod(to_fd, source.st_mode & 07777);
+  if (filled.Ok()) filled = calls.Futimens(to_fd, times);
+  if (filled.Ok()) filled = calls.Fsync(to_fd);
+  return filled;
 }
 
 Result<> CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, int to_dir,
                     const std::string& to_dir_path, const std::string& to) {
-  Result<FileDescriptor> from_file =
-      calls.OpenAt(from_dir, from.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
-  if (!from_file.Ok()) {
-    return from_file.Fault();
-  }
-  const Result<struct stat> source = calls.Fstat(from_file->Get());
+  Result<RegularFile> source = OpenRegularFile(calls, from_dir, from.c_str());
   if (!source.Ok()) {
     return source.Fault();
   }
-  if (!S_ISREG(source->st_mode)) {
-    return Failure{FsStatus::NotFound};
+  const struct stat& info = source->info;
+  const MoveIntent intent{from,         to_dir_path,         to,
+                          info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+  Result<Scratch> scratch = BeginCopy(calls, from_dir, to_dir, intent);
+  if (!scratch.Ok()) {
+    return scratch.Fault();
   }
-  const MoveIntent intent{
-      from, to_dir_path, to, source->st_size, source->st_mtim.tv_sec, source->st_mtim.tv_nsec};
-  ScratchNames scratch;
-  Result<FileDescriptor> copy = BeginCopy(calls, from_dir, to_dir, intent, scratch);
-  if (!copy.Ok()) {
-    return copy.Fault();
-  }
-  const Result<> filled = FillTemporary(calls, from_file->Get(), std::move(*copy), *source);
-  (void)from_file->Close();
+  std::vector<std::string> not_kept;
+  const Result<> filled =
+      FillTemporary(calls, source->file.Get(), scratch->copy.Get(), info, not_kept);
+  (void)source->file.Close();
+  const char* temporary = scratch->names.temporary.c_str();
+  const char* record = scratch->names.record.c_str();
   // Until the rename the source is the file and the record only names the
   // temporary, so both simply go; after it, the record goes only once a
   // single copy is left.
   const auto abandon = [&] {
-    (void)calls.UnlinkAt(to_dir, scratch.temporary.c_str(), 0);
-    (void)calls.UnlinkAt(from_dir, scratch.record.c_str(), 0);
+    (void)calls.UnlinkAt(to_dir, temporary, 0);
+    (void)calls.UnlinkAt(from_dir, record, 0);
   };
   if (!filled.Ok()) {
     abandon();
     return filled;
   }
 
-  const Result<> renamed =
-      RenameWithoutReplacing(calls, to_dir, scratch.temporary.c_str(), to_dir, to.c_str());
+  const Result<> renamed = RenameWithoutReplacing(calls, to_dir, temporary, to_dir, to.c_str());
   if (!renamed.Ok()) {
     abandon();
     return renamed;
@@ -146,9 +180,16 @@ Result<> CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, i
     // The source is whole: drop the copy. Should that fail too, the record
     // stays, and the next read of the source directory leaves one of the two.
     if (calls.UnlinkAt(to_dir, to.c_str(), 0).Ok()) {
-      (void)calls.UnlinkAt(from_dir, scratch.record.c_str(), 0);
+      (void)calls.UnlinkAt(from_dir, record, 0);
     }
   };
+  // The copy is held, and so locked, until it has its name: a reader must not
+  // take it for one a killed move left. A failed close can be the first news
+  // of a failed write.
+  if (const Result<> closed = scratch->copy.Close(); !closed.Ok()) {
+    take_back_copy();
+    return closed;
+  }
   // The new name must be on disk before the old one goes; otherwise a crash
   // could leave the file under neither.
   if (const Result<> flushed = calls.Fsync(to_dir); !flushed.Ok()) {
@@ -164,7 +205,12 @@ Result<> CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, i
   // now the only one; it stays. The record goes once the source's deletion
   // is on disk; should that fail, it stays for the next read to clear.
   if (calls.Fsync(from_dir).Ok()) {
-    (void)calls.UnlinkAt(from_dir, scratch.record.c_str(), 0);
+    (void)calls.UnlinkAt(from_dir, record, 0);
+  }
+  if (!not_kept.empty()) {
+    std::string kept_not = not_kept.front();
+    for (size_t i = 1; i < not_kept.size(); ++i) kept_not += ", " + not_kept[i];
+    Warn("moved " + from + " to " + to_dir_path + "/" + to + " without keeping its " + kept_not);
   }
   return {};
 }

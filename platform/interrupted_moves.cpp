@@ -1,13 +1,16 @@
 #include "platform/interrupted_moves.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <limits>
+
+#include "platform/errno_status.h"
+#include "platform/regular_file.h"
 
 namespace quillmoor {
 
@@ -36,10 +39,9 @@ std::optional<std::int64_t> ParseDigits(std::string_view text) {
   return ParseNumber(text);
 }
 
-// Who wrote a scratch name ".quillmoor-move-<pid>-<serial>[.intent]", and
-// whether it is a record; nullopt for any other name.
+// Whether a name is a scratch name ".quillmoor-move-<pid>-<serial>[.intent]",
+// and if so whether it is a record.
 struct ScratchName {
-  pid_t writer = 0;
   bool record = false;
 };
 std::optional<ScratchName> ParseScratchName(std::string_view name) {
@@ -49,13 +51,10 @@ std::optional<ScratchName> ParseScratchName(std::string_view name) {
   scratch.record = name.ends_with(kRecordSuffix);
   if (scratch.record) name.remove_suffix(std::strlen(kRecordSuffix));
   const size_t dash = name.find('-');
-  if (dash == std::string_view::npos) return std::nullopt;
-  const std::optional<std::int64_t> pid = ParseDigits(name.substr(0, dash));
-  if (!pid || *pid <= 0 || *pid > std::numeric_limits<pid_t>::max() ||
+  if (dash == std::string_view::npos || !ParseDigits(name.substr(0, dash)) ||
       !ParseDigits(name.substr(dash + 1))) {
     return std::nullopt;
   }
-  scratch.writer = static_cast<pid_t>(*pid);
   return scratch;
 }
 
@@ -63,19 +62,29 @@ bool IsBareName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// The record's bytes, when it is a regular file of this user's: a record
-// planted by someone else must not make the layer delete anything.
-std::optional<std::string> ReadRecordFile(SystemCalls& calls, int dir_fd, const std::string& name) {
-  const Result<FileDescriptor> file =
-      calls.OpenAt(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
-  if (!file.Ok()) return std::nullopt;
-  const Result<struct stat> info = calls.Fstat(file->Get());
-  if (!info.Ok() || !S_ISREG(info->st_mode) || info->st_uid != ::geteuid() ||
-      static_cast<size_t>(info->st_size) > kRecordLimit) {
+// A scratch file that is the running user's and that no writer holds, open
+// and locked, so no writer can take it up while it is settled; nullopt when
+// it must be left alone. A file planted by someone else must not make the
+// layer delete anything.
+std::optional<RegularFile> TakeAbandoned(SystemCalls& calls, int dir_fd, const std::string& name) {
+  Result<RegularFile> scratch = OpenRegularFile(calls, dir_fd, name.c_str());
+  if (!scratch.Ok() || scratch->info.st_uid != ::geteuid()) return std::nullopt;
+  if (!calls.Flock(scratch->file.Get(), LOCK_EX | LOCK_NB).Ok()) return std::nullopt;
+  // Another reader may have settled it, or its writer renamed it into place,
+  // between the open and the lock.
+  const Result<struct stat> named = calls.FstatAt(dir_fd, name.c_str(), AT_SYMLINK_NOFOLLOW);
+  if (!named.Ok() || named->st_dev != scratch->info.st_dev ||
+      named->st_ino != scratch->info.st_ino) {
     return std::nullopt;
   }
-  std::string bytes(static_cast<size_t>(info->st_size), '\0');
-  const Result<size_t> got = ReadFully(calls, file->Get(), bytes.data(), bytes.size());
+  return std::move(*scratch);
+}
+
+// The record's bytes; nullopt when it cannot be read, or is too long to be one.
+std::optional<std::string> ReadRecordFile(SystemCalls& calls, const RegularFile& record) {
+  if (static_cast<size_t>(record.info.st_size) > kRecordLimit) return std::nullopt;
+  std::string bytes(static_cast<size_t>(record.info.st_size), '\0');
+  const Result<size_t> got = ReadFully(calls, record.file.Get(), bytes.data(), bytes.size());
   if (!got.Ok()) return std::nullopt;
   bytes.resize(*got);
   return bytes;
@@ -85,17 +94,18 @@ std::optional<std::string> ReadRecordFile(SystemCalls& calls, int dir_fd, const 
 // read through.
 std::optional<bool> SameContent(SystemCalls& calls, int a_dir, const std::string& a, int b_dir,
                                 const std::string& b) {
-  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
-  const Result<FileDescriptor> a_file = calls.OpenAt(a_dir, a.c_str(), kFlags, 0);
+  const Result<RegularFile> a_file = OpenRegularFile(calls, a_dir, a.c_str());
   if (!a_file.Ok()) return std::nullopt;
-  const Result<FileDescriptor> b_file = calls.OpenAt(b_dir, b.c_str(), kFlags, 0);
+  const Result<RegularFile> b_file = OpenRegularFile(calls, b_dir, b.c_str());
   if (!b_file.Ok()) return std::nullopt;
   std::string a_block(kCompareBlock, '\0');
   std::string b_block(kCompareBlock, '\0');
   for (;;) {
-    const Result<size_t> a_got = ReadFully(calls, a_file->Get(), a_block.data(), kCompareBlock);
+    const Result<size_t> a_got =
+        ReadFully(calls, a_file->file.Get(), a_block.data(), kCompareBlock);
     if (!a_got.Ok()) return std::nullopt;
-    const Result<size_t> b_got = ReadFully(calls, b_file->Get(), b_block.data(), kCompareBlock);
+    const Result<size_t> b_got =
+        ReadFully(calls, b_file->file.Get(), b_block.data(), kCompareBlock);
     if (!b_got.Ok()) return std::nullopt;
     if (*a_got != *b_got || std::memcmp(a_block.data(), b_block.data(), *a_got) != 0) {
       return false;
@@ -107,6 +117,15 @@ std::optional<bool> SameContent(SystemCalls& calls, int a_dir, const std::string
 bool Unlinked(SystemCalls& calls, int dir_fd, const std::string& name) {
   const Result<> unlinked = calls.UnlinkAt(dir_fd, name.c_str(), 0);
   return unlinked.Ok() || unlinked.Error() == ENOENT;
+}
+
+// Removes the temporary a record names, when it is there, ours and not held
+// by a writer; anything else of that name stays.
+bool UnlinkedTemporary(SystemCalls& calls, int dir_fd, const std::string& name) {
+  const Result<struct stat> named = calls.FstatAt(dir_fd, name.c_str(), AT_SYMLINK_NOFOLLOW);
+  if (!named.Ok()) return named.Error() == ENOENT;
+  const std::optional<RegularFile> temporary = TakeAbandoned(calls, dir_fd, name);
+  return !temporary || Unlinked(calls, dir_fd, name);
 }
 
 // Brings the source and the target of a record to one copy of the file;
@@ -137,13 +156,15 @@ bool SettleAgainstTarget(SystemCalls& calls, int source_dir, const MoveIntent& i
       }
     }
   }
-  return Unlinked(calls, target_dir, temporary);
+  return UnlinkedTemporary(calls, target_dir, temporary);
 }
 
-// Settles one record of a writer that is gone; false when it must stay.
+// Settles one record that no writer holds; false when it must stay.
 bool SettleRecord(SystemCalls& calls, int dir_fd, const std::string& record,
                   const std::string& temporary, bool& changed) {
-  const std::optional<std::string> text = ReadRecordFile(calls, dir_fd, record);
+  const std::optional<RegularFile> held = TakeAbandoned(calls, dir_fd, record);
+  if (!held) return false;
+  const std::optional<std::string> text = ReadRecordFile(calls, *held);
   if (!text) return false;
   // A record cut off while it was written: nothing of the move happened yet,
   // since it is flushed before the copy begins.
@@ -163,6 +184,14 @@ bool SettleRecord(SystemCalls& calls, int dir_fd, const std::string& record,
   if (!Unlinked(calls, dir_fd, record)) return false;
   changed = true;
   return true;
+}
+
+// Removes a temporary whose writer is gone; true when it went.
+bool ClearTemporary(SystemCalls& calls, int dir_fd, const std::string& name) {
+  const std::optional<RegularFile> temporary = TakeAbandoned(calls, dir_fd, name);
+  if (!temporary) return false;
+  // The copy was cut short; the source it came from is still whole.
+  return calls.UnlinkAt(dir_fd, name.c_str(), 0).Ok();
 }
 
 }  // namespace
@@ -208,29 +237,41 @@ std::optional<MoveIntent> ParseRecord(std::string_view text) {
   return MoveIntent{fields[1], fields[2], fields[3], *size, *modified_s, *modified_ns};
 }
 
-Result<> WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
-                     const MoveIntent& intent) {
+Result<FileDescriptor> CreateScratchFile(SystemCalls& calls, int dir_fd, const std::string& name) {
   Result<FileDescriptor> file = calls.OpenAt(
       dir_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (!file.Ok()) return file.Fault();
+  if (!file.Ok()) return file;
+  // Until the lock is had, a reader may take the new file for one a killed
+  // writer left, and clear it.
+  const Result<> locked = calls.Flock(file->Get(), LOCK_EX | LOCK_NB);
+  if (!locked.Ok()) {
+    return locked.Error() == EWOULDBLOCK ? HostFailure(EEXIST) : locked.Fault();
+  }
+  const Result<struct stat> info = calls.Fstat(file->Get());
+  if (!info.Ok()) return info.Fault();
+  if (info->st_nlink == 0) return HostFailure(EEXIST);
+  return file;
+}
+
+Result<FileDescriptor> WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
+                                   const MoveIntent& intent) {
+  Result<FileDescriptor> file = CreateScratchFile(calls, dir_fd, name);
+  if (!file.Ok()) return file;
   Result<> written = WriteAll(calls, file->Get(), RecordText(intent));
   if (written.Ok()) written = calls.Fsync(file->Get());
-  // A failed close can be the first news of a failed write.
-  const Result<> closed = file->Close();
-  if (written.Ok()) written = closed;
   if (written.Ok()) written = calls.Fsync(dir_fd);
-  if (!written.Ok()) (void)calls.UnlinkAt(dir_fd, name.c_str(), 0);
-  return written;
+  if (written.Ok()) return file;
+  (void)calls.UnlinkAt(dir_fd, name.c_str(), 0);
+  return written.Fault();
 }
 
 bool SettleInterruptedMoves(SystemCalls& calls, int dir_fd, const std::vector<std::string>& names) {
   bool changed = false;
   for (const std::string& name : names) {
     const std::optional<ScratchName> scratch = ParseScratchName(name);
-    if (!scratch || calls.ProcessExists(scratch->writer)) continue;
+    if (!scratch) continue;
     if (!scratch->record) {
-      // A copy cut short; the source it came from is still whole.
-      if (calls.UnlinkAt(dir_fd, name.c_str(), 0).Ok()) changed = true;
+      if (ClearTemporary(calls, dir_fd, name)) changed = true;
       continue;
     }
     const std::string temporary = name.substr(0, name.size() - std::strlen(kRecordSuffix));

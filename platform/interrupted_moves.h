@@ -15,11 +15,12 @@ namespace quillmoor {
 /// listed, and plainly not a user's file.
 inline constexpr char kTemporaryPrefix[] = ".quillmoor-move-";
 
-/// The names of one move across file systems, unique in this process: the
-/// copy is written as `temporary`, ".quillmoor-move-<pid>-<serial>", in the
-/// target directory, and the move's record as `record`, the same name with
-/// ".intent" after it, in the source directory. The pid tells a later run
-/// whether their writer is still at work.
+/// The names of one move across file systems, unique among running
+/// processes: the copy is written as `temporary`,
+/// ".quillmoor-move-<pid>-<serial>", in the target directory, and the move's
+/// record as `record`, the same name with ".intent" after it, in the source
+/// directory. Whether their writer is still at work is told by the lock it
+/// holds on them, never by the pid, which another process may have by now.
 struct ScratchNames {
   std::string temporary;
   std::string record;
@@ -43,16 +44,27 @@ struct MoveIntent {
 [[nodiscard]] std::string RecordText(const MoveIntent& intent);
 [[nodiscard]] std::optional<MoveIntent> ParseRecord(std::string_view text);
 
-/// Creates the record `name` in `dir_fd`, never over an existing entry, and
-/// flushes it and the directory, so it is on disk before anything of the move
+/// Creates the scratch file `name` in `dir_fd`, never over an existing entry,
+/// open for writing and locked for as long as the descriptor is held: the
+/// sign to every reader that its writer is at work. Fails with EEXIST when
+/// the name is taken, also by a reader that cleared it before the lock was
+/// had; the caller tries the next names.
+[[nodiscard]] Result<FileDescriptor> CreateScratchFile(SystemCalls& calls, int dir_fd,
+                                                       const std::string& name);
+
+/// Creates the record `name` in `dir_fd` (as CreateScratchFile) and flushes
+/// it and the directory, so it is on disk before anything of the move
 /// appears in the target directory. A record that could not be completed is
-/// removed.
-[[nodiscard]] Result<> WriteRecord(SystemCalls& calls, int dir_fd, const std::string& name,
-                                   const MoveIntent& intent);
+/// removed. The move holds the descriptor, and so the lock, until the record
+/// is deleted.
+[[nodiscard]] Result<FileDescriptor> WriteRecord(SystemCalls& calls, int dir_fd,
+                                                 const std::string& name, const MoveIntent& intent);
 
 /// Settles what moves cut short left in the open directory `dir_fd`, given
-/// the names of its entries that begin with kTemporaryPrefix; whatever a
-/// running process wrote is its own and left alone.
+/// the names of its entries that begin with kTemporaryPrefix. Only regular
+/// files of the running user that no writer holds locked are touched; any
+/// other entry of such a name is left alone, never opened when it is no
+/// regular file.
 ///
 /// A record is settled against its target: when the target holds a copy
 /// with the same bytes as the source, and the source still has the recorded

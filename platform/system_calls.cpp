@@ -2,8 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,6 +97,45 @@ Result<> SystemCalls::Futimens(int fd, const struct timespec times[2]) {
 
 Result<> SystemCalls::Fchmod(int fd, mode_t mode) { return Checked(::fchmod(fd, mode)); }
 
+Result<> SystemCalls::Fchown(int fd, uid_t owner, gid_t group) {
+  return Checked(::fchown(fd, owner, group));
+}
+
+Result<std::string> SystemCalls::ListAttributes(int fd) {
+  // The list can grow between asking its size and reading it: ask again.
+  for (;;) {
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size < 0) return HostFailure(errno);
+    std::string names(static_cast<size_t>(size), '\0');
+    const ssize_t got = ::flistxattr(fd, names.data(), names.size());
+    if (got >= 0) {
+      names.resize(static_cast<size_t>(got));
+      return names;
+    }
+    if (errno != ERANGE) return HostFailure(errno);
+  }
+}
+
+Result<std::string> SystemCalls::GetAttribute(int fd, const char* name) {
+  for (;;) {
+    const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
+    if (size < 0) return HostFailure(errno);
+    std::string value(static_cast<size_t>(size), '\0');
+    const ssize_t got = ::fgetxattr(fd, name, value.data(), value.size());
+    if (got >= 0) {
+      value.resize(static_cast<size_t>(got));
+      return value;
+    }
+    if (errno != ERANGE) return HostFailure(errno);
+  }
+}
+
+Result<> SystemCalls::SetAttribute(int fd, const char* name, std::string_view value) {
+  return Checked(::fsetxattr(fd, name, value.data(), value.size(), 0));
+}
+
+Result<> SystemCalls::Flock(int fd, int operation) { return Checked(::flock(fd, operation)); }
+
 Result<> SystemCalls::ReadDirectory(
     int dir_fd, const std::function<void(const char* name, unsigned char type)>& visit) {
   // fdopendir takes over the descriptor it is given, so it gets a copy; the
@@ -156,8 +196,6 @@ std::optional<std::string> SystemCalls::ReadLink(const char* path) {
     buffer.resize(buffer.size() * 2);
   }
 }
-
-bool SystemCalls::ProcessExists(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 Result<size_t> ReadFully(SystemCalls& calls, int fd, char* data, size_t size) {
   size_t got = 0;

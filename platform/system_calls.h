@@ -42,6 +42,15 @@ class SystemCalls {
   virtual Result<> Fsync(int fd);
   virtual Result<> Futimens(int fd, const struct timespec times[2]);
   virtual Result<> Fchmod(int fd, mode_t mode);
+  virtual Result<> Fchown(int fd, uid_t owner, gid_t group);
+  /// The names of the file's extended attributes, each ended by a NUL byte;
+  /// a value; setting one, made or replaced.
+  virtual Result<std::string> ListAttributes(int fd);
+  virtual Result<std::string> GetAttribute(int fd, const char* name);
+  virtual Result<> SetAttribute(int fd, const char* name, std::string_view value);
+  /// flock: the layer's scratch files are locked by their writer for as long
+  /// as it is at work.
+  virtual Result<> Flock(int fd, int operation);
 
   /// Calls `visit` with the name and d_type of every entry of the open
   /// directory, "." and ".." left out.
@@ -52,9 +61,6 @@ class SystemCalls {
   /// host paths.
   virtual std::optional<std::string> WorkingDirectory();
   virtual std::optional<std::string> ReadLink(const char* path);
-
-  /// Whether a process of that id is running (one of another user counts).
-  virtual bool ProcessExists(pid_t pid);
 };
 
 /// Reads until `size` bytes are in or the file ends, however the kernel splits

@@ -31,6 +31,9 @@ enum class Call {
   Fsync,
   Futimens,
   Fchmod,
+  Flock,
+  Fchown,
+  SetAttribute,
   ReadDirectory,
 };
 
@@ -132,6 +135,18 @@ class FailingSystemCalls : public SystemCalls {
   Result<> Fchmod(int fd, mode_t mode) override {
     if (Enter(Call::Fchmod)) return Failed();
     return SystemCalls::Fchmod(fd, mode);
+  }
+  Result<> Fchown(int fd, uid_t owner, gid_t group) override {
+    if (Enter(Call::Fchown)) return Failed();
+    return SystemCalls::Fchown(fd, owner, group);
+  }
+  Result<> SetAttribute(int fd, const char* name, std::string_view value) override {
+    if (Enter(Call::SetAttribute, name)) return Failed();
+    return SystemCalls::SetAttribute(fd, name, value);
+  }
+  Result<> Flock(int fd, int operation) override {
+    if (Enter(Call::Flock)) return Failed();
+    return SystemCalls::Flock(fd, operation);
   }
   Result<> ReadDirectory(
       int dir_fd, const std::function<void(const char* name, unsigned char type)>& visit) override {

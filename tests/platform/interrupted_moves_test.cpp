@@ -220,11 +220,15 @@ TEST(Leftovers, OnlyThoseOfEndedProcessesAreCleared) {
   const std::string ended = prefix + std::to_string(EndedProcess());
   const std::string running = prefix + std::to_string(::getpid());
   // A running process's record with a copy in place: settling it would delete
-  // the source under the hands of the move that is still at work.
+  // the source under the hands of the move that is still at work, which
+  // holds its scratch files locked.
   ASSERT_TRUE(WriteHostFile(chosen + "/" + running + "-4.intent", RecordText(intent)));
   ASSERT_TRUE(WriteHostFile(chosen + "/" + running + "-3", "half a copy"));
   ASSERT_TRUE(WriteHostFile(chosen + "/" + ended + "-3", "half a copy"));
   ASSERT_TRUE(WriteHostFile(chosen + "/" + prefix + "notes", "not a scratch name"));
+  const HeldLock record_held(chosen + "/" + running + "-4.intent");
+  const HeldLock copy_held(chosen + "/" + running + "-3");
+  ASSERT_TRUE(record_held.Held() && copy_held.Held());
 
   PosixFileServices fs(drives.Table());
   ASSERT_EQ(FsStatus::Ok, fs.StartListing(U"C:\\pics\\*.*"));
