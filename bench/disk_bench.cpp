@@ -1,12 +1,20 @@
 // Times the organizing run on a real directory through the drive-lettered
-// layer: N files over R roots, in testing mode and in a real run, at a tenth
-// of N and at N. Beside each real run it times the bare system calls such a
-// run needs (one listing, R directory creations, N renames) in a tight loop
-// on a fresh copy of the same tree, so the layer's own cost shows as a ratio.
-// Each measurement runs in a process of its own, so its peak memory is its
-// own, and each is the fastest of three rounds on fresh trees.
+// layer: N files over R roots, at a tenth of N and at N. Beside the testing
+// and the real run it times the bare system calls such runs need, on a fresh
+// copy of the same tree: one readdir of the directory, and the mkdir and
+// rename calls of a real run. So the layer's own cost shows as a ratio.
 //
-//   quillmoor_disk_bench [files [roots [folder]]]   (defaults 100000 3000 /tmp)
+// The drive's root, the folder above the pictures, holds 20,000 other files.
+// A further real run has another process change that folder every
+// millisecond meanwhile: the run must not read it again for each listing.
+//
+// Each measurement runs in a process of its own, so its peak memory is its
+// own. The cases take turns within each round, each on a fresh tree, and the
+// figure of a case is the median of its rounds. A case that reached the
+// limit of one measurement is marked ">", and its ratios are lower bounds.
+//
+//   quillmoor_disk_bench [files [roots [folder [rounds]]]]
+//   (defaults 100000 3000 /tmp 5)
 //
 // The trees are made in a fresh sub-folder of `folder` (so a folder on
 // another file system can be measured), which is mapped as drive Q:, and
@@ -14,22 +22,21 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <optional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "bench/measure_in_child.h"
+#include "bench/picture_tree.h"
 #include "core/organize_run.h"
 #include "platform/posix_file_services.h"
 
@@ -37,76 +44,7 @@ namespace quillmoor {
 
 namespace {
 
-// A root of letters only, so that no root is a member of another.
-std::string RootName(int n) {
-  std::string root = "pic";
-  for (int i = 0; i < 4; ++i, n /= 26) root += static_cast<char>('a' + n % 26);
-  return root;
-}
-
-std::string FileName(int n, int root_count) {
-  return RootName(n % root_count) + std::to_string(n / root_count + 1) + ".jpg";
-}
-
-// What the run's upper-case option makes of a name.
-std::string Capitalized(std::string name) {
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return name;
-}
-
-bool MakeTree(const std::string& folder, int file_count, int root_count) {
-  std::filesystem::create_directories(folder);
-  for (int n = 0; n < file_count; ++n) {
-    const int fd = ::open((folder + "/" + FileName(n, root_count)).c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    ::close(fd);
-  }
-  return true;
-}
-
-// Disks vary from moment to moment; the fastest of a few rounds is the
-// figure least disturbed by them.
-constexpr int kRounds = 3;
-
-struct Measured {
-  double seconds = -1;
-  double peak_mib = 0;
-};
-
-// The faster time and the higher peak of the rounds so far; a failed round
-// fails the figure.
-Measured Faster(const std::optional<Measured>& kept, const Measured& round) {
-  if (!kept) return round;
-  if (kept->seconds < 0 || round.seconds < 0) return {};
-  return {std::min(kept->seconds, round.seconds), std::max(kept->peak_mib, round.peak_mib)};
-}
-
-// Runs `work` in a child process; its time and its own peak memory.
-Measured MeasureInChild(const std::function<bool()>& work) {
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return {};
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe_fds[0]);
-    const auto start = std::chrono::steady_clock::now();
-    const bool done = work();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    const Measured measured{done ? elapsed.count() : -1, usage.ru_maxrss / 1024.0};
-    const bool written = ::write(pipe_fds[1], &measured, sizeof measured) == sizeof measured;
-    ::_exit(written ? 0 : 1);
-  }
-  ::close(pipe_fds[1]);
-  Measured measured;
-  if (::read(pipe_fds[0], &measured, sizeof measured) != sizeof measured) measured = {};
-  ::close(pipe_fds[0]);
-  ::waitpid(child, nullptr, 0);
-  return measured;
-}
+constexpr int kParentEntries = 20000;
 
 bool RunThroughLayer(const std::string& drive_folder, bool just_testing) {
   PosixFileServices files(DrivesFromFolders({{U'Q', drive_folder}}));
@@ -116,35 +54,78 @@ bool RunThroughLayer(const std::string& drive_folder, bool just_testing) {
   return !moves.empty() && moves.find(U"not moved") == Text::npos;
 }
 
-// The least a real run must ask of the system: one listing of the directory,
-// a directory per root and a rename per file.
-bool BareSystemCalls(const std::string& folder, int file_count, int root_count) {
-  const int dir_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* listing = ::fdopendir(::dup(dir_fd));
-  if (dir_fd < 0 || listing == nullptr) return false;
+// The least a testing run must ask of the system: one reading of the
+// directory.
+bool BareReaddir(const std::string& folder, int file_count) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return false;
   long listed = 0;
   while (::readdir(listing) != nullptr) ++listed;
   ::closedir(listing);
-  bool done = listed >= file_count;
+  return listed >= file_count;
+}
+
+// What a real run must ask of the system beyond that reading: a directory
+// for each root it tallies and a rename for each of their files.
+bool BareMkdirAndRename(const std::string& folder, int file_count, int root_count) {
+  const std::vector<bool> tallied = TalliedRoots(root_count, RootList::kSize);
+  const int dir_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd < 0) return false;
+  bool done = true;
   for (int root = 0; root < root_count; ++root) {
-    done = ::mkdirat(dir_fd, Capitalized(RootName(root)).c_str(), 0777) == 0 && done;
+    if (!tallied[root]) continue;
+    done = ::mkdirat(dir_fd, BenchCapitalized(BenchRootName(root)).c_str(), 0777) == 0 && done;
   }
   for (int n = 0; n < file_count; ++n) {
-    const std::string name = FileName(n, root_count);
-    const std::string target = Capitalized(RootName(n % root_count)) + "/" + Capitalized(name);
+    if (!tallied[n % root_count]) continue;
+    const std::string name = BenchFileName(n, root_count);
+    const std::string target =
+        BenchCapitalized(BenchRootName(n % root_count)) + "/" + BenchCapitalized(name);
     done = ::renameat(dir_fd, name.c_str(), dir_fd, target.c_str()) == 0 && done;
   }
   ::close(dir_fd);
   return done;
 }
 
-void Print(const char* mode, int files, int roots, const Measured& measured) {
-  if (measured.seconds < 0) {
-    std::printf("%-10s %9d %7d   failed\n", mode, files, roots);
-    return;
+// Another program that changes `folder` every millisecond, until stopped.
+class FolderChanger {
+ public:
+  explicit FolderChanger(const std::string& folder) {
+    std::fflush(nullptr);
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    const int dir_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const timespec pause{0, 1000000};
+    while (dir_fd >= 0) {
+      const int fd = ::openat(dir_fd, "changing", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (fd >= 0) ::close(fd);
+      ::nanosleep(&pause, nullptr);
+      ::unlinkat(dir_fd, "changing", 0);
+      ::nanosleep(&pause, nullptr);
+    }
+    ::_exit(1);
   }
-  std::printf("%-10s %9d %7d %10.3f %12.2f %10.1f\n", mode, files, roots, measured.seconds,
-              measured.seconds * 1e6 / files, measured.peak_mib);
+  ~FolderChanger() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  FolderChanger(const FolderChanger&) = delete;
+  FolderChanger& operator=(const FolderChanger&) = delete;
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Each measurement starts with nothing left to write back, so none pays for
+// the writing of the one before.
+Measured Settled(const std::function<bool()>& work) {
+  ::sync();
+  return MeasureInChild([&](double&) { return work(); });
+}
+
+bool MakeLayerDrive(const std::string& drive, int files, int roots) {
+  return MakePictureTree(drive + "/PICS", files, roots) && MakeFillerFiles(drive, kParentEntries);
 }
 
 }  // namespace
@@ -156,8 +137,9 @@ int main(int argc, char** argv) {
   const int file_count = argc > 1 ? std::atoi(argv[1]) : 100000;
   const int root_count = argc > 2 ? std::atoi(argv[2]) : 3000;
   const std::string parent = argc > 3 ? argv[3] : "/tmp";
-  if (file_count < 10 || root_count <= 0) {
-    std::fprintf(stderr, "usage: quillmoor_disk_bench [files [roots [folder]]]\n");
+  const int round_count = argc > 4 ? std::atoi(argv[4]) : 5;
+  if (file_count < 10 || root_count <= 0 || round_count <= 0) {
+    std::fprintf(stderr, "usage: quillmoor_disk_bench [files [roots [folder [rounds]]]]\n");
     return 2;
   }
   std::string work = parent + "/quillmoor-disk-bench-XXXXXX";
@@ -166,46 +148,52 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("trees in %s\n", work.c_str());
-  std::printf("%-10s %9s %7s %10s %12s %10s\n", "mode", "files", "roots", "seconds", "us per file",
-              "peak MiB");
-  double real_seconds[2] = {0, 0};
-  double testing_seconds[2] = {0, 0};
+  std::printf("trees in %s, %d rounds, medians\n", work.c_str(), round_count);
+  PrintHeading();
+  std::map<std::string, double> seconds[2];
   for (const int size : {0, 1}) {
     const int files = size == 0 ? file_count / 10 : file_count;
     const int roots = std::min(root_count, files);
-    const std::string layer_drive = work + "/layer";
+    const std::string quiet_drive = work + "/quiet";
+    const std::string changing_drive = work + "/changing";
     const std::string bare_tree = work + "/bare/PICS";
-    std::optional<Measured> testing, real, bare;
-    for (int round = 0; round < kRounds; ++round) {
-      if (!MakeTree(layer_drive + "/PICS", files, roots) || !MakeTree(bare_tree, files, roots)) {
+    std::map<std::string, Rounds> rounds;
+    for (int round = 0; round < round_count; ++round) {
+      if (!MakeLayerDrive(quiet_drive, files, roots) ||
+          !MakeLayerDrive(changing_drive, files, roots) ||
+          !MakePictureTree(bare_tree, files, roots)) {
         std::fprintf(stderr, "could not make the trees in %s\n", work.c_str());
         std::filesystem::remove_all(work);
         return 1;
       }
-      // Each measurement starts with nothing left to write back, so none
-      // pays for the writing of the one before.
-      ::sync();
-      testing = Faster(testing, MeasureInChild([&] { return RunThroughLayer(layer_drive, true); }));
-      real = Faster(real, MeasureInChild([&] { return RunThroughLayer(layer_drive, false); }));
-      ::sync();
-      bare = Faster(bare, MeasureInChild([&] { return BareSystemCalls(bare_tree, files, roots); }));
-      std::filesystem::remove_all(work + "/layer");
-      std::filesystem::remove_all(work + "/bare");
+      rounds["testing"].Add(Settled([&] { return RunThroughLayer(quiet_drive, true); }));
+      rounds["real"].Add(Settled([&] { return RunThroughLayer(quiet_drive, false); }));
+      {
+        const FolderChanger changer(changing_drive);
+        rounds["real, changing"].Add(
+            Settled([&] { return RunThroughLayer(changing_drive, false); }));
+      }
+      rounds["bare readdir"].Add(Settled([&] { return BareReaddir(bare_tree, files); }));
+      rounds["bare calls"].Add(
+          Settled([&] { return BareMkdirAndRename(bare_tree, files, roots); }));
+      for (const char* tree : {"/quiet", "/changing", "/bare"}) {
+        std::filesystem::remove_all(work + tree);
+      }
     }
-    Print("testing", files, roots, *testing);
-    Print("real", files, roots, *real);
-    Print("bare calls", files, roots, *bare);
-    if (real->seconds > 0 && bare->seconds > 0) {
-      std::printf("%-10s %9d %7d   real run / bare calls = %.2f\n", "ratio", files, roots,
-                  real->seconds / bare->seconds);
+    for (const char* name : {"testing", "real", "real, changing", "bare readdir", "bare calls"}) {
+      PrintFigure(name, files, roots, rounds[name]);
+      seconds[size][name] = rounds[name].MedianSeconds();
     }
-    real_seconds[size] = real->seconds;
-    testing_seconds[size] = testing->seconds;
+    auto& s = seconds[size];
+    PrintRatio("testing / bare readdir", s["testing"], s["bare readdir"], "<= 3 at 100k");
+    PrintRatio("real / bare calls", s["real"], s["bare calls"], "<= 1.5 at 100k");
+    PrintRatio("real / (bare calls + bare readdir)", s["real"], s["bare calls"] + s["bare readdir"],
+               "<= 2 at 1M");
+    PrintRatio("real, changing parent / real", s["real, changing"], s["real"], "<= 1.2");
   }
-  if (real_seconds[0] > 0 && testing_seconds[0] > 0) {
-    std::printf("10x the files: testing run %.2fx the time, real run %.2fx the time\n",
-                testing_seconds[1] / testing_seconds[0], real_seconds[1] / real_seconds[0]);
+  std::printf("10x the files:\n");
+  for (const char* name : {"testing", "real"}) {
+    PrintRatio(std::string(name) + " run", seconds[1][name], seconds[0][name], "<= 11");
   }
   std::filesystem::remove_all(work);
   return 0;
