@@ -1,0 +1,202 @@
+// Times the window on a directory of N pictures over R roots, offscreen,
+// beside the same work done by the drive-lettered layer alone:
+//
+//   start-up     the window opens on the remembered directory and is shown
+//   listing      the layer resolves and lists that directory as start-up does
+//   testing GO   GO with "Just testing" ticked, until the window is drawn
+//   testing run  the organizing run in testing mode through the layer
+//   real GO      GO in a real run, until the window is drawn
+//   real run     the organizing run through the layer
+//
+// Each measurement runs in a process of its own on a fresh tree (the window's
+// is made, opened and shown before its GO is timed); the cases take turns
+// within each round, and the figure of a case is the median of its rounds.
+//
+//   quillmoor_window_bench [files [roots [folder [rounds]]]]
+//   (defaults 100000 3000 /tmp 5)
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/measure_in_child.h"
+#include "bench/picture_tree.h"
+#include "core/organize_run.h"
+#include "platform/posix_file_services.h"
+#include "tests/support/memory_settings_store.h"
+#include "ui/file_list.h"
+#include "ui/frm_main.h"
+#include "ui/message_box.h"
+
+namespace quillmoor {
+
+namespace {
+
+const Text kPicturePattern = U"*.GIF;*.JPG; *.JPEG";
+
+// A control of the window by its object name.
+template <class Control>
+Control& Find(const frmMain& window, const char* name) {
+  return *window.findChild<Control*>(QString::fromLatin1(name));
+}
+
+class CountingMessageBox : public MessageBox {
+ public:
+  void show(const QString&) override { ++shown; }
+  int shown = 0;
+};
+
+// What one child needs to open the window on the pictures.
+struct Desktop {
+  explicit Desktop(const std::string& drive_folder)
+      : files(DrivesFromFolders({{U'Q', drive_folder}})) {
+    settings.values[kDriveKey] = QStringLiteral("q:");
+    settings.values[kDirectoryKey] = QStringLiteral("Q:\\PICS");
+    settings.values[kMinFilesKey] = QStringLiteral("2");
+  }
+
+  // Start-up as the program does it, until the shown window is drawn.
+  frmMain& Open() {
+    window = std::make_unique<frmMain>(files, settings, messages);
+    window->load();
+    window->show();
+    Drawn();
+    return *window;
+  }
+
+  // Lets the window lay out and paint what the last step changed.
+  static void Drawn() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+  }
+
+  PosixFileServices files;
+  MemorySettingsStore settings;
+  CountingMessageBox messages;
+  std::unique_ptr<frmMain> window;
+};
+
+// A Qt application for the child's work; none exists in the parent.
+bool WithApplication(const std::function<bool()>& work) {
+  static char name[] = "quillmoor_window_bench";
+  static char* arguments[] = {name, nullptr};
+  int count = 1;
+  QApplication application(count, arguments);
+  return work();
+}
+
+// Timed from the window's making, the application's own start left out.
+bool StartUp(const std::string& drive, int files, double& seconds) {
+  return WithApplication([&] {
+    Desktop desktop(drive);
+    QElapsedTimer timer;
+    timer.start();
+    const frmMain& window = desktop.Open();
+    seconds = timer.nsecsElapsed() / 1e9;
+    return desktop.messages.shown == 0 && Find<FileList>(window, "File1").count() == files;
+  });
+}
+
+bool Listing(const std::string& drive, int files) {
+  PosixFileServices layer(DrivesFromFolders({{U'Q', drive}}));
+  const std::optional<Text> directory = layer.ResolveDirectory(U"Q:\\PICS");
+  if (!directory || !layer.ListSubdirectories(*directory)) return false;
+  const auto pictures = layer.ListMatchingFiles(*directory, kPicturePattern);
+  return pictures && static_cast<int>(pictures->size()) == files;
+}
+
+// GO, timed from the click until the window is drawn again.
+bool Go(const std::string& drive, bool just_testing, int files, double& seconds) {
+  return WithApplication([&] {
+    Desktop desktop(drive);
+    frmMain& window = desktop.Open();
+    Find<QCheckBox>(window, "chkJustTesting").setChecked(just_testing);
+    Desktop::Drawn();
+    QElapsedTimer timer;
+    timer.start();
+    Find<QPushButton>(window, "cmdGo").click();
+    Desktop::Drawn();
+    seconds = timer.nsecsElapsed() / 1e9;
+    const int left = just_testing ? files : 0;
+    return !Find<QPlainTextEdit>(window, "txtMoveList").toPlainText().isEmpty() &&
+           Find<FileList>(window, "File1").count() == left;
+  });
+}
+
+bool Run(const std::string& drive, bool just_testing) {
+  PosixFileServices layer(DrivesFromFolders({{U'Q', drive}}));
+  RootList roots;
+  const Text moves =
+      OrganizeRun(layer, roots, {U"q:", U"Q:\\PICS", U"2", true, just_testing}, nullptr);
+  return !moves.empty() && moves.find(U"not moved") == Text::npos;
+}
+
+Measured Settled(const std::function<bool(double&)>& work) {
+  ::sync();
+  return MeasureInChild(work);
+}
+
+}  // namespace
+
+}  // namespace quillmoor
+
+int main(int argc, char** argv) {
+  using namespace quillmoor;
+  const int files = argc > 1 ? std::atoi(argv[1]) : 100000;
+  const int roots = argc > 2 ? std::atoi(argv[2]) : 3000;
+  const std::string parent = argc > 3 ? argv[3] : "/tmp";
+  const int round_count = argc > 4 ? std::atoi(argv[4]) : 5;
+  if (files <= 0 || roots <= 0 || round_count <= 0) {
+    std::fprintf(stderr, "usage: quillmoor_window_bench [files [roots [folder [rounds]]]]\n");
+    return 2;
+  }
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::string work = parent + "/quillmoor-window-bench-XXXXXX";
+  if (::mkdtemp(work.data()) == nullptr) {
+    std::perror(work.c_str());
+    return 1;
+  }
+  std::printf("trees in %s, %d rounds, medians\n", work.c_str(), round_count);
+  PrintHeading();
+  const char* const kCases[] = {"start-up",    "listing", "testing GO",
+                                "testing run", "real GO", "real run"};
+  std::map<std::string, Rounds> rounds;
+  const std::string kept = work + "/kept", layer_real = work + "/layer",
+                    window_real = work + "/window";
+  for (int round = 0; round < round_count; ++round) {
+    if (!MakePictureTree(kept + "/PICS", files, roots) ||
+        !MakePictureTree(layer_real + "/PICS", files, roots) ||
+        !MakePictureTree(window_real + "/PICS", files, roots)) {
+      std::fprintf(stderr, "could not make the trees in %s\n", work.c_str());
+      std::filesystem::remove_all(work);
+      return 1;
+    }
+    rounds["start-up"].Add(Settled([&](double& s) { return StartUp(kept, files, s); }));
+    rounds["listing"].Add(Settled([&](double&) { return Listing(kept, files); }));
+    rounds["testing GO"].Add(Settled([&](double& s) { return Go(kept, true, files, s); }));
+    rounds["testing run"].Add(Settled([&](double&) { return Run(kept, true); }));
+    rounds["real GO"].Add(Settled([&](double& s) { return Go(window_real, false, files, s); }));
+    rounds["real run"].Add(Settled([&](double&) { return Run(layer_real, false); }));
+    for (const std::string& tree : {kept, layer_real, window_real}) {
+      std::filesystem::remove_all(tree);
+    }
+  }
+  for (const char* name : kCases) PrintFigure(name, files, roots, rounds[name]);
+  const auto median = [&](const char* name) { return rounds[name].MedianSeconds(); };
+  PrintRatio("start-up / listing", median("start-up"), median("listing"), "<= 1.2");
+  PrintRatio("testing GO / testing run", median("testing GO"), median("testing run"), "<= 1.2");
+  PrintRatio("real GO / real run", median("real GO"), median("real run"), "<= 1.1");
+  std::filesystem::remove_all(work);
+  return 0;
+}
