@@ -26,9 +26,17 @@ char32_t Mapped(std::span<const CaseRange> ranges, char32_t c) {
 
 }  // namespace
 
-char32_t UpperOf(char32_t c) { return Mapped(UpperCaseRanges(), c); }
+// Names are mostly ASCII, where only A to Z and a to z have a case; the
+// tables are searched for the rest.
+char32_t UpperOf(char32_t c) {
+  if (c < 0x80) return c >= U'a' && c <= U'z' ? c - (U'a' - U'A') : c;
+  return Mapped(UpperCaseRanges(), c);
+}
 
-char32_t LowerOf(char32_t c) { return Mapped(LowerCaseRanges(), c); }
+char32_t LowerOf(char32_t c) {
+  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+  return Mapped(LowerCaseRanges(), c);
+}
 
 Text LowerCased(const Text& text) {
   Text lower(text.size(), U'\0');

@@ -11,18 +11,20 @@ namespace {
 constexpr std::u32string_view kAnyExtension = U".*";
 
 // Greedy matching that, on a mismatch, lets the last star swallow one more
-// character; linear for the patterns a run forms, never exponential.
-bool Matches(std::u32string_view name, std::u32string_view pattern) {
+// character; linear for the patterns a run forms, never exponential. The
+// pattern is in lower case already; the name is mapped as it is read.
+bool MatchesLower(std::u32string_view name, std::u32string_view lower_pattern) {
   constexpr std::size_t kNoStar = std::u32string_view::npos;
   std::size_t n = 0;
   std::size_t p = 0;
   std::size_t star = kNoStar;
   std::size_t star_name = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && pattern[p] == U'*') {
+    if (p < lower_pattern.size() && lower_pattern[p] == U'*') {
       star = p++;
       star_name = n;
-    } else if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == name[n])) {
+    } else if (p < lower_pattern.size() &&
+               (lower_pattern[p] == U'?' || lower_pattern[p] == LowerOf(name[n]))) {
       ++p;
       ++n;
     } else if (star != kNoStar) {
@@ -32,22 +34,26 @@ bool Matches(std::u32string_view name, std::u32string_view pattern) {
       return false;
     }
   }
-  while (p < pattern.size() && pattern[p] == U'*') ++p;
-  return p == pattern.size();
+  while (p < lower_pattern.size() && lower_pattern[p] == U'*') ++p;
+  return p == lower_pattern.size();
 }
 
 }  // namespace
 
-bool MatchesWildcard(const Text& name, const Text& pattern) {
-  const Text lower_name = LowerCased(name);
-  const Text lower_pattern = LowerCased(pattern);
-  if (Matches(lower_name, lower_pattern)) return true;
+WildcardPattern::WildcardPattern(const Text& pattern) : lower_(LowerCased(pattern)) {}
+
+bool WildcardPattern::Matches(std::u32string_view name) const {
+  const std::u32string_view pattern = lower_;
+  if (MatchesLower(name, pattern)) return true;
   // "beach*.*" also stands for "beach*" when the name has no dot at all.
-  if (!std::u32string_view(lower_pattern).ends_with(kAnyExtension)) return false;
-  if (lower_name.find(U'.') != Text::npos) return false;
-  return Matches(
-      lower_name,
-      std::u32string_view(lower_pattern).substr(0, lower_pattern.size() - kAnyExtension.size()));
+  if (!pattern.ends_with(kAnyExtension) || name.find(U'.') != std::u32string_view::npos) {
+    return false;
+  }
+  return MatchesLower(name, pattern.substr(0, pattern.size() - kAnyExtension.size()));
+}
+
+bool MatchesWildcard(const Text& name, const Text& pattern) {
+  return WildcardPattern(pattern).Matches(name);
 }
 
 bool MatchesAnyWildcard(const Text& name, const std::vector<Text>& wildcards) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -7,11 +8,23 @@
 
 namespace quillmoor {
 
-/// Whether a name matches a wildcard pattern, letter case ignored: "*" stands
-/// for any run of characters (none included), "?" for one character, and a
-/// pattern ending in ".*" also matches names without a dot.
-///   ("Beach01.JPG", "beach*.*") => true   ("readme", "*.*") => true
-///   ("a.gif", "*.JPG") => false
+/// A wildcard pattern, letter case ignored: "*" stands for any run of
+/// characters (none included), "?" for one character, and a pattern ending in
+/// ".*" also matches names without a dot. Mapped to lower case once, so that
+/// matching many names costs no copy of either.
+///   "beach*.*": "Beach01.JPG" => true   "*.*": "readme" => true
+///   "*.JPG": "a.gif" => false
+class WildcardPattern {
+ public:
+  explicit WildcardPattern(const Text& pattern);
+
+  [[nodiscard]] bool Matches(std::u32string_view name) const;
+
+ private:
+  Text lower_;
+};
+
+/// Whether a name matches a wildcard pattern (see WildcardPattern).
 [[nodiscard]] bool MatchesWildcard(const Text& name, const Text& pattern);
 
 /// Whether a name matches at least one of the wildcards; never when there

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "core/host_text.h"
@@ -78,6 +80,26 @@ TEST(LetterCase, EveryCharacterMapsToARealCharacter) {
         return;
       }
     }
+  }
+}
+
+// The mapping the tables give, found by walking every run.
+char32_t MappedByTable(std::span<const CaseRange> ranges, char32_t c) {
+  for (const CaseRange& range : ranges) {
+    if (c >= range.first && c <= range.last && (c - range.first) % range.stride == 0) {
+      return static_cast<char32_t>(static_cast<std::int32_t>(c) + range.delta);
+    }
+  }
+  return c;
+}
+
+// The characters of most names take a shortcut past the tables; it must
+// agree with them, and the first characters beyond it must still reach them.
+TEST(LetterCase, ShortcutAgreesWithTheTables) {
+  for (char32_t c = 0; c < 0x100; ++c) {
+    SCOPED_TRACE(CodeOf(c));
+    EXPECT_EQ(MappedByTable(UpperCaseRanges(), c), UpperOf(c));
+    EXPECT_EQ(MappedByTable(LowerCaseRanges(), c), LowerOf(c));
   }
 }
 

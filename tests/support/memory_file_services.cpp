@@ -59,9 +59,10 @@ FsStatus MemoryFileServices::StartListing(const Text& pattern) {
   const Reached reached = Reach(*resolved);
   if (reached.status != FsStatus::Ok) return Record(operation, pattern, {}, reached.status);
   listing_directory_ = *resolved;
+  const WildcardPattern matcher(wildcard);
   reached.directory->VisitWithPrefix(
-      LiteralPrefix(wildcard), [this, &wildcard](const Text& name, const MemoryEntry& entry) {
-        if (!entry.directory && IsVisible(name) && MatchesWildcard(name, wildcard)) {
+      LiteralPrefix(wildcard), [this, &matcher](const Text& name, const MemoryEntry& entry) {
+        if (!entry.directory && IsVisible(name) && matcher.Matches(name)) {
           listing_.push_back(name);
         }
       });
