@@ -1,5 +1,12 @@
 #include "ui/file_list.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "core/drive_services.h"
@@ -9,6 +16,9 @@ namespace quillmoor {
 
 FileList::FileList(DriveServices& drives, QWidget* parent)
     : QListWidget(parent), drives_(drives), pattern_(QStringLiteral("*.*")) {
+  // Every row is one line in one font: one row is measured for all, not each
+  // of many thousands (fitRowsToWidestName keeps long names in reach).
+  setUniformItemSizes(true);
   const std::optional<Text> current = drives_.CurrentDirectoryOf(Text{drives_.CurrentDrive()});
   if (current) list(toQString(*current), pattern_);
 }
@@ -38,10 +48,54 @@ bool FileList::list(const QString& path, const QString& pattern) {
   if (path.isEmpty()) return false;
   const auto names = drives_.ListMatchingFiles(toText(path), toText(pattern));
   if (!names) return false;
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(names->size()));
+  for (const Text& name : *names) texts << toQString(name);
   clear();
-  for (const Text& name : *names) addItem(toQString(name));
+  addItems(texts);
+  fitRowsToWidestName();
   path_ = path;
   return true;
+}
+
+void FileList::changeEvent(QEvent* event) {
+  QListWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fitRowsToWidestName();
+}
+
+void FileList::fitRowsToWidestName() {
+  // The view sizes every row like its last one, so the last one is made as
+  // wide as the widest name: a long name still widens the scrolling area
+  // instead of being cut short. The widths are summed from the characters'
+  // advances, which never falls short of the drawn width by more than
+  // kerning takes away.
+  const int rows = count();
+  if (rows == 0) return;
+  QListWidgetItem* const last = item(rows - 1);
+  last->setData(Qt::SizeHintRole, QVariant());  // measured afresh below
+  const QFontMetrics metrics(font());
+  std::array<int, 256> latin_advances;
+  latin_advances.fill(-1);
+  QHash<char16_t, int> other_advances;
+  const auto advance = [&](QChar c) {
+    if (c.unicode() < latin_advances.size()) {
+      int& known = latin_advances[c.unicode()];
+      if (known < 0) known = metrics.horizontalAdvance(c);
+      return known;
+    }
+    const auto known = other_advances.constFind(c.unicode());
+    if (known != other_advances.cend()) return *known;
+    return *other_advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+  };
+  int widest = 0;
+  for (int row = 0; row < rows; ++row) {
+    int width = 0;
+    for (const QChar c : item(row)->text()) width += advance(c);
+    widest = std::max(widest, width);
+  }
+  const QSize own = sizeHintForIndex(indexFromItem(last));
+  const int own_text = metrics.horizontalAdvance(last->text());
+  last->setSizeHint(QSize(own.width() + std::max(0, widest - own_text), own.height()));
 }
 
 }  // namespace quillmoor

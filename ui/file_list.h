@@ -32,8 +32,12 @@ class FileList : public QListWidget {
   /// unchanged, when the directory cannot be read.
   bool refresh();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   bool list(const QString& path, const QString& pattern);
+  void fitRowsToWidestName();
 
   DriveServices& drives_;
   QString path_;
