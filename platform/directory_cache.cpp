@@ -64,12 +64,13 @@ Result<> DirectoryCache::Read(int dir_fd, DirectoryNames& names,
   return read;
 }
 
-Result<DirectoryNames*> DirectoryCache::NamesOf(int dir_fd) {
+Result<DirectoryCache::Names> DirectoryCache::NamesOf(int dir_fd) {
   Result<Stamp> stamp = StampOf(dir_fd);
   if (!stamp.Ok()) {
     return stamp.Fault();
   }
-  auto [it, added] = directories_.try_emplace(Key{stamp->device, stamp->inode});
+  const Key key{stamp->device, stamp->inode};
+  auto [it, added] = directories_.try_emplace(key);
   Cached& cached = it->second;
   cached.last_use = ++uses_;
   if (added || !(cached.stamp == *stamp)) {
@@ -87,7 +88,17 @@ Result<DirectoryNames*> DirectoryCache::NamesOf(int dir_fd) {
     }
     cached.stamp = *stamp;
   }
-  return &cached.names;
+  return Names{&cached.names, key};
+}
+
+DirectoryNames* DirectoryCache::Known(const Key& key) {
+  const auto it = directories_.find(key);
+  // Forgotten names are as good as none.
+  if (it == directories_.end() || it->second.stamp == Stamp{}) {
+    return nullptr;
+  }
+  it->second.last_use = ++uses_;
+  return &it->second.names;
 }
 
 void DirectoryCache::Restamp(int dir_fd) {
@@ -113,7 +124,9 @@ void DirectoryCache::Forget(int dir_fd) {
 }
 
 void DirectoryCache::Trim() {
-  if (directories_.size() <= kKeptDirectories) {
+  // Trimmed in one go once twice as many are kept, so that trimming before
+  // every step of a run costs next to nothing.
+  if (directories_.size() <= 2 * kKeptDirectories) {
     return;
   }
   std::vector<std::uint64_t> uses;

@@ -26,11 +26,25 @@ namespace quillmoor {
 /// that stood under two names stands under one.
 class DirectoryCache {
  public:
+  /// Which directory names are kept for: its device and inode.
+  using Key = std::pair<dev_t, ino_t>;
+
+  /// A directory's names and the key they are kept under. The pointer stays
+  /// valid until the next Trim.
+  struct Names {
+    DirectoryNames* names = nullptr;
+    Key key;
+  };
+
   explicit DirectoryCache(SystemCalls& calls) : calls_(calls) {}
 
   /// The names of the open directory `dir_fd`, read again when its stamp
-  /// changed. The pointer stays valid until the next Trim.
-  [[nodiscard]] Result<DirectoryNames*> NamesOf(int dir_fd);
+  /// changed.
+  [[nodiscard]] Result<Names> NamesOf(int dir_fd);
+
+  /// The names kept under `key`, as last read or written, without looking at
+  /// the disk; nullptr when none are kept or they were forgotten.
+  [[nodiscard]] DirectoryNames* Known(const Key& key);
 
   /// Takes the directory's stamp after the layer's own change, which the
   /// caller has already written into its names.
@@ -40,7 +54,8 @@ class DirectoryCache {
   /// for a change the layer saw fail halfway or could not account for.
   void Forget(int dir_fd);
 
-  /// Drops the least recently used directories beyond a few dozen.
+  /// Drops the least recently used directories once more than a few dozen
+  /// are kept.
   void Trim();
 
  private:
@@ -55,7 +70,6 @@ class DirectoryCache {
     DirectoryNames names;
     std::uint64_t last_use = 0;
   };
-  using Key = std::pair<dev_t, ino_t>;
 
   // `leftovers` gets the raw names the layer wrote for itself.
   [[nodiscard]] Result<> Read(int dir_fd, DirectoryNames& names,

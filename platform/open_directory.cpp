@@ -27,11 +27,11 @@ struct Child {
 // first, then ignoring case.
 Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDirectory& parent,
                         const Text& name) {
-  const Result<DirectoryNames*> names = cache.NamesOf(parent.fd.Get());
+  const Result<DirectoryCache::Names> names = cache.NamesOf(parent.fd.Get());
   if (!names.Ok()) {
     return names.Fault();
   }
-  const Result<DirectoryNames::Entry> entry = (*names)->Find(ListingKeyOf(name));
+  const Result<DirectoryNames::Entry> entry = names->names->Find(ListingKeyOf(name));
   if (!entry.Ok()) {
     return entry.Fault();
   }
@@ -59,6 +59,28 @@ bool IsDriveReady(SystemCalls& calls, const DriveRoot& drive) {
   return OpenRoot(calls, drive).Ok();
 }
 
+Result<OpenDirectory> OpenDirectoryBelow(SystemCalls& calls, DirectoryCache& cache,
+                                         const OpenDirectory& parent, std::span<const Text> names) {
+  for (const Text& name : names) {
+    if (!IsLetteredDriveName(name)) {
+      return Failure{FsStatus::BadName};
+    }
+  }
+  OpenDirectory open;
+  const OpenDirectory* at = &parent;
+  for (const Text& name : names) {
+    Result<Child> child = OpenChild(calls, cache, *at, name);
+    if (!child.Ok()) {
+      return child.Fault();
+    }
+    AbsolutePath place = at->place;
+    place.components.push_back(std::move(child->name));
+    open = OpenDirectory{std::move(child->fd), std::move(place)};
+    at = &open;
+  }
+  return open;
+}
+
 Result<OpenDirectory> OpenDirectoryAt(SystemCalls& calls, DirectoryCache& cache,
                                       const DriveRoot& drive, const std::vector<Text>& names) {
   for (const Text& name : names) {
@@ -71,15 +93,10 @@ Result<OpenDirectory> OpenDirectoryAt(SystemCalls& calls, DirectoryCache& cache,
     return Failure{FsStatus::NotReady, root.Error()};
   }
   OpenDirectory open{std::move(*root), AbsolutePath{drive.letter, {}}};
-  for (const Text& name : names) {
-    Result<Child> child = OpenChild(calls, cache, open, name);
-    if (!child.Ok()) {
-      return child.Fault();
-    }
-    open.fd = std::move(child->fd);
-    open.place.components.push_back(std::move(child->name));
+  if (names.empty()) {
+    return open;
   }
-  return open;
+  return OpenDirectoryBelow(calls, cache, open, names);
 }
 
 }  // namespace quillmoor

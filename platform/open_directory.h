@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/dos_path.h"
@@ -29,6 +30,13 @@ struct OpenDirectory {
 [[nodiscard]] Result<OpenDirectory> OpenDirectoryAt(SystemCalls& calls, DirectoryCache& cache,
                                                     const DriveRoot& drive,
                                                     const std::vector<Text>& names);
+
+/// Opens the directory `names` below the open directory `parent`, which
+/// stays open, looking up each name as OpenDirectoryAt does; `names` is not
+/// empty.
+[[nodiscard]] Result<OpenDirectory> OpenDirectoryBelow(SystemCalls& calls, DirectoryCache& cache,
+                                                       const OpenDirectory& parent,
+                                                       std::span<const Text> names);
 
 /// Whether the root of `drive` can be opened.
 [[nodiscard]] bool IsDriveReady(SystemCalls& calls, const DriveRoot& drive);

@@ -1,5 +1,8 @@
 #include "platform/posix_file_services.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/host_text.h"
 #include "core/wildcard.h"
 #include "platform/atomic_move.h"
@@ -64,19 +67,35 @@ Result<PosixFileServices::NamedPath> PosixFileServices::SplitName(const Text& pa
   return split;
 }
 
-Result<const OpenDirectory*> PosixFileServices::Directory(const AbsolutePath& path) {
-  for (const auto& [written, open] : open_directories_) {
-    if (written == path) return &open;
+Result<PosixFileServices::KeptDirectory*> PosixFileServices::Directory(const AbsolutePath& path) {
+  for (auto it = open_directories_.begin(); it != open_directories_.end(); ++it) {
+    if (it->written == path) {
+      open_directories_.splice(open_directories_.begin(), open_directories_, it);
+      return &open_directories_.front();
+    }
   }
   const DriveRoot* drive = DriveOf(path.drive);
   if (drive == nullptr) {
     return Failure{FsStatus::NotFound};
   }
-  Result<OpenDirectory> open = OpenDirectoryAt(calls_, cache_, *drive, path.components);
+  const KeptDirectory* above = nullptr;
+  for (const KeptDirectory& kept : open_directories_) {
+    const std::vector<Text>& names = kept.written.components;
+    if (kept.written.drive == path.drive && names.size() < path.components.size() &&
+        (above == nullptr || names.size() > above->written.components.size()) &&
+        std::equal(names.begin(), names.end(), path.components.begin())) {
+      above = &kept;
+    }
+  }
+  Result<OpenDirectory> open =
+      above == nullptr ? OpenDirectoryAt(calls_, cache_, *drive, path.components)
+                       : OpenDirectoryBelow(
+                             calls_, cache_, above->open,
+                             std::span(path.components).subspan(above->written.components.size()));
   if (!open.Ok()) {
     return open.Fault();
   }
-  return &open_directories_.emplace_back(path, std::move(*open)).second;
+  return &open_directories_.emplace_front(KeptDirectory{path, std::move(*open), std::nullopt});
 }
 
 void PosixFileServices::CloseDirectories() {
@@ -84,24 +103,40 @@ void PosixFileServices::CloseDirectories() {
   cache_.Trim();
 }
 
+void PosixFileServices::KeepFewDirectories() {
+  // The chosen directory, the sub-directory being filled and their way up,
+  // with room to spare; a run over thousands of roots stays well within the
+  // descriptors a process may hold.
+  constexpr size_t kKeptOpen = 32;
+  while (open_directories_.size() > kKeptOpen) open_directories_.pop_back();
+  cache_.Trim();
+}
+
 Result<PosixFileServices::ReadDirectory> PosixFileServices::DirectoryWithNames(
-    const AbsolutePath& path) {
-  const Result<const OpenDirectory*> directory = Directory(path);
-  if (!directory.Ok()) {
-    return directory.Fault();
+    const AbsolutePath& path, Look look) {
+  const Result<KeptDirectory*> kept = Directory(path);
+  if (!kept.Ok()) {
+    return kept.Fault();
   }
-  const Result<DirectoryNames*> names = cache_.NamesOf((*directory)->fd.Get());
+  KeptDirectory& directory = **kept;
+  if (look == Look::AsKnown && directory.key) {
+    if (DirectoryNames* names = cache_.Known(*directory.key)) {
+      return ReadDirectory{&directory.open, names};
+    }
+  }
+  const Result<DirectoryCache::Names> names = cache_.NamesOf(directory.open.fd.Get());
   if (!names.Ok()) {
     return names.Fault();
   }
-  return ReadDirectory{*directory, *names};
+  directory.key = names->key;
+  return ReadDirectory{&directory.open, names->names};
 }
 
 template <class Wanted>
 Result<std::vector<Text>> PosixFileServices::VisibleNames(const AbsolutePath& path, EntryKind kind,
                                                           const Text& lower_prefix,
                                                           const Wanted& wanted) {
-  const Result<ReadDirectory> read = DirectoryWithNames(path);
+  const Result<ReadDirectory> read = DirectoryWithNames(path, Look::AtDisk);
   if (!read.Ok()) {
     return read.Fault();
   }
@@ -132,28 +167,29 @@ FsStatus PosixFileServices::MakeDirectoryCurrent(const Text& path) {
   if (!absolute.Ok()) {
     return absolute.Status();
   }
-  const Result<const OpenDirectory*> directory = Directory(*absolute);
+  const Result<KeptDirectory*> directory = Directory(*absolute);
   if (!directory.Ok()) {
     return directory.Status();
   }
-  current_directories_[(*directory)->place.drive] = (*directory)->place.components;
+  const AbsolutePath& place = (*directory)->open.place;
+  current_directories_[place.drive] = place.components;
   return FsStatus::Ok;
 }
 
 FsStatus PosixFileServices::StartListing(const Text& pattern) {
   listing_.clear();
   listing_next_ = 0;
-  // Each listing looks at the disk afresh: directories are walked again and
-  // their names checked against their stamps.
-  CloseDirectories();
+  // Each listing looks at the disk afresh: the directory's names are checked
+  // against its stamp.
+  KeepFewDirectories();
   const Result<NamedPath> split = SplitName(pattern);
   if (!split.Ok()) {
     return split.Status();
   }
-  const Text& wildcard = split->name;
+  const WildcardPattern wildcard(split->name);
   Result<std::vector<Text>> names =
-      VisibleNames(split->directory, EntryKind::File, LiteralPrefix(wildcard),
-                   [&](const Text& name) { return MatchesWildcard(name, wildcard); });
+      VisibleNames(split->directory, EntryKind::File, LiteralPrefix(split->name),
+                   [&](const Text& name) { return wildcard.Matches(name); });
   if (names.Ok()) {
     listing_ = std::move(*names);
   }
@@ -168,6 +204,7 @@ std::optional<Text> PosixFileServices::NextName() {
 }
 
 FsStatus PosixFileServices::MakeDirectory(const Text& path) {
+  KeepFewDirectories();
   const Result<NamedPath> split = SplitName(path);
   if (!split.Ok()) {
     return split.Status();
@@ -175,7 +212,7 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   if (!IsLetteredDriveName(split->name)) {
     return FsStatus::BadName;
   }
-  const Result<ReadDirectory> parent = DirectoryWithNames(split->directory);
+  const Result<ReadDirectory> parent = DirectoryWithNames(split->directory, Look::AtDisk);
   if (!parent.Ok()) {
     return parent.Status();
   }
@@ -195,6 +232,7 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
 }
 
 FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
+  KeepFewDirectories();
   const Result<NamedPath> source = SplitName(from);
   if (!source.Ok()) {
     return source.Status();
@@ -207,12 +245,22 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
     return FsStatus::BadName;
   }
 
-  const Result<ReadDirectory> from_read = DirectoryWithNames(source->directory);
+  // The names as known, without a look at the disk for each move: a file
+  // another program took away since shows in the call's own failure, one it
+  // put there in a look at the disk when the known names lack it.
+  Result<ReadDirectory> from_read = DirectoryWithNames(source->directory, Look::AsKnown);
   if (!from_read.Ok()) {
     return from_read.Status();
   }
   ListingKey source_key = ListingKeyOf(source->name);
-  const Result<DirectoryNames::Entry> entry = from_read->names->Find(source_key);
+  Result<DirectoryNames::Entry> entry = from_read->names->Find(source_key);
+  if (!entry.Ok()) {
+    from_read = DirectoryWithNames(source->directory, Look::AtDisk);
+    if (!from_read.Ok()) {
+      return from_read.Status();
+    }
+    entry = from_read->names->Find(source_key);
+  }
   if (!entry.Ok()) {
     return entry.Status();
   }
@@ -223,7 +271,7 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   // directory may read this one again.
   source_key.second = *entry->name;
 
-  const Result<ReadDirectory> to_read = DirectoryWithNames(target->directory);
+  const Result<ReadDirectory> to_read = DirectoryWithNames(target->directory, Look::AsKnown);
   if (!to_read.Ok()) {
     return to_read.Status() == FsStatus::NotFound ? FsStatus::NoTargetDirectory : to_read.Status();
   }
@@ -241,8 +289,9 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
     case FsStatus::Ok:
       from_read->names->Remove(source_key);
       to_read->names->Add(std::move(target_key), EntryKind::File);
+      // The chosen directory is listed again for the next root; the target
+      // is not, and should it be, its old stamp has it read afresh.
       cache_.Restamp(from_dir.fd.Get());
-      cache_.Restamp(to_dir.fd.Get());
       break;
     case FsStatus::NotFound:  // another program took the source away
       cache_.Forget(from_dir.fd.Get());
@@ -275,7 +324,7 @@ std::optional<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
   if (DriveOf(letter) == nullptr) {
     return std::nullopt;
   }
-  Result<const OpenDirectory*> directory = Directory(CurrentDirectoryPath(letter));
+  Result<KeptDirectory*> directory = Directory(CurrentDirectoryPath(letter));
   if (!directory.Ok() && directory.Status() != FsStatus::NotReady) {
     // The directory went away since it was made current: its drive's root
     // takes its place.
@@ -285,7 +334,7 @@ std::optional<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
   if (!directory.Ok()) {
     return std::nullopt;
   }
-  return FormatDosPath((*directory)->place);
+  return FormatDosPath((*directory)->open.place);
 }
 
 std::optional<Text> PosixFileServices::ResolveDirectory(const Text& path) {
@@ -294,11 +343,11 @@ std::optional<Text> PosixFileServices::ResolveDirectory(const Text& path) {
   if (!absolute.Ok()) {
     return std::nullopt;
   }
-  const Result<const OpenDirectory*> directory = Directory(*absolute);
+  const Result<KeptDirectory*> directory = Directory(*absolute);
   if (!directory.Ok()) {
     return std::nullopt;
   }
-  return FormatDosPath((*directory)->place);
+  return FormatDosPath((*directory)->open.place);
 }
 
 std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Text& directory) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <map>
 #include <optional>
 #include <utility>
@@ -73,17 +73,33 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] Result<AbsolutePath> AbsoluteDirectory(const Text& path) const;
   [[nodiscard]] Result<NamedPath> SplitName(const Text& path) const;
 
-  // The open directory at `path`, opened once and kept until the next listing
-  // starts, so the moves of one root do not walk the path again for each file.
-  [[nodiscard]] Result<const OpenDirectory*> Directory(const AbsolutePath& path);
-  void CloseDirectories();
+  // A directory opened since the last look from the window, by the path as
+  // written, with the key of its names once they were read.
+  struct KeptDirectory {
+    AbsolutePath written;
+    OpenDirectory open;
+    std::optional<DirectoryCache::Key> key;
+  };
 
-  // An open directory together with its cached names.
+  // The open directory at `path`. A run keeps open what it opens, and opens
+  // a directory from the nearest one open above it, so no listing or move
+  // walks down from the drive's root again, however often the directories
+  // above change.
+  [[nodiscard]] Result<KeptDirectory*> Directory(const AbsolutePath& path);
+  void CloseDirectories();
+  // Closes the least recently used directories beyond a few dozen; called
+  // between steps, never while a step holds one.
+  void KeepFewDirectories();
+
+  // An open directory together with its cached names: looked at on disk
+  // first, or as last read or written, for a step that learns of a change
+  // by another program from the call itself.
   struct ReadDirectory {
     const OpenDirectory* directory = nullptr;
     DirectoryNames* names = nullptr;
   };
-  [[nodiscard]] Result<ReadDirectory> DirectoryWithNames(const AbsolutePath& path);
+  enum class Look { AtDisk, AsKnown };
+  [[nodiscard]] Result<ReadDirectory> DirectoryWithNames(const AbsolutePath& path, Look look);
 
   // The visible names of `path` of one kind that pass `wanted`, in the
   // listing order, served from the names that begin with `lower_prefix`.
@@ -97,9 +113,9 @@ class PosixFileServices : public DriveServices {
   DirectoryCache cache_;
   char32_t current_drive_ = 0;
   std::map<char32_t, std::vector<Text>> current_directories_;
-  // By the path as written; a deque, so a directory stays put while others
-  // are opened.
-  std::deque<std::pair<AbsolutePath, OpenDirectory>> open_directories_;
+  // The most recently used first; a list, so a directory stays put while
+  // others are opened.
+  std::list<KeptDirectory> open_directories_;
   std::vector<Text> listing_;
   size_t listing_next_ = 0;
 };

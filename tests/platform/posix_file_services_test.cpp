@@ -160,6 +160,37 @@ TEST_F(PosixLayer, ARunReadsEachDirectoryOnceHoweverManyFilesItMoves) {
   EXPECT_LE(calls_.Seen(Call::ReadDirectory), kRoots + 2);
 }
 
+// Other programs change the folders above the chosen one all the time (on
+// the desktop C: is "/"); a run must not read them again for each root.
+TEST_F(PosixLayer, ARunReadsNoFolderAboveItsOwnAgainHoweverOftenTheyChange) {
+  constexpr int kRoots = 10;
+  constexpr int kFilesPerRoot = 10;
+  constexpr int kMoves = kRoots * kFilesPerRoot;
+  for (int root = 0; root < kRoots; ++root) {
+    for (int file = 1; file <= kFilesPerRoot; ++file) {
+      Plant(U"C:\\home\\pics",
+            "root" + std::string(1, static_cast<char>('a' + root)) + std::to_string(file) + ".jpg",
+            "x");
+    }
+  }
+  for (int move = 0; move < kMoves; ++move) {
+    calls_.Before(Call::RenameAt2, [this, move] {
+      ASSERT_TRUE(WriteHostFile(Host(U"C:\\") + "/changed" + std::to_string(move), "x"));
+      ASSERT_TRUE(WriteHostFile(Host(U"C:\\home") + "/changed" + std::to_string(move), "x"));
+    });
+  }
+  RootList roots;
+  const Text moves =
+      OrganizeRun(fs_, roots, {U"c:", U"C:\\home\\pics", U"2", true, false}, [](const Text&) {});
+  EXPECT_EQ(Text::npos, moves.find(U"not moved"));
+  EXPECT_EQ(size_t{kFilesPerRoot}, HostEntries(Host(U"C:\\home\\pics\\Roota")).size());
+  // The two folders above and the chosen one once, and each new sub-directory.
+  EXPECT_LE(calls_.Seen(Call::ReadDirectory), kRoots + 3);
+  // A move takes one directory's stamp, of the one listed again, and looks
+  // at none.
+  EXPECT_LE(calls_.Seen(Call::Fstat), 2 * kMoves);
+}
+
 TEST_F(PosixLayer, MoveAcrossFileSystemsKeepsContentTimesAndPermissions) {
   if (!SecondFileSystem()) GTEST_SKIP() << "no second file system on this machine";
   std::string content(600 * 1024 + 7, '\0');
