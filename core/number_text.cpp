@@ -16,9 +16,24 @@ bool ReadsAsNumber(const Text& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
+namespace {
+
+// The first character after the blanks that may open a number.
+Text::const_iterator SkipBlanks(const Text& text) {
+  return std::find_if(text.begin(), text.end(), [](char32_t c) { return c != U' ' && c != U'\t'; });
+}
+
+}  // namespace
+
+bool BeginsWithNumber(const Text& text) {
+  auto at = SkipBlanks(text);
+  if (at != text.end() && (*at == U'-' || *at == U'+')) ++at;
+  if (at != text.end() && *at == U'.') ++at;
+  return at != text.end() && IsDigit(*at);
+}
+
 double LeadingValue(const Text& text) {
-  auto at =
-      std::find_if(text.begin(), text.end(), [](char32_t c) { return c != U' ' && c != U'\t'; });
+  auto at = SkipBlanks(text);
   bool negative = false;
   if (at != text.end() && (*at == U'-' || *at == U'+')) {
     negative = *at == U'-';

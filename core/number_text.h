@@ -23,6 +23,11 @@ namespace quillmoor {
 ///   "+5" => 5  ".5" => 0.5  "5." => 5   "1.2.3" => 1.2   "abc" => 0   "" => 0
 [[nodiscard]] double LeadingValue(const Text& text);
 
+/// Whether the text begins with a number that LeadingValue reads, so that a
+/// value of 0 is a typed zero and not a text that holds no number.
+///   "0" => true   " -.5x" => true   "abc" => false   "" => false   "-" => false   "." => false
+[[nodiscard]] bool BeginsWithNumber(const Text& text);
+
 /// The number in decimal. Whole values are plain digits with a minus sign
 /// when negative; others are written with a decimal point and as few decimals
 /// as LeadingValue needs to read back the same value, never an exponent.

@@ -75,6 +75,27 @@ TEST(LeadingValue, ReadsTheNumberTheTextBeginsWith) {
   }
 }
 
+TEST(BeginsWithNumber, TellsATypedZeroFromATextWithoutANumber) {
+  const struct {
+    Text text;
+    bool begins;
+  } kCases[] = {
+      {U"0", true},    {U"00", true},   {U" \t0", true}, {U"-0", true},   {U"+.0", true},
+      {U"0abc", true}, {U"5.", true},   {U".5", true},   {U"-.5x", true}, {U"", false},
+      {U"abc", false}, {U" ", false},   {U"-", false},   {U"+", false},   {U".", false},
+      {U"-.", false},  {U"+-5", false}, {U"..5", false}, {U"x5", false},  {U"１", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(ToHostBytes(c.text));
+    EXPECT_EQ(c.begins, BeginsWithNumber(c.text));
+    // A text that holds no number is exactly one that LeadingValue reads as 0
+    // without having read any digit.
+    if (!c.begins) {
+      EXPECT_EQ(0, LeadingValue(c.text));
+    }
+  }
+}
+
 TEST(NumberText, WritesWholeValuesAsDigitsAndOthersWithAPoint) {
   const struct {
     double number;
