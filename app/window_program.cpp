@@ -1,0 +1,83 @@
+// The window with its real collaborators: the drives of this machine, the
+// user's settings and modal message boxes.
+#include <QApplication>
+#include <QLoggingCategory>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/programs.h"
+#include "cli/folder_argument.h"
+#include "platform/posix_file_services.h"
+#include "settings/qsettings_store.h"
+#include "ui/main_window.h"
+#include "ui/qt_desktop.h"
+#include "ui/qt_message_box.h"
+#include "ui/qt_text.h"
+
+namespace quillmoor {
+
+namespace {
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// Set while the platform plugin starts: the first trouble it met, which names
+// the cause ("could not connect to display :1"); what follows are its effects.
+std::string platform_trouble;
+QtMessageHandler handler_before = nullptr;
+
+// Qt ends the process with abort() when no platform plugin can start; the
+// user gets one line naming the cause and the status of a usage error.
+void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const std::string category = context.category != nullptr ? context.category : "";
+  if (type == QtFatalMsg) {
+    const std::string cause = platform_trouble.empty()
+                                  ? "the display's platform plugin could not start"
+                                  : platform_trouble;
+    std::fprintf(stderr, "quillmoor: cannot open the window: %s\n", cause.c_str());
+    std::_Exit(2);
+  }
+  if (category.rfind("qt.qpa", 0) == 0 && type >= QtWarningMsg) {
+    if (platform_trouble.empty()) platform_trouble = text.toStdString();
+    return;
+  }
+  if (handler_before != nullptr) handler_before(type, context, text);
+}
+
+// The folder as a drive path, which the window opens byte for byte; empty,
+// for the usual start-up, when there is none or it cannot be opened.
+QString StartFolder(const std::optional<std::string>& folder, DriveServices& files) {
+  if (!folder) return {};
+  const FolderPlace place = PlaceOfFolder(*folder, files);
+  return place.directory ? toQString(*place.directory) : QString();
+}
+
+}  // namespace
+
+int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) {
+  // A platform named in the environment (offscreen, say) needs no display.
+  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr,
+                 "quillmoor: cannot open the window: no display (neither DISPLAY nor "
+                 "WAYLAND_DISPLAY is set); for a run without one see quillmoor --help\n");
+    return 2;
+  }
+  handler_before = qInstallMessageHandler(WatchPlatformStart);
+  QApplication application(argc, argv);
+  qInstallMessageHandler(handler_before);
+  if (!platform_trouble.empty()) std::fprintf(stderr, "%s\n", platform_trouble.c_str());
+
+  PosixFileServices files;  // drives from the mount table
+  QSettingsStore settings;
+  QtMessageBox messages;
+  QtDesktop desktop;
+  MainWindow window(files, settings, messages, desktop);
+  window.load(StartFolder(folder, files));  // may show its message first
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,69 @@
+#include "cli/organize_command.h"
+
+#include "cli/folder_argument.h"
+#include "cli/move_list_output.h"
+#include "cli/stoppable_file_services.h"
+#include "core/dos_path.h"
+#include "core/host_text.h"
+#include "core/number_text.h"
+#include "core/organize_run.h"
+
+namespace quillmoor {
+
+namespace {
+
+CommandResult Refused(const std::string& line) {
+  return CommandResult{kExitUsage, {}, "quillmoor: " + line + "\n"};
+}
+
+// The drive as the drive list names it, the way the window passes it.
+Text DriveTextOf(DriveServices& files, const Text& directory) {
+  for (const Text& drive : files.DriveTexts()) {
+    if (DriveLetterOf(drive) == DriveLetterOf(directory)) return drive;
+  }
+  return directory.substr(0, 2);
+}
+
+}  // namespace
+
+CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& files,
+                                 const std::function<bool()>& stop_requested) {
+  const FolderPlace place = PlaceOfFolder(command.directory, files);
+  if (!place.directory) return Refused(command.directory + ": " + place.problem);
+  const Text& directory = *place.directory;
+  // The run itself reads an unreadable directory as an empty one; here it is
+  // a directory that cannot be organized.
+  if (files.StartListing(JoinDosPath(directory, U"*.*")) != FsStatus::Ok) {
+    return Refused(command.directory + ": cannot be read");
+  }
+
+  CommandResult result;
+  const Text minimum = FromHostBytes(command.minimum);
+  if (!BeginsWithNumber(minimum)) {
+    result.err += "quillmoor: warning: the minimum '" + command.minimum +
+                  "' is no number and reads as 0, so every root gets a folder\n";
+  }
+
+  StoppableFileServices stoppable(files, stop_requested);
+  RootList roots;
+  const MessageSink say = [&result](const Text& message) {
+    result.err += "quillmoor: " + ToHostBytes(message) + "\n";
+  };
+  const Text move_list = OrganizeRun(stoppable, roots,
+                                     RunChoices{DriveTextOf(files, directory), directory, minimum,
+                                                command.upper_case, command.just_testing},
+                                     say);
+
+  result.out = HostLines(move_list);
+  const MoveCounts counts = CountMoves(move_list);
+  result.err += Summary(counts, command.just_testing) + "\n";
+  if (stoppable.stopped() || stop_requested()) {
+    result.err += "quillmoor: interrupted; the files not listed were left where they were\n";
+    result.status = kExitInterrupted;
+  } else if (counts.not_moved > 0) {
+    result.status = kExitNotAllMoved;
+  }
+  return result;
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,125 @@
+// SIGINT and SIGTERM during a run of the built program: it stops between two
+// moves, prints what moved, and every file is there exactly once.
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/program_fixture.h"
+
+namespace quillmoor {
+
+namespace {
+
+constexpr int kFiles = 3000;
+constexpr int kRoots = 300;
+
+// A root of letters only, so that no root is a member of another.
+std::string RootName(int n) {
+  std::string root = "pic";
+  for (int i = 0; i < 3; ++i, n /= 26) root += static_cast<char>('a' + n % 26);
+  return root;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+class InterruptedProgramTest : public ProgramTest {
+ protected:
+  void MakeTree() const {
+    std::vector<std::string> names;
+    for (int n = 0; n < kFiles; ++n) {
+      names.push_back(RootName(n % kRoots) + std::to_string(n / kRoots + 1) + ".jpg");
+    }
+    AddFiles(names);
+  }
+
+  // Waits until the run has made its first sub-directory, so that the signal
+  // falls among the moves; false when the run never got there.
+  [[nodiscard]] bool RunHasBegun() const {
+    for (int waited = 0; waited < 20'000; ++waited) {
+      for (const auto& entry : std::filesystem::directory_iterator(Inbox())) {
+        if (entry.is_directory()) return true;
+      }
+      ::usleep(500);
+    }
+    return false;
+  }
+
+  // Checks that every file of the tree is there exactly once, and that the
+  // lines printed name exactly the files that moved.
+  void ExpectEveryFileOnceAndEveryLineMoved(const std::string& out) const {
+    std::map<std::string, int> seen;
+    std::vector<std::string> moved;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Inbox())) {
+      if (entry.is_directory()) continue;
+      ++seen[Lower(entry.path().filename().string())];
+      const std::string folder = entry.path().parent_path().filename().string();
+      if (entry.path().parent_path() != Inbox())
+        moved.push_back(folder + "/" + entry.path().filename().string());
+    }
+    ASSERT_EQ(static_cast<size_t>(kFiles), seen.size());
+    for (const auto& [name, count] : seen) EXPECT_EQ(1, count) << name;
+
+    std::vector<std::string> listed;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t arrow = line.find("--> ");
+      ASSERT_NE(std::string::npos, arrow) << line;
+      ASSERT_EQ(std::string::npos, line.find("(not moved")) << line;
+      listed.push_back(line.substr(line.rfind('\\') + 1) + "/" + line.substr(0, arrow));
+    }
+    std::sort(moved.begin(), moved.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(moved, listed);
+  }
+};
+
+TEST_F(InterruptedProgramTest, ASignalAtAnyMomentStopsBetweenTwoMoves) {
+  const struct {
+    int signal;
+    int delay_microseconds;  // after the first sub-directory appeared; -1: at once
+  } kMoments[] = {
+      {SIGINT, -1},     {SIGINT, 0},      {SIGINT, 300},    {SIGINT, 1'000},   {SIGINT, 3'000},
+      {SIGINT, 10'000}, {SIGINT, 30'000}, {SIGTERM, 2'000}, {SIGTERM, 20'000},
+  };
+  int stopped_among_the_moves = 0;
+  for (const auto& moment : kMoments) {
+    SCOPED_TRACE(std::to_string(moment.signal) + " after " +
+                 std::to_string(moment.delay_microseconds) + " us");
+    std::filesystem::remove_all(Inbox());
+    std::filesystem::create_directories(Inbox());
+    MakeTree();
+    RunningProgram run({"--organize", Inbox(), "--min", "2"}, Isolated(), folder_.Path());
+    ASSERT_TRUE(run.Started());
+    if (moment.delay_microseconds >= 0) {
+      ASSERT_TRUE(RunHasBegun());
+      ::usleep(static_cast<useconds_t>(moment.delay_microseconds));
+    }
+    run.Signal(moment.signal);
+    const ProgramResult result = run.Finish();
+    // A run that ended before the signal came is a complete run.
+    if (result.status == 0) {
+      EXPECT_EQ(static_cast<size_t>(kFiles),
+                static_cast<size_t>(std::count(result.out.begin(), result.out.end(), '\n')));
+    } else {
+      EXPECT_EQ(130, result.status) << result.err;
+    }
+    if (result.status == 130 && !result.out.empty()) ++stopped_among_the_moves;
+    ExpectEveryFileOnceAndEveryLineMoved(result.out);
+  }
+  // The moments are chosen so that some signals fall among the moves.
+  EXPECT_GT(stopped_among_the_moves, 0);
+}
+
+}  // namespace
+
+}  // namespace quillmoor
