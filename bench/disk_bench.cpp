@@ -7,6 +7,7 @@
 // The drive's root, the folder above the pictures, holds 20,000 other files.
 // A further real run has another process change that folder every
 // millisecond meanwhile: the run must not read it again for each listing.
+// Another keeps the record that Undo needs, as the window's GO does.
 //
 // Each measurement runs in a process of its own, so its peak memory is its
 // own. The cases take turns within each round, each on a fresh tree, and the
@@ -37,8 +38,10 @@
 
 #include "bench/measure_in_child.h"
 #include "bench/picture_tree.h"
+#include "core/go_recorder.h"
 #include "core/organize_run.h"
 #include "platform/posix_file_services.h"
+#include "platform/posix_record_folder.h"
 
 namespace quillmoor {
 
@@ -52,6 +55,18 @@ bool RunThroughLayer(const std::string& drive_folder, bool just_testing) {
   const Text moves =
       OrganizeRun(files, roots, {U"q:", U"Q:\\PICS", U"2", true, just_testing}, nullptr);
   return !moves.empty() && moves.find(U"not moved") == Text::npos;
+}
+
+// A real run as the window makes it, keeping its record in `state_folder`.
+bool RecordedRunThroughLayer(const std::string& drive_folder, const std::string& state_folder) {
+  PosixFileServices files(DrivesFromFolders({{U'Q', drive_folder}}));
+  PosixRecordFolder folder(state_folder);
+  GoRecorder recorder(folder, files.HostFolderOf(U"Q:\\PICS"), "2026-12-22T08:00:00Z");
+  RootList roots;
+  const RunOutcome outcome =
+      OrganizeRun(files, roots, {U"q:", U"Q:\\PICS", U"2", true, false}, nullptr, recorder);
+  recorder.Finish();
+  return outcome.counts.moved > 0 && outcome.counts.not_moved == 0 && !recorder.CannotUndo();
 }
 
 // The least a testing run must ask of the system: one reading of the
@@ -156,11 +171,13 @@ int main(int argc, char** argv) {
     const int roots = std::min(root_count, files);
     const std::string quiet_drive = work + "/quiet";
     const std::string changing_drive = work + "/changing";
+    const std::string recorded_drive = work + "/recorded";
     const std::string bare_tree = work + "/bare/PICS";
     std::map<std::string, Rounds> rounds;
     for (int round = 0; round < round_count; ++round) {
       if (!MakeLayerDrive(quiet_drive, files, roots) ||
           !MakeLayerDrive(changing_drive, files, roots) ||
+          !MakeLayerDrive(recorded_drive, files, roots) ||
           !MakePictureTree(bare_tree, files, roots)) {
         std::fprintf(stderr, "could not make the trees in %s\n", work.c_str());
         std::filesystem::remove_all(work);
@@ -168,6 +185,8 @@ int main(int argc, char** argv) {
       }
       rounds["testing"].Add(Settled([&] { return RunThroughLayer(quiet_drive, true); }));
       rounds["real"].Add(Settled([&] { return RunThroughLayer(quiet_drive, false); }));
+      rounds["real, recorded"].Add(
+          Settled([&] { return RecordedRunThroughLayer(recorded_drive, work + "/state"); }));
       {
         const FolderChanger changer(changing_drive);
         rounds["real, changing"].Add(
@@ -176,11 +195,12 @@ int main(int argc, char** argv) {
       rounds["bare readdir"].Add(Settled([&] { return BareReaddir(bare_tree, files); }));
       rounds["bare calls"].Add(
           Settled([&] { return BareMkdirAndRename(bare_tree, files, roots); }));
-      for (const char* tree : {"/quiet", "/changing", "/bare"}) {
+      for (const char* tree : {"/quiet", "/changing", "/recorded", "/bare"}) {
         std::filesystem::remove_all(work + tree);
       }
     }
-    for (const char* name : {"testing", "real", "real, changing", "bare readdir", "bare calls"}) {
+    for (const char* name :
+         {"testing", "real", "real, recorded", "real, changing", "bare readdir", "bare calls"}) {
       PrintFigure(name, files, roots, rounds[name]);
       seconds[size][name] = rounds[name].MedianSeconds();
     }
@@ -190,6 +210,7 @@ int main(int argc, char** argv) {
     PrintRatio("real / (bare calls + bare readdir)", s["real"], s["bare calls"] + s["bare readdir"],
                "<= 2 at 1M");
     PrintRatio("real, changing parent / real", s["real, changing"], s["real"], "<= 1.2");
+    PrintRatio("real, recorded / real", s["real, recorded"], s["real"], "<= 1.1 at 100k");
   }
   std::printf("10x the files:\n");
   for (const char* name : {"testing", "real"}) {

@@ -37,4 +37,8 @@ FsStatus StoppableFileServices::Move(const Text& from, const Text& to) {
   return files_.Move(from, to);
 }
 
+FsStatus StoppableFileServices::RemoveDirectory(const Text& path) {
+  return files_.RemoveDirectory(path);
+}
+
 }  // namespace quillmoor

@@ -20,6 +20,7 @@ class StoppableFileServices : public FileServices {
   [[nodiscard]] std::optional<Text> NextName() override;
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
   [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override;
+  [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
 
   /// Whether a stop was asked for and has taken effect.
   [[nodiscard]] bool stopped() const { return stopped_; }

@@ -43,6 +43,16 @@ class DriveServices : public FileServices {
   [[nodiscard]] virtual std::optional<std::vector<Text>> ListMatchingFiles(
       const Text& directory, const Text& patterns) = 0;
 
+  /// The host folder of the existing directory `directory`, with its names
+  /// as they stand on disk ("C:\PICS" => "/PICS"); nullopt when there is no
+  /// such directory.
+  [[nodiscard]] virtual std::optional<Text> HostFolderOf(const Text& directory) = 0;
+
+  /// The directory that a host folder is on the drives, in display form,
+  /// whether or not it exists; nullopt when no drive holds it or a name on
+  /// its way cannot exist on a lettered drive.
+  [[nodiscard]] virtual std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) = 0;
+
   /// The folder that holds the program's executable, in display form.
   [[nodiscard]] virtual std::optional<Text> ProgramFolder() = 0;
 

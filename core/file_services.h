@@ -19,6 +19,7 @@ enum class FsStatus {
   Ambiguous,    // several entries match ignoring case and none exactly
   BadName,      // a name that cannot exist on a lettered drive
   NameTooLong,  // a name longer than the drive's file system allows
+  NotEmpty,     // a directory to remove holds an entry
   Failed,       // any other failure of the host
 };
 
@@ -67,6 +68,11 @@ class FileServices {
   /// source is missing and with NoTargetDirectory when the target's directory
   /// is missing or is no directory.
   [[nodiscard]] virtual FsStatus Move(const Text& from, const Text& to) = 0;
+
+  /// Removes the directory `path` when it is empty, hidden entries counted:
+  /// NotEmpty when it holds anything, NotFound when no directory has that
+  /// name (a file of that name stays).
+  [[nodiscard]] virtual FsStatus RemoveDirectory(const Text& path) = 0;
 };
 
 }  // namespace quillmoor

@@ -6,29 +6,12 @@
 #include "core/letter_case.h"
 #include "core/name_rules.h"
 #include "core/number_text.h"
+#include "core/status_words.h"
 #include "core/wildcard.h"
 
 namespace quillmoor {
 
 namespace {
-
-// Plain words for a move that did not happen, shown in the move list.
-Text WhyNotMoved(FsStatus status) {
-  switch (status) {
-    case FsStatus::AlreadyExists: return U"a file of that name is already there";
-    case FsStatus::NoPermission: return U"no permission";
-    case FsStatus::DiskFull: return U"the disk is full";
-    case FsStatus::NotFound: return U"the file is gone";
-    case FsStatus::NoTargetDirectory: return U"its folder is missing";
-    case FsStatus::NotReady: return U"the drive is not ready";
-    case FsStatus::Ambiguous: return U"several files have that name in other letter cases";
-    case FsStatus::BadName: return U"the name is not allowed";
-    case FsStatus::NameTooLong: return U"the name is too long for the drive";
-    case FsStatus::Ok:
-    case FsStatus::Failed: break;
-  }
-  return U"the move failed";
-}
 
 // Tallies the root of every numbered file name of the directory; keeps the
 // names listed in `listed` when it is given.
@@ -87,7 +70,10 @@ class Gathering {
     // A directory that cannot be made, or exists already, is no reason to
     // stop: each move says for itself whether its file got there.
     FsStatus made = FsStatus::Ok;
-    if (!choices_.just_testing) made = files_.MakeDirectory(sub_directory);
+    if (!choices_.just_testing) {
+      if (observer_ != nullptr) observer_->MakingDirectory(position);
+      made = files_.MakeDirectory(sub_directory);
+    }
     if (!choices_.just_testing && made == FsStatus::Ok && observer_ != nullptr) {
       observer_->MadeDirectory(position);
     }
@@ -111,7 +97,7 @@ class Gathering {
         if (moved == FsStatus::NoTargetDirectory && made_failed) moved = made;
         if (observer_ != nullptr) observer_->Moved(move, moved);
         if (moved != FsStatus::Ok) {
-          line += U" (not moved: " + WhyNotMoved(moved) + U")";
+          line += U" (not moved: " + StatusInWords(moved) + U")";
           arrived = false;
         }
       }

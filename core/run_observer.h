@@ -18,7 +18,9 @@ class RunObserver {
   /// moved.
   virtual void Planned(const RunPlan& plan) = 0;
 
-  /// The run made the plan's sub-directory at that position.
+  /// The run is about to make the plan's sub-directory at that position,
+  /// and then made it.
+  virtual void MakingDirectory(std::size_t sub_directory) = 0;
   virtual void MadeDirectory(std::size_t sub_directory) = 0;
 
   /// Just before a move the plan lacks (the directory changed meanwhile, or

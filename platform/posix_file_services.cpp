@@ -1,6 +1,9 @@
 #include "platform/posix_file_services.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <span>
 
 #include "core/host_text.h"
@@ -308,6 +311,42 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   return moved.Status();
 }
 
+FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
+  // The directory may be held open from an earlier step; it is looked at
+  // afresh.
+  CloseDirectories();
+  const Result<NamedPath> split = SplitName(path);
+  if (!split.Ok()) {
+    return split.Status();
+  }
+  const Result<ReadDirectory> parent = DirectoryWithNames(split->directory, Look::AtDisk);
+  if (!parent.Ok()) {
+    return parent.Status();
+  }
+  const ListingKey key = ListingKeyOf(split->name);
+  const Result<DirectoryNames::Entry> entry = parent->names->Find(key);
+  if (!entry.Ok()) {
+    return entry.Status();
+  }
+  if (entry->kind != EntryKind::Directory) {
+    return FsStatus::NotFound;  // a file or a link of that name stays
+  }
+  const ListingKey on_disk = ListingKeyOf(*entry->name);
+  const int parent_fd = parent->directory->fd.Get();
+  // The host removes only an empty directory, so whatever appeared in it
+  // meanwhile keeps it.
+  const Result<> removed =
+      calls_.UnlinkAt(parent_fd, ToHostBytes(on_disk.second).c_str(), AT_REMOVEDIR);
+  if (!removed.Ok()) {
+    cache_.Forget(parent_fd);
+    return removed.Error() == ENOTEMPTY || removed.Error() == EEXIST ? FsStatus::NotEmpty
+                                                                     : removed.Status();
+  }
+  parent->names->Remove(on_disk);
+  cache_.Restamp(parent_fd);
+  return FsStatus::Ok;
+}
+
 std::vector<Text> PosixFileServices::DriveTexts() {
   std::vector<Text> texts;
   for (const DriveRoot& drive : drives_) {
@@ -348,6 +387,28 @@ std::optional<Text> PosixFileServices::ResolveDirectory(const Text& path) {
     return std::nullopt;
   }
   return FormatDosPath((*directory)->open.place);
+}
+
+std::optional<Text> PosixFileServices::HostFolderOf(const Text& directory) {
+  CloseDirectories();
+  const Result<AbsolutePath> absolute = AbsoluteDirectory(directory);
+  if (!absolute.Ok()) {
+    return std::nullopt;
+  }
+  const Result<KeptDirectory*> open = Directory(*absolute);
+  if (!open.Ok()) {
+    return std::nullopt;
+  }
+  const AbsolutePath& place = (*open)->open.place;
+  return FromHostBytes(HostPathOf(*DriveOf(place.drive), place.components));
+}
+
+std::optional<Text> PosixFileServices::DirectoryOfHostFolder(const Text& host_folder) {
+  const std::optional<DrivePlace> place = PlaceOfHostPath(ToHostBytes(host_folder), drives_);
+  if (!place) {
+    return std::nullopt;
+  }
+  return FormatDosPath(AbsolutePath{place->drive, place->components});
 }
 
 std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Text& directory) {

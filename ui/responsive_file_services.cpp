@@ -47,4 +47,8 @@ FsStatus ResponsiveFileServices::Move(const Text& from, const Text& to) {
   return passedOn(files_.Move(from, to));
 }
 
+FsStatus ResponsiveFileServices::RemoveDirectory(const Text& path) {
+  return passedOn(files_.RemoveDirectory(path));
+}
+
 }  // namespace quillmoor

@@ -20,6 +20,7 @@ class ResponsiveFileServices : public FileServices {
   [[nodiscard]] std::optional<Text> NextName() override;
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
   [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override;
+  [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
 
  private:
   template <class Result>

@@ -66,6 +66,7 @@ class RecordingObserver : public RunObserver {
     plan_ = plan;
     events_.push_back("plan");
   }
+  void MakingDirectory(std::size_t) override {}
   void MadeDirectory(std::size_t sub_directory) override {
     events_.push_back("made " + std::to_string(sub_directory));
   }

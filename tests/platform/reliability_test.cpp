@@ -13,9 +13,12 @@
 #include <map>
 #include <thread>
 
+#include "core/go_recorder.h"
 #include "core/organize_run.h"
+#include "core/undo_go.h"
 #include "platform/interrupted_moves.h"
 #include "platform/posix_file_services.h"
+#include "platform/posix_record_folder.h"
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
 
@@ -437,6 +440,91 @@ TEST(HostileNames, NothingIsLostAndNothingIsWrittenOutsideTheChosenDirectory) {
   EXPECT_NE(Text::npos,
             moves.find(U"Beach01.jpg--> C:\\pics\\Beach (not moved: a file of that name is "
                        U"already there)"));
+}
+
+}  // namespace
+
+}  // namespace quillmoor
+
+namespace quillmoor {
+
+namespace {
+
+// Every original file is back in `folder` under its old name, letter case
+// included, with its bytes, and nothing else is there: no sub-directory the
+// GO made is left.
+void ExpectEveryFileBack(const std::map<std::string, std::string>& originals,
+                         const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& [content, name] : originals) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, HostEntries(folder));
+  for (const auto& [content, name] : originals) {
+    EXPECT_EQ(content, ReadHostFile(folder + "/" + name).value_or("missing")) << name;
+  }
+}
+
+// A GO with its record, as the window runs it.
+void RecordedGo(SystemCalls& calls, const TemporaryDrives& drives, const std::string& state,
+                const Text& directory) {
+  PosixFileServices fs(drives.Table(), calls);
+  PosixRecordFolder folder(state, calls);
+  GoRecorder recorder(folder, fs.HostFolderOf(directory), "2026-12-22T08:00:00Z");
+  RootList roots;
+  (void)OrganizeRun(
+      fs, roots, {directory.substr(0, 2), directory, U"2", true, false}, [](const Text&) {},
+      recorder);
+  recorder.Finish();
+}
+
+// An Undo in a process of its own: the program started again.
+void UndoAfterRestart(SystemCalls& calls, const TemporaryDrives& drives, const std::string& state) {
+  PosixFileServices fs(drives.Table(), calls);
+  PosixRecordFolder folder(state, calls);
+  (void)UndoLastGo(
+      fs, folder, [](const Text& warning) { ADD_FAILURE() << ToHostBytes(warning); }, nullptr);
+}
+
+TEST(Killed, AGoKilledAnywhereIsUndoneAfterARestartOnEitherDrive) {
+  for (const Text directory : {U"C:\\pics", U"D:\\pics"}) {
+    SCOPED_TRACE(ToHostBytes(directory));
+    TemporaryDrives drives;
+    TemporaryFolder home;
+    const std::string state = home.Path() + "/state/Quillmoor";
+    const std::string chosen = drives.HostPath(directory);
+    std::map<std::string, std::string> originals;
+    const auto seed = [&] {
+      std::filesystem::remove_all(state);
+      originals = SeedNumberedFiles(chosen, 30, 10);
+      return originals;
+    };
+    const auto go = [&](SystemCalls& calls) { RecordedGo(calls, drives, state, directory); };
+    const auto undo = [&] {
+      UndoAfterRestart(HostSystemCalls(), drives, state);
+      ExpectEveryFileBack(originals, chosen);
+    };
+    KillAtManyMoments(seed, go, undo, {chosen});
+  }
+}
+
+TEST(Killed, AnUndoKilledAnywhereIsFinishedByTheNextUndo) {
+  TemporaryDrives drives;
+  TemporaryFolder home;
+  const std::string state = home.Path() + "/state/Quillmoor";
+  const std::string chosen = drives.HostPath(U"C:\\pics");
+  std::map<std::string, std::string> originals;
+  const auto seed = [&] {
+    std::filesystem::remove_all(state);
+    originals = SeedNumberedFiles(chosen, 30, 10);
+    RecordedGo(HostSystemCalls(), drives, state, U"C:\\pics");
+    return originals;
+  };
+  const auto undo = [&](SystemCalls& calls) { UndoAfterRestart(calls, drives, state); };
+  const auto next_undo = [&] {
+    UndoAfterRestart(HostSystemCalls(), drives, state);
+    ExpectEveryFileBack(originals, chosen);
+  };
+  KillAtManyMoments(seed, undo, next_undo, {chosen});
 }
 
 }  // namespace

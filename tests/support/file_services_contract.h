@@ -358,6 +358,30 @@ TYPED_TEST_P(FileServicesContract, MakeDirectoryRefusesANameTakenInAnyCase) {
   EXPECT_TRUE(this->world_.Exists(U"C:\\pics\\Dog"));
 }
 
+TYPED_TEST_P(FileServicesContract, RemoveDirectoryTakesOnlyAnEmptyDirectory) {
+  this->world_.AddDirectory(U"C:\\pics\\Empty");
+  this->world_.AddFile(U"C:\\pics\\Full", U"a.jpg", "a");
+  this->world_.AddFile(U"C:\\pics\\Hidden", U".keep", "k");
+  this->world_.AddDirectory(U"C:\\pics\\Nested\\inner");
+  this->world_.AddFile(U"C:\\pics", U"plain", "p");
+  const struct {
+    Text path;
+    FsStatus status;
+  } kCases[] = {
+      {U"C:\\pics\\EMPTY", FsStatus::Ok},        {U"C:\\pics\\Full", FsStatus::NotEmpty},
+      {U"C:\\pics\\Hidden", FsStatus::NotEmpty}, {U"C:\\pics\\Nested", FsStatus::NotEmpty},
+      {U"C:\\pics\\plain", FsStatus::NotFound},  {U"C:\\pics\\missing", FsStatus::NotFound},
+      {U"C:\\nothere\\x", FsStatus::NotFound},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(this->Shown(c.path));
+    EXPECT_EQ(c.status, this->Fs().RemoveDirectory(c.path));
+  }
+  EXPECT_EQ((std::vector<Text>{U"Full", U"Hidden", U"Nested", U"plain"}),
+            this->SortedEntries(U"C:\\pics"));
+  EXPECT_EQ(std::optional<std::string>("a"), this->world_.Content(U"C:\\pics\\Full\\a.jpg"));
+}
+
 TYPED_TEST_P(FileServicesContract, MoveCarriesTheWholeFileAndLeavesNothingBehind) {
   const std::string content("JPEG\0\xFF\x01 bytes\r\n", 15);
   const FileStamp stamp{1000000000, 0640};
@@ -533,13 +557,14 @@ TYPED_TEST_P(FileServicesContract, MatchingFilesFollowASemicolonPatternList) {
 
 REGISTER_TYPED_TEST_SUITE_P(
     FileServicesContract, DriveIsChosenByTheLetterThatBeginsTheText,
-    DriveThatIsNotReadyFailsEveryOperation, EachDriveKeepsItsOwnCurrentDirectory,
-    PathsResolveInEveryLetteredForm, DirectoriesAreMadeWherePathsPoint,
-    ListingGivesPlainVisibleFilesInListingOrder, NamesThatCannotExistOnALetteredDriveAreNeverListed,
-    WildcardsMatchWithLetterCaseIgnored, ListingIsASnapshotTakenAtItsStart,
-    StartingAListingAbandonsTheOneBefore, MakeDirectoryRefusesANameTakenInAnyCase,
-    MoveCarriesTheWholeFileAndLeavesNothingBehind, MoveFindsSourceAndTargetIgnoringCase,
-    MoveNeverReplaces, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
+    RemoveDirectoryTakesOnlyAnEmptyDirectory, DriveThatIsNotReadyFailsEveryOperation,
+    EachDriveKeepsItsOwnCurrentDirectory, PathsResolveInEveryLetteredForm,
+    DirectoriesAreMadeWherePathsPoint, ListingGivesPlainVisibleFilesInListingOrder,
+    NamesThatCannotExistOnALetteredDriveAreNeverListed, WildcardsMatchWithLetterCaseIgnored,
+    ListingIsASnapshotTakenAtItsStart, StartingAListingAbandonsTheOneBefore,
+    MakeDirectoryRefusesANameTakenInAnyCase, MoveCarriesTheWholeFileAndLeavesNothingBehind,
+    MoveFindsSourceAndTargetIgnoringCase, MoveNeverReplaces,
+    MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
     NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
     SubdirectoriesAreListedVisibleAndInOrder, MatchingFilesFollowASemicolonPatternList);

@@ -45,6 +45,8 @@ class MemoryDirectory {
   /// Adds an entry under a name that the caller made sure is free.
   MemoryEntry& Add(const Text& name, MemoryEntry entry);
 
+  [[nodiscard]] bool Empty() const { return entries_.empty(); }
+
   /// Removes the entry stored under exactly `name` and gives it back.
   [[nodiscard]] MemoryEntry Take(const Text& name);
 

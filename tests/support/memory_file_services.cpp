@@ -1,5 +1,6 @@
 #include "tests/support/memory_file_services.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/wildcard.h"
@@ -137,6 +138,25 @@ FsStatus MemoryFileServices::Move(const Text& from, const Text& to) {
   return Record(operation, from, to, FsStatus::Ok);
 }
 
+FsStatus MemoryFileServices::RemoveDirectory(const Text& path) {
+  const FsOperation operation = FsOperation::RemoveDirectory;
+  const std::optional<AbsolutePath> resolved = Resolve(path);
+  if (!resolved) return Record(operation, path, {}, FsStatus::BadName);
+  const AbsolutePath parent = ParentOf(*resolved);
+  if (const auto injected = Injected(operation, {*resolved, parent})) {
+    return Record(operation, path, {}, *injected);
+  }
+  const Reached reached = Reach(parent);
+  if (reached.status != FsStatus::Ok) return Record(operation, path, {}, reached.status);
+  if (resolved->components.empty()) return Record(operation, path, {}, FsStatus::Failed);
+  const MemoryDirectory::Found found = reached.directory->Find(resolved->components.back());
+  if (found.status != FsStatus::Ok) return Record(operation, path, {}, found.status);
+  if (!found.entry->directory) return Record(operation, path, {}, FsStatus::NotFound);
+  if (!found.entry->directory->Empty()) return Record(operation, path, {}, FsStatus::NotEmpty);
+  (void)reached.directory->Take(*found.name);
+  return Record(operation, path, {}, FsStatus::Ok);
+}
+
 std::vector<Text> MemoryFileServices::DriveTexts() {
   std::vector<Text> texts;
   for (const auto& [letter, drive] : drives_) {
@@ -157,6 +177,32 @@ std::optional<Text> MemoryFileServices::ResolveDirectory(const Text& path) {
   const std::optional<Reached> reached = ReachForQuery(FsOperation::ResolveDirectory, path, {});
   if (!reached) return std::nullopt;
   return FormatDosPath(reached->stored);
+}
+
+std::optional<Text> MemoryFileServices::HostFolderOf(const Text& directory) {
+  const std::optional<AbsolutePath> resolved = Resolve(directory);
+  if (!resolved) return std::nullopt;
+  const Reached reached = Reach(*resolved);
+  if (reached.status != FsStatus::Ok) return std::nullopt;
+  Text host = Text(U"/") + reached.stored.drive;
+  for (const Text& name : reached.stored.components) host += U"/" + name;
+  return host;
+}
+
+std::optional<Text> MemoryFileServices::DirectoryOfHostFolder(const Text& host_folder) {
+  if (host_folder.size() < 2 || host_folder[0] != U'/' || !drives_.contains(host_folder[1])) {
+    return std::nullopt;
+  }
+  AbsolutePath place{host_folder[1], {}};
+  for (std::size_t start = 2; start < host_folder.size();) {
+    if (host_folder[start] != U'/') return std::nullopt;
+    const std::size_t end = std::min(host_folder.find(U'/', start + 1), host_folder.size());
+    const Text name = host_folder.substr(start + 1, end - start - 1);
+    if (!IsLetteredDriveName(name) || IsDotName(name)) return std::nullopt;
+    place.components.push_back(name);
+    start = end;
+  }
+  return FormatDosPath(place);
 }
 
 std::optional<std::vector<Text>> MemoryFileServices::ListSubdirectories(const Text& directory) {

@@ -25,6 +25,7 @@ enum class FsOperation {
   NextName,
   MakeDirectory,
   Move,
+  RemoveDirectory,
   CurrentDirectoryOf,
   ResolveDirectory,
   ListSubdirectories,
@@ -100,6 +101,7 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] std::optional<Text> NextName() override;
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
   [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override;
+  [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
 
   [[nodiscard]] std::vector<Text> DriveTexts() override;
   [[nodiscard]] char32_t CurrentDrive() override { return current_drive_; }
@@ -108,6 +110,9 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] std::optional<std::vector<Text>> ListSubdirectories(const Text& directory) override;
   [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
                                                                    const Text& patterns) override;
+  /// Drive X: stands for the host folder "/X", so "C:\\PICS" is "/C/PICS".
+  [[nodiscard]] std::optional<Text> HostFolderOf(const Text& directory) override;
+  [[nodiscard]] std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) override;
   [[nodiscard]] std::optional<Text> ProgramFolder() override { return program_folder_; }
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
   [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;

@@ -59,6 +59,9 @@ class OrganizeRunScenarios : public testing::Test {
       plan_ = plan;
       moves_ = plan.moves;
     }
+    void MakingDirectory(std::size_t sub_directory) override {
+      ASSERT_LT(sub_directory, plan_.sub_directories.size());
+    }
     void MadeDirectory(std::size_t sub_directory) override {
       ASSERT_LT(sub_directory, plan_.sub_directories.size());
       EXPECT_TRUE(

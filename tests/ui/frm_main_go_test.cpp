@@ -54,6 +54,16 @@ class WatchedDisk : public DriveServices {
     Watch();
     return disk_.Move(from, to);
   }
+  FsStatus RemoveDirectory(const Text& path) override {
+    Watch();
+    return disk_.RemoveDirectory(path);
+  }
+  std::optional<Text> HostFolderOf(const Text& directory) override {
+    return disk_.HostFolderOf(directory);
+  }
+  std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) override {
+    return disk_.DirectoryOfHostFolder(host_folder);
+  }
   std::vector<Text> DriveTexts() override { return disk_.DriveTexts(); }
   char32_t CurrentDrive() override { return disk_.CurrentDrive(); }
   std::optional<Text> CurrentDirectoryOf(const Text& drive) override {
@@ -122,7 +132,8 @@ TEST_F(FrmMainGoTest, AnExceptionInTheRunIsLoggedAndTheWindowTakesTheNextClick) 
   cmdGo(window)->click();
 
   ASSERT_EQ(1, log.Warnings().size());
-  EXPECT_TRUE(log.Warnings().front().contains("the disk went away")) << log.Warnings().front().toStdString();
+  EXPECT_TRUE(log.Warnings().front().contains("the disk went away"))
+      << log.Warnings().front().toStdString();
   EXPECT_EQ(QString("&GO!"), cmdGo(window)->text());
   EXPECT_EQ(nullptr, QGuiApplication::overrideCursor());
   EXPECT_TRUE(files.MovesDone().empty());

@@ -1,0 +1,261 @@
+#include "core/go_record.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/dos_path.h"
+#include "core/host_text.h"
+
+namespace quillmoor {
+
+namespace {
+
+constexpr std::string_view kMagic = "quillmoor-go-record";
+constexpr std::string_view kVersion = "1";
+
+// Host bytes with "\", tabs, line ends and other control bytes written as
+// "\xHH", so that a field never holds a separator.
+std::string Escaped(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(bytes.size());
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '\\') {
+      escaped += "\\x";
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 0xF];
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::optional<std::string> Unescaped(std::string_view field) {
+  std::string bytes;
+  bytes.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] != '\\') {
+      bytes += field[i];
+      continue;
+    }
+    unsigned value = 0;
+    if (i + 3 >= field.size() || field[i + 1] != 'x') return std::nullopt;
+    const auto [end, error] =
+        std::from_chars(field.data() + i + 2, field.data() + i + 4, value, 16);
+    if (error != std::errc() || end != field.data() + i + 4) return std::nullopt;
+    bytes += static_cast<char>(value);
+    i += 3;
+  }
+  return bytes;
+}
+
+std::string Field(const Text& text) { return Escaped(ToHostBytes(text)); }
+
+std::string MoveFields(const PlannedMove& move) {
+  return std::to_string(move.sub_directory) + '\t' + Field(move.name) + '\t' + Field(move.new_name);
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string_view::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+std::optional<std::size_t> Number(std::string_view field) {
+  std::size_t value = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || end != field.data() + field.size() || field.empty() ||
+      (field.size() > 1 && field[0] == '0')) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// A name the GO could have listed or made: one plain, visible name.
+std::optional<Text> PlainName(std::string_view field) {
+  const std::optional<std::string> bytes = Unescaped(field);
+  if (!bytes) return std::nullopt;
+  Text name = FromHostBytes(*bytes);
+  if (!IsLetteredDriveName(name) || IsHiddenName(name)) return std::nullopt;
+  return name;
+}
+
+// An absolute host folder that steps nowhere: no ".", "..", or empty names.
+std::optional<Text> HostFolder(std::string_view field) {
+  const std::optional<std::string> bytes = Unescaped(field);
+  if (!bytes || bytes->empty() || bytes->front() != '/') return std::nullopt;
+  if (*bytes != "/") {
+    for (std::size_t start = 1; start <= bytes->size();) {
+      std::size_t slash = bytes->find('/', start);
+      if (slash == std::string::npos) slash = bytes->size();
+      const std::string_view name = std::string_view(*bytes).substr(start, slash - start);
+      if (name.empty() || name == "." || name == "..") return std::nullopt;
+      start = slash + 1;
+    }
+  }
+  return FromHostBytes(*bytes);
+}
+
+// Reads the lines of a record one by one, each without its line end; a last
+// line without one is left unread.
+class Lines {
+ public:
+  explicit Lines(std::string_view bytes) : bytes_(bytes) {}
+  std::optional<std::vector<std::string_view>> Next() {
+    const std::size_t end = bytes_.find('\n', next_);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = bytes_.substr(next_, end - next_);
+    next_ = end + 1;
+    return Fields(line);
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t next_ = 0;
+};
+
+class Parser {
+ public:
+  Parser(std::string_view bytes, Text& why) : lines_(bytes), why_(why) {}
+
+  std::optional<GoRecord> Parse() {
+    const auto version = lines_.Next();
+    if (!version || version->size() != 2 || (*version)[0] != kMagic) return Bad(U"not a record");
+    if ((*version)[1] != kVersion) return Bad(U"a record of an unknown version");
+    if (!Plan()) return std::nullopt;
+    while (const auto fields = lines_.Next()) {
+      making_.reset();
+      if (!Progress(*fields)) return Bad(U"a corrupt line after the plan");
+    }
+    if (making_) record_.made[*making_] = true;
+    return std::move(record_);
+  }
+
+ private:
+  std::nullopt_t Bad(const Text& why) {
+    why_ = why;
+    return std::nullopt;
+  }
+  bool Fail(const Text& why) {
+    why_ = why;
+    return false;
+  }
+
+  bool Plan() {
+    const auto time = lines_.Next();
+    const auto directory = lines_.Next();
+    if (!time || !directory) return Fail(U"cut off within its plan");
+    std::optional<Text> folder;
+    if (time->size() != 2 || (*time)[0] != "time" || directory->size() != 2 ||
+        (*directory)[0] != "directory" || !(folder = HostFolder((*directory)[1]))) {
+      return Fail(U"a corrupt head");
+    }
+    record_.time = std::string((*time)[1]);
+    record_.directory = *folder;
+    for (;;) {
+      const auto fields = lines_.Next();
+      if (!fields) return Fail(U"cut off within its plan");
+      const std::string_view kind = (*fields)[0];
+      if (kind == "plan") return PlanEnd(*fields);
+      std::optional<Text> name;
+      if (kind == "folder" && fields->size() == 2 && (name = PlainName((*fields)[1])) &&
+          record_.moves.empty()) {
+        record_.sub_directories.push_back(*name);
+        continue;
+      }
+      if (kind == "move" && Move(*fields)) continue;
+      return Fail(U"a corrupt line in its plan");
+    }
+  }
+
+  bool PlanEnd(const std::vector<std::string_view>& fields) {
+    if (fields.size() != 3 || Number(fields[1]) != record_.sub_directories.size() ||
+        Number(fields[2]) != record_.moves.size()) {
+      return Fail(U"a plan that does not add up");
+    }
+    record_.planned = record_.moves.size();
+    record_.made.assign(record_.sub_directories.size(), false);
+    record_.failed.assign(record_.moves.size(), false);
+    return true;
+  }
+
+  bool Move(const std::vector<std::string_view>& fields) {
+    if (fields.size() != 4) return false;
+    const std::optional<std::size_t> sub_directory = Number(fields[1]);
+    std::optional<Text> name = PlainName(fields[2]);
+    std::optional<Text> new_name = PlainName(fields[3]);
+    if (!sub_directory || *sub_directory >= record_.sub_directories.size() || !name || !new_name) {
+      return false;
+    }
+    record_.moves.push_back({*sub_directory, std::move(*name), std::move(*new_name)});
+    return true;
+  }
+
+  bool Progress(const std::vector<std::string_view>& fields) {
+    const std::string_view kind = fields[0];
+    if (fields.size() == 1 && kind == "done") return record_.done = true;
+    if (fields.size() == 1 && kind == "undone") return record_.undone = true;
+    if (kind == "extra") {
+      if (!Move(fields)) return false;
+      record_.failed.push_back(false);
+      return true;
+    }
+    if (fields.size() != 2) return false;
+    const std::optional<std::size_t> number = Number(fields[1]);
+    if (!number) return false;
+    if (kind == "made" && *number < record_.made.size()) return record_.made[*number] = true;
+    if (kind == "making" && *number < record_.made.size()) {
+      making_ = *number;
+      return true;
+    }
+    if (kind == "failed" && *number < record_.failed.size()) return record_.failed[*number] = true;
+    return false;
+  }
+
+  Lines lines_;
+  Text& why_;
+  GoRecord record_;
+  std::optional<std::size_t> making_;  // the folder of a "making" line read last
+};
+
+}  // namespace
+
+int GoRecord::FilesMoved() const {
+  return static_cast<int>(std::count(failed.begin(), failed.end(), false));
+}
+
+std::string GoRecordPlanText(const std::string& time, const Text& directory, const RunPlan& plan) {
+  std::string text = std::string(kMagic) + '\t' + std::string(kVersion) + '\n';
+  text += "time\t" + Escaped(time) + '\n';
+  text += "directory\t" + Field(directory) + '\n';
+  for (const Text& sub_directory : plan.sub_directories)
+    text += "folder\t" + Field(sub_directory) + '\n';
+  for (const PlannedMove& move : plan.moves) text += "move\t" + MoveFields(move) + '\n';
+  text += "plan\t" + std::to_string(plan.sub_directories.size()) + '\t' +
+          std::to_string(plan.moves.size()) + '\n';
+  return text;
+}
+
+std::string MakingLine(std::size_t sub_directory) {
+  return "making\t" + std::to_string(sub_directory) + '\n';
+}
+
+std::string MadeLine(std::size_t sub_directory) {
+  return "made\t" + std::to_string(sub_directory) + '\n';
+}
+
+std::string ExtraLine(const PlannedMove& move) { return "extra\t" + MoveFields(move) + '\n'; }
+
+std::string FailedLine(std::size_t move) { return "failed\t" + std::to_string(move) + '\n'; }
+
+std::optional<GoRecord> ParseGoRecord(std::string_view bytes, Text& why) {
+  return Parser(bytes, why).Parse();
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/run_plan.h"
+#include "core/text.h"
+
+namespace quillmoor {
+
+/// What a record says of one GO: where and when, the sub-directories and
+/// moves it planned, and what is known of how they went.
+///
+/// The record is plain text, one line a fact, fields split by a tab, each
+/// name as its host bytes with "\" and control bytes written "\xHH":
+///   quillmoor-go-record<TAB>1               the version, always first
+///   time<TAB>2026-12-22T07:58:31Z
+///   directory<TAB>/home/ann/PICS            the chosen directory's host folder
+///   folder<TAB>Beach                        a sub-directory, numbered from 0
+///   move<TAB>0<TAB>beach01.jpg<TAB>Beach01.jpg   into folder 0, old and new name
+///   plan<TAB>1<TAB>1                        the plan's end: folders and moves
+/// written and flushed before the first move, then, as the GO goes on:
+///   making<TAB>0                            the GO is about to make folder 0
+///   made<TAB>0                              and made it
+///   extra<TAB>0<TAB>beach03.jpg<TAB>Beach03.jpg  a move the plan lacked
+///   failed<TAB>2                            move 2 (the plan's, then extras) did not happen
+///   done                                    the GO ended
+/// and by Undo:
+///   undone                                  every file that could go back went back
+/// A last line without its line end was cut short by a kill and is ignored.
+/// A "making" line that is the last line tells of a kill while the folder
+/// was being made: it may be the GO's, and nothing of the GO went into it.
+struct GoRecord {
+  std::string time;
+  Text directory;
+  std::vector<Text> sub_directories;
+  std::vector<PlannedMove> moves;  // the plan's, then the extras in order
+  std::size_t planned = 0;         // how many of `moves` are the plan's
+  std::vector<bool> made;          // by sub-directory, also the one cut short while made
+  std::vector<bool> failed;        // by move
+  bool done = false;
+  bool undone = false;
+
+  /// The moves not known to have failed: those that may have taken place.
+  [[nodiscard]] int FilesMoved() const;
+};
+
+/// The record's first bytes: its version, time, directory and plan.
+[[nodiscard]] std::string GoRecordPlanText(const std::string& time, const Text& directory,
+                                           const RunPlan& plan);
+[[nodiscard]] std::string MakingLine(std::size_t sub_directory);
+[[nodiscard]] std::string MadeLine(std::size_t sub_directory);
+[[nodiscard]] std::string ExtraLine(const PlannedMove& move);
+[[nodiscard]] std::string FailedLine(std::size_t move);
+inline constexpr std::string_view kDoneLine = "done\n";
+inline constexpr std::string_view kUndoneLine = "undone\n";
+
+/// The record in `bytes`, or nullopt with the reason in `why` when it is of
+/// another version, cut off within its plan, not written by this program, or
+/// names anything but a plain name of a lettered drive ("a\b", "..", a hidden
+/// name) or a folder that is not an absolute host path free of "." and "..".
+[[nodiscard]] std::optional<GoRecord> ParseGoRecord(std::string_view bytes, Text& why);
+
+}  // namespace quillmoor

@@ -1,0 +1,63 @@
+#include "core/go_recorder.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/go_record.h"
+
+namespace quillmoor {
+
+GoRecorder::GoRecorder(RecordFolder& folder, std::optional<Text> directory, std::string time)
+    : folder_(folder), directory_(std::move(directory)), time_(std::move(time)) {}
+
+void GoRecorder::Planned(const RunPlan& plan) {
+  // Without a sub-directory to make the run changes nothing, and there is
+  // nothing to take back.
+  if (plan.sub_directories.empty()) return;
+  if (!directory_) {
+    cannot_undo_ = U"its directory has no place on the host";
+    return;
+  }
+  Text why;
+  name_ = folder_.Create(GoRecordPlanText(time_, *directory_, plan), why);
+  if (!name_) {
+    cannot_undo_ = why;
+    return;
+  }
+  DropOldRecords();
+}
+
+void GoRecorder::MakingDirectory(std::size_t sub_directory) {
+  (void)Append(MakingLine(sub_directory), false);
+}
+
+void GoRecorder::MadeDirectory(std::size_t sub_directory) {
+  (void)Append(MadeLine(sub_directory), false);
+}
+
+void GoRecorder::Unplanned(const PlannedMove& move) {
+  // Written before the move, not flushed: a kill of the program keeps what
+  // it wrote, and only a move without its line could not be taken back.
+  if (!Append(ExtraLine(move), false) && name_ && !cannot_undo_) {
+    cannot_undo_ = U"a file it moved is missing from its record";
+  }
+}
+
+void GoRecorder::Moved(std::size_t move, FsStatus result) {
+  if (result != FsStatus::Ok) (void)Append(FailedLine(move), false);
+}
+
+void GoRecorder::Finish() { (void)Append(std::string(kDoneLine), true); }
+
+bool GoRecorder::Append(const std::string& line, bool flush) {
+  // A line lost here costs little: Undo looks where each file is, and only
+  // keeps a sub-directory it does not know the GO made.
+  return name_ && folder_.Append(*name_, line, flush);
+}
+
+void GoRecorder::DropOldRecords() {
+  const std::vector<std::string> names = folder_.Names();
+  for (std::size_t i = kKeptRecords; i < names.size(); ++i) folder_.Remove(names[i]);
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/record_folder.h"
+#include "core/run_observer.h"
+
+namespace quillmoor {
+
+/// How many records the folder keeps: the newest GOs, undone or not.
+inline constexpr std::size_t kKeptRecords = 50;
+
+/// Keeps the record of one real GO in `folder`: its plan, complete and on
+/// disk before the first change; then, as they happen, the sub-directories it
+/// made, each move the plan lacked (before that move) and each move that
+/// failed; at the end the mark that it is done, on disk. Never changes the
+/// run: a record that cannot be written only makes CannotUndo() say why.
+class GoRecorder : public RunObserver {
+ public:
+  /// `directory` is the host folder of the chosen directory, or nullopt with
+  /// the reason it has none.
+  GoRecorder(RecordFolder& folder, std::optional<Text> directory, std::string time);
+
+  void Planned(const RunPlan& plan) override;
+  void MakingDirectory(std::size_t sub_directory) override;
+  void MadeDirectory(std::size_t sub_directory) override;
+  void Unplanned(const PlannedMove& move) override;
+  void Moved(std::size_t move, FsStatus result) override;
+
+  /// Marks the record done, once the run has returned.
+  void Finish();
+
+  /// Why the GO cannot be undone, when its record could not be written.
+  [[nodiscard]] const std::optional<Text>& CannotUndo() const { return cannot_undo_; }
+
+ private:
+  [[nodiscard]] bool Append(const std::string& line, bool flush);
+  void DropOldRecords();
+
+  RecordFolder& folder_;
+  std::optional<Text> directory_;
+  std::string time_;
+  std::optional<std::string> name_;
+  std::optional<Text> cannot_undo_;
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/drive_services.h"
+#include "core/go_record.h"
+#include "core/record_folder.h"
+
+namespace quillmoor {
+
+/// Tells of a record that is skipped: its name and why, in plain words.
+using RecordWarning = std::function<void(const Text& warning)>;
+
+/// One record of the folder, read and checked.
+struct StoredGo {
+  std::string name;
+  GoRecord record;
+};
+
+/// Every readable record, newest first. A bad one (not the user's own, cut
+/// off, corrupt, of an unknown version, naming anything but plain names) is
+/// skipped with a warning and never followed.
+[[nodiscard]] std::vector<StoredGo> ReadGoRecords(RecordFolder& folder, const RecordWarning& warn);
+
+/// The newest GO not yet undone, whichever directory it was in.
+[[nodiscard]] std::optional<StoredGo> LastGoToUndo(RecordFolder& folder, const RecordWarning& warn);
+
+/// Files put back so far out of those to put back.
+using UndoProgress = std::function<void(int done, int total)>;
+
+/// What an Undo did: the directory it worked in, in display form; one line
+/// per file, "beach01.jpg<-- C:\PICS\Beach\Beach01.jpg" with
+/// " (not put back: REASON)" where the file stayed, each ending in a carriage
+/// return and a line feed; and the counts. `failure` says why nothing was
+/// done.
+struct UndoOutcome {
+  Text directory;
+  Text move_list;
+  int put_back = 0;
+  int not_put_back = 0;
+  std::optional<Text> failure;
+};
+
+/// Puts back the files of the GO that `go` records: each from the
+/// sub-directory and name the GO gave it to its old name in the chosen
+/// directory, by the same move as GO, which never replaces. A file that is
+/// not where the GO put it is looked for under its old name: found there
+/// (never moved, or put back by an Undo cut short), it needs nothing;
+/// otherwise it is reported, as is a file whose old name is taken. Then
+/// every sub-directory the GO made goes when it is empty, and the record is
+/// marked undone. Killed midway, the record stays as it was and the next
+/// Undo finishes the work.
+[[nodiscard]] UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& go,
+                                 const UndoProgress& progress);
+
+/// UndoGo of LastGoToUndo, or a failure when there is none.
+[[nodiscard]] UndoOutcome UndoLastGo(DriveServices& files, RecordFolder& folder,
+                                     const RecordWarning& warn, const UndoProgress& progress);
+
+}  // namespace quillmoor

@@ -1,0 +1,270 @@
+#include "platform/posix_record_folder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/host_text.h"
+
+namespace quillmoor {
+
+namespace {
+
+constexpr char kRecordPrefix[] = "go-";
+constexpr char kRecordSuffix[] = ".txt";
+constexpr char kPartPrefix[] = ".go-";
+constexpr char kPartSuffix[] = ".part";
+constexpr int kNameAttempts = 100;
+
+// The number of a record's name "go-N.txt"; nullopt for any other name.
+std::optional<unsigned long long> RecordNumber(std::string_view name) {
+  if (!name.starts_with(kRecordPrefix) || !name.ends_with(kRecordSuffix)) return std::nullopt;
+  const std::string_view digits =
+      name.substr(std::strlen(kRecordPrefix),
+                  name.size() - std::strlen(kRecordPrefix) - std::strlen(kRecordSuffix));
+  unsigned long long number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+      (digits.size() > 1 && digits[0] == '0')) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+std::string RecordName(unsigned long long number) {
+  return kRecordPrefix + std::to_string(number) + kRecordSuffix;
+}
+
+// The writer of a record being written, ".go-PID.part"; nullopt for any
+// other name.
+std::optional<pid_t> PartWriter(std::string_view name) {
+  if (!name.starts_with(kPartPrefix) || !name.ends_with(kPartSuffix)) return std::nullopt;
+  const std::string_view digits = name.substr(
+      std::strlen(kPartPrefix), name.size() - std::strlen(kPartPrefix) - std::strlen(kPartSuffix));
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+    return std::nullopt;
+  }
+  return pid;
+}
+
+Text FolderFault(int error) {
+  switch (error) {
+    case EROFS:
+    case EACCES:
+    case EPERM: return U"the state folder is read-only";
+    case ENOSPC:
+    case EDQUOT: return U"the disk of the state folder is full";
+    case ENOTDIR:
+    case ELOOP: return U"the state folder is not a directory";
+    default:
+      return U"the state folder cannot be written (" + FromHostBytes(std::strerror(error)) + U")";
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> UserRecordFolder() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && state[0] == '/') return std::string(state) + "/Quillmoor";
+  const char* home = std::getenv("HOME");
+  std::string home_folder;
+  if (home != nullptr && home[0] == '/') {
+    home_folder = home;
+  } else if (const passwd* entry = getpwuid(geteuid());
+             entry != nullptr && entry->pw_dir[0] == '/') {
+    home_folder = entry->pw_dir;
+  } else {
+    return std::nullopt;
+  }
+  return home_folder + "/.local/state/Quillmoor";
+}
+
+PosixRecordFolder::PosixRecordFolder(std::string path, SystemCalls& calls, uid_t user)
+    : path_(std::move(path)), calls_(calls), user_(user) {}
+
+Result<FileDescriptor> PosixRecordFolder::OpenFolder(bool make) {
+  if (make) {
+    // Each folder on the way, the state folder last; those already there
+    // stay as they are.
+    for (std::size_t slash = path_.find('/', 1);; slash = path_.find('/', slash + 1)) {
+      const std::string prefix = path_.substr(0, slash);
+      const Result<> made = calls_.MkdirAt(AT_FDCWD, prefix.c_str(), 0700);
+      if (!made.Ok() && made.Error() != EEXIST) return made.Fault();
+      if (slash == std::string::npos) break;
+    }
+  }
+  Result<FileDescriptor> folder =
+      calls_.OpenAt(AT_FDCWD, path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (!folder.Ok()) return folder;
+  const Result<struct stat> info = calls_.Fstat(folder->Get());
+  if (!info.Ok()) return info.Fault();
+  if (info->st_uid != user_) return Failure{FsStatus::NoPermission, EPERM};
+  return folder;
+}
+
+Result<FileDescriptor> PosixRecordFolder::OpenRecord(int folder_fd, const std::string& name,
+                                                     int flags) {
+  if (!RecordNumber(name)) return Failure{FsStatus::BadName, 0};
+  Result<FileDescriptor> record =
+      calls_.OpenAt(folder_fd, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+  if (!record.Ok()) return record;
+  const Result<struct stat> info = calls_.Fstat(record->Get());
+  if (!info.Ok()) return info.Fault();
+  if (!S_ISREG(info->st_mode)) return Failure{FsStatus::NotFound, 0};
+  if (info->st_uid != user_) return Failure{FsStatus::NoPermission, EPERM};
+  return record;
+}
+
+std::vector<std::string> PosixRecordFolder::Entries(int folder_fd) {
+  std::vector<std::string> entries;
+  (void)calls_.ReadDirectory(folder_fd,
+                             [&](const char* name, unsigned char) { entries.emplace_back(name); });
+  return entries;
+}
+
+void PosixRecordFolder::ClearAbandoned(int folder_fd, const std::vector<std::string>& entries) {
+  // Its writer holds a record being written locked until it has its name;
+  // one that nobody holds was cut short.
+  for (const std::string& name : entries) {
+    if (!PartWriter(name)) continue;
+    const Result<FileDescriptor> part =
+        calls_.OpenAt(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (part.Ok() && calls_.Flock(part->Get(), LOCK_EX | LOCK_NB).Ok()) {
+      (void)calls_.UnlinkAt(folder_fd, name.c_str(), 0);
+    }
+  }
+}
+
+std::optional<std::string> PosixRecordFolder::Create(const std::string& text, Text& why) {
+  const Result<FileDescriptor> folder = OpenFolder(true);
+  if (!folder.Ok()) {
+    why = folder.Status() == FsStatus::NoPermission && folder.Error() == EPERM
+              ? U"the state folder belongs to another user"
+              : FolderFault(folder.Error());
+    return std::nullopt;
+  }
+  const int folder_fd = folder->Get();
+  const std::vector<std::string> entries = Entries(folder_fd);
+  ClearAbandoned(folder_fd, entries);
+
+  const std::string part = kPartPrefix + std::to_string(getpid()) + kPartSuffix;
+  const auto fail = [&](int error) -> std::optional<std::string> {
+    (void)calls_.UnlinkAt(folder_fd, part.c_str(), 0);
+    why = FolderFault(error);
+    return std::nullopt;
+  };
+  // Held open, and so locked, until the record has its name.
+  Result<FileDescriptor> file = calls_.OpenAt(
+      folder_fd, part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (!file.Ok()) return fail(file.Error());
+  if (const Result<> locked = calls_.Flock(file->Get(), LOCK_EX | LOCK_NB); !locked.Ok()) {
+    return fail(locked.Error());
+  }
+  if (const Result<> written = WriteAll(calls_, file->Get(), text); !written.Ok()) {
+    return fail(written.Error());
+  }
+  if (const Result<> flushed = calls_.Fsync(file->Get()); !flushed.Ok()) {
+    return fail(flushed.Error());
+  }
+
+  unsigned long long newest = 0;
+  for (const std::string& name : entries) newest = std::max(newest, RecordNumber(name).value_or(0));
+  for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
+    const std::string name = RecordName(newest + attempt);
+    // Never over a record that another run of the program placed meanwhile.
+    Result<> placed =
+        calls_.RenameAt2(folder_fd, part.c_str(), folder_fd, name.c_str(), RENAME_NOREPLACE);
+    if (!placed.Ok() && (placed.Error() == EINVAL || placed.Error() == ENOSYS)) {
+      placed = calls_.LinkAt(folder_fd, part.c_str(), folder_fd, name.c_str());
+      if (placed.Ok()) (void)calls_.UnlinkAt(folder_fd, part.c_str(), 0);
+    }
+    if (placed.Error() == EEXIST) continue;
+    if (!placed.Ok()) return fail(placed.Error());
+    if (const Result<> flushed = calls_.Fsync(folder_fd); !flushed.Ok()) {
+      return fail(flushed.Error());
+    }
+    return name;
+  }
+  return fail(EEXIST);
+}
+
+bool PosixRecordFolder::Append(const std::string& name, const std::string& text, bool flush) {
+  if (appending_name_ != name || appending_.Get() < 0) {
+    appending_ = FileDescriptor();
+    appending_name_.clear();
+    Result<FileDescriptor> folder = OpenFolder(false);
+    if (!folder.Ok()) return false;
+    Result<FileDescriptor> record = OpenRecord(folder->Get(), name, O_WRONLY | O_APPEND);
+    if (!record.Ok()) return false;
+    appending_ = std::move(*record);
+    appending_name_ = name;
+  }
+  if (!WriteAll(calls_, appending_.Get(), text).Ok()) return false;
+  return !flush || calls_.Fsync(appending_.Get()).Ok();
+}
+
+std::vector<std::string> PosixRecordFolder::Names() {
+  std::vector<std::pair<unsigned long long, std::string>> numbered;
+  if (const Result<FileDescriptor> folder = OpenFolder(false); folder.Ok()) {
+    for (std::string& name : Entries(folder->Get())) {
+      if (const std::optional<unsigned long long> number = RecordNumber(name)) {
+        numbered.emplace_back(*number, std::move(name));
+      }
+    }
+  }
+  std::sort(numbered.begin(), numbered.end(), std::greater<>());
+  std::vector<std::string> names;
+  for (auto& [number, name] : numbered) names.push_back(std::move(name));
+  return names;
+}
+
+std::optional<std::string> PosixRecordFolder::Read(const std::string& name, Text& why) {
+  const Result<FileDescriptor> folder = OpenFolder(false);
+  if (!folder.Ok()) {
+    why = U"the state folder cannot be read";
+    return std::nullopt;
+  }
+  const Result<FileDescriptor> record = OpenRecord(folder->Get(), name, O_RDONLY);
+  if (!record.Ok()) {
+    why = record.Status() == FsStatus::NoPermission && record.Error() == EPERM
+              ? U"it is not the user's own"
+              : U"it is not a plain file that can be read";
+    return std::nullopt;
+  }
+  std::string bytes;
+  constexpr std::size_t kBlock = 1 << 16;
+  for (;;) {
+    const std::size_t had = bytes.size();
+    bytes.resize(had + kBlock);
+    const Result<size_t> got = ReadFully(calls_, record->Get(), bytes.data() + had, kBlock);
+    if (!got.Ok()) {
+      why = U"it cannot be read";
+      return std::nullopt;
+    }
+    bytes.resize(had + *got);
+    if (*got < kBlock) return bytes;
+  }
+}
+
+void PosixRecordFolder::Remove(const std::string& name) {
+  if (!RecordNumber(name)) return;
+  if (name == appending_name_) {
+    appending_ = FileDescriptor();
+    appending_name_.clear();
+  }
+  if (const Result<FileDescriptor> folder = OpenFolder(false); folder.Ok()) {
+    (void)calls_.UnlinkAt(folder->Get(), name.c_str(), 0);
+  }
+}
+
+}  // namespace quillmoor

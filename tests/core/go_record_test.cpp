@@ -1,0 +1,131 @@
+#include "core/go_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillmoor {
+
+namespace {
+
+// A host byte that is not UTF-8, as a name holds it.
+const Text kEscapedByte(1, char32_t{0xDCFF});
+
+const RunPlan kPlan{U"C:\\PICS",
+                    {U"Beach", U"X y"},
+                    {{0, U"beach01.jpg", U"Beach01.jpg"},
+                     {1, U"x y" + kEscapedByte + U"1.jpg", U"X y" + kEscapedByte + U"1.jpg"},
+                     {0, U"beach 2.jpg", U"Beach 2.jpg"}}};
+
+std::string PlanText() {
+  return GoRecordPlanText("2026-12-22T07:58:31Z", U"/home/ann/My\\PICS\tand more", kPlan);
+}
+
+TEST(GoRecord, ReadsBackItsPlanAndWhatTheGoAddedToIt) {
+  const std::string text = PlanText() + MadeLine(1) +
+                           ExtraLine({0, U"beach03.jpg", U"Beach03.jpg"}) + FailedLine(3) +
+                           FailedLine(1) + std::string(kDoneLine) + std::string(kUndoneLine);
+  Text why;
+  const std::optional<GoRecord> record = ParseGoRecord(text, why);
+
+  ASSERT_TRUE(record) << std::string(why.begin(), why.end());
+  EXPECT_EQ("2026-12-22T07:58:31Z", record->time);
+  EXPECT_EQ(U"/home/ann/My\\PICS\tand more", record->directory);
+  EXPECT_EQ(kPlan.sub_directories, record->sub_directories);
+  EXPECT_EQ(3u, record->planned);
+  ASSERT_EQ(4u, record->moves.size());
+  EXPECT_EQ(kPlan.moves[1], record->moves[1]);
+  EXPECT_EQ(kPlan.moves[2], record->moves[2]);
+  EXPECT_EQ((PlannedMove{0, U"beach03.jpg", U"Beach03.jpg"}), record->moves[3]);
+  EXPECT_EQ((std::vector<bool>{false, true}), record->made);
+  EXPECT_EQ((std::vector<bool>{false, true, false, true}), record->failed);
+  EXPECT_EQ(2, record->FilesMoved());
+  EXPECT_TRUE(record->done);
+  EXPECT_TRUE(record->undone);
+}
+
+// A kill can stop the writing anywhere after the plan, which was whole and
+// on disk before the first move: the record reads, and a line cut short is
+// left out. Within the plan nothing reads.
+TEST(GoRecord, ACutAfterThePlanReadsAndACutWithinItDoesNot) {
+  const std::string plan = PlanText();
+  const std::string text = plan + MadeLine(0) + FailedLine(2) + std::string(kDoneLine);
+  for (std::size_t length = 0; length <= text.size(); ++length) {
+    SCOPED_TRACE(length);
+    Text why;
+    const std::optional<GoRecord> record = ParseGoRecord(text.substr(0, length), why);
+    if (length < plan.size()) {
+      EXPECT_FALSE(record);
+      continue;
+    }
+    ASSERT_TRUE(record);
+    EXPECT_EQ(length >= plan.size() + MadeLine(0).size(), record->made[0]);
+    EXPECT_EQ(length == text.size(), record->done);
+  }
+}
+
+// A folder is announced before it is made and told as made after. Cut
+// between the two, the folder may be the GO's; told of anything later, the
+// GO had failed to make it.
+TEST(GoRecord, AFolderBeingMadeWhenTheGoWasKilledCountsAsMade) {
+  const struct {
+    std::string tail;
+    bool made;
+  } kCases[] = {
+      {MakingLine(1), true},
+      {MakingLine(1) + MadeLine(1), true},
+      {MakingLine(1) + FailedLine(0), false},
+      {MakingLine(1) + "fai", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tail);
+    Text why;
+    const std::optional<GoRecord> record = ParseGoRecord(PlanText() + c.tail, why);
+    ASSERT_TRUE(record);
+    EXPECT_EQ((std::vector<bool>{false, c.made}), record->made);
+  }
+}
+
+TEST(GoRecord, ABadRecordIsRefusedWithItsReason) {
+  const std::string plan = PlanText();
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = plan;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(std::string::npos, at) << from;
+    return text.replace(at, from.size(), to);
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    Text why;
+  } kCases[] = {
+      {"empty", "", U"not a record"},
+      {"another file", "[DefaultLocation]\nDrive=c:\n", U"not a record"},
+      {"unknown version", replaced("record\t1", "record\t2"), U"a record of an unknown version"},
+      {"cut off", plan.substr(0, plan.size() - 1), U"cut off within its plan"},
+      {"name with a backslash", replaced("beach01.jpg\t", "be\\x5Cach01.jpg\t"),
+       U"a corrupt line in its plan"},
+      {"name with a slash", replaced("Beach01.jpg\n", "../Beach01.jpg\n"),
+       U"a corrupt line in its plan"},
+      {"folder ..", replaced("folder\tBeach", "folder\t.."), U"a corrupt line in its plan"},
+      {"hidden name", replaced("beach01.jpg\t", ".beach01.jpg\t"), U"a corrupt line in its plan"},
+      {"bad escape", replaced("beach01.jpg\t", "beach\\xZZ.jpg\t"), U"a corrupt line in its plan"},
+      {"relative directory", replaced("directory\t/home", "directory\thome"), U"a corrupt head"},
+      {"directory with ..", replaced("/home/ann", "/home/../ann"), U"a corrupt head"},
+      {"folder out of range", replaced("move\t1\t", "move\t2\t"), U"a corrupt line in its plan"},
+      {"plan that does not add up", replaced("plan\t2\t3", "plan\t2\t2"),
+       U"a plan that does not add up"},
+      {"corrupt line after the plan", plan + "made\t7\n", U"a corrupt line after the plan"},
+      {"failed move out of range", plan + "failed\t3\n", U"a corrupt line after the plan"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Text why;
+    EXPECT_FALSE(ParseGoRecord(c.text, why));
+    EXPECT_EQ(c.why, why);
+  }
+}
+
+}  // namespace
+
+}  // namespace quillmoor

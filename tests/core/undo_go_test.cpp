@@ -1,0 +1,196 @@
+#include "core/undo_go.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/go_recorder.h"
+#include "core/host_text.h"
+#include "core/organize_run.h"
+#include "tests/support/memory_file_services.h"
+#include "tests/support/memory_record_folder.h"
+
+namespace quillmoor {
+
+namespace {
+
+class UndoOnMemory : public testing::Test {
+ protected:
+  UndoOnMemory() {
+    files_.AddDrive(U'C', U"SYSTEM");
+    for (const char32_t* name :
+         {U"beach01.jpg", U"beach02.jpg", U"dog1.gif", U"dog2.gif", U"cat1.jpg"}) {
+      files_.AddFile(U"C:\\PICS\\" + Text(name), ToHostBytes(name));
+    }
+    files_.AddFile(U"C:\\PICS\\Dog\\old.txt", "there before");
+  }
+
+  RunOutcome Go(const Text& directory, const Text& minimum = U"2") {
+    GoRecorder recorder(folder_, files_.HostFolderOf(directory), "2026-12-22T08:00:00Z");
+    RootList roots;
+    const RunOutcome outcome =
+        OrganizeRun(files_, roots, {U"c:", directory, minimum, true, false}, nullptr, recorder);
+    recorder.Finish();
+    cannot_undo_ = recorder.CannotUndo();
+    return outcome;
+  }
+
+  UndoOutcome Undo() {
+    return UndoLastGo(
+        files_, folder_, [this](const Text& warning) { warnings_.push_back(warning); }, nullptr);
+  }
+
+  // Every original file back under its old name with its bytes.
+  void ExpectAllBack() {
+    for (const char* name : {"beach01.jpg", "beach02.jpg", "dog1.gif", "dog2.gif", "cat1.jpg"}) {
+      EXPECT_EQ(name, files_.Content(U"C:\\PICS\\" + FromHostBytes(name)).value_or("missing"));
+    }
+  }
+
+  MemoryFileServices files_;
+  MemoryRecordFolder folder_;
+  std::optional<Text> cannot_undo_;
+  std::vector<Text> warnings_;
+};
+
+TEST_F(UndoOnMemory, PutsEveryFileBackAndRemovesOnlyTheFoldersTheGoMade) {
+  (void)Go(U"C:\\PICS");
+  ASSERT_FALSE(files_.Exists(U"C:\\PICS\\beach01.jpg"));
+  EXPECT_EQ(2, folder_.Flushes()) << "the plan's and the end's";
+
+  const UndoOutcome undo = Undo();
+
+  EXPECT_EQ(U"C:\\PICS", undo.directory);
+  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"
+                 U"beach02.jpg<-- C:\\PICS\\Beach\\Beach02.jpg\r\n"
+                 U"dog1.gif<-- C:\\PICS\\Dog\\Dog1.gif\r\n"
+                 U"dog2.gif<-- C:\\PICS\\Dog\\Dog2.gif\r\n"),
+            undo.move_list);
+  EXPECT_EQ(4, undo.put_back);
+  EXPECT_EQ(0, undo.not_put_back);
+  ExpectAllBack();
+  EXPECT_FALSE(files_.Exists(U"C:\\PICS\\Beach"));
+  EXPECT_EQ("there before", files_.Content(U"C:\\PICS\\Dog\\old.txt").value_or("missing"));
+  EXPECT_TRUE(warnings_.empty());
+
+  EXPECT_EQ(std::optional<Text>(U"there is no GO to undo"), Undo().failure);
+}
+
+TEST_F(UndoOnMemory, AFileThatCannotGoBackStaysAndIsReported) {
+  (void)Go(U"C:\\PICS");
+  files_.AddFile(U"C:\\PICS\\BEACH01.JPG", "a new file in the old name's place");
+  files_.AddDirectory(U"C:\\ELSEWHERE");
+  ASSERT_EQ(FsStatus::Ok, files_.Move(U"C:\\PICS\\Dog\\Dog2.gif", U"C:\\ELSEWHERE\\Dog2.gif"));
+
+  const UndoOutcome undo = Undo();
+
+  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg (not put back: its old name is "
+                 U"taken)\r\n"
+                 U"beach02.jpg<-- C:\\PICS\\Beach\\Beach02.jpg\r\n"
+                 U"dog1.gif<-- C:\\PICS\\Dog\\Dog1.gif\r\n"
+                 U"dog2.gif<-- C:\\PICS\\Dog\\Dog2.gif (not put back: it is no longer where GO "
+                 U"put it)\r\n"),
+            undo.move_list);
+  EXPECT_EQ(2, undo.not_put_back);
+  EXPECT_EQ("beach01.jpg", files_.Content(U"C:\\PICS\\Beach\\Beach01.jpg").value_or("missing"));
+  EXPECT_EQ("a new file in the old name's place",
+            files_.Content(U"C:\\PICS\\BEACH01.JPG").value_or("missing"));
+  EXPECT_TRUE(files_.Exists(U"C:\\PICS\\Beach")) << "it still holds a file";
+}
+
+TEST_F(UndoOnMemory, EachUndoStepsOneGoFurtherBackWhicheverDirectory) {
+  files_.AddFile(U"C:\\OTHER\\sea1.jpg", "s1");
+  files_.AddFile(U"C:\\OTHER\\sea2.jpg", "s2");
+  (void)Go(U"C:\\PICS");
+  (void)Go(U"C:\\OTHER");
+
+  EXPECT_EQ(U"C:\\OTHER", Undo().directory);
+  EXPECT_EQ("s1", files_.Content(U"C:\\OTHER\\sea1.jpg").value_or("missing"));
+  EXPECT_FALSE(files_.Exists(U"C:\\PICS\\beach01.jpg"));
+  EXPECT_EQ(U"C:\\PICS", Undo().directory);
+  ExpectAllBack();
+}
+
+// A GO killed after some moves left its plan and no end; an Undo killed
+// after some files went back left the record not undone. Both are finished
+// by looking where each file is.
+TEST_F(UndoOnMemory, WorkCutShortIsFinishedByTheNextUndoWithoutFalseReports) {
+  RunPlan plan{U"C:\\PICS",
+               {U"Beach", U"Dog"},
+               {{0, U"beach01.jpg", U"Beach01.jpg"},
+                {0, U"beach02.jpg", U"Beach02.jpg"},
+                {1, U"dog1.gif", U"Dog1.gif"},
+                {1, U"dog2.gif", U"Dog2.gif"}}};
+  folder_.Plant(GoRecordPlanText("2026-12-22T08:00:00Z", U"/C/PICS", plan) + MadeLine(0));
+  files_.AddDirectory(U"C:\\PICS\\Beach");
+  ASSERT_EQ(FsStatus::Ok, files_.Move(U"C:\\PICS\\beach01.jpg", U"C:\\PICS\\Beach\\Beach01.jpg"));
+  ASSERT_EQ(FsStatus::Ok, files_.Move(U"C:\\PICS\\beach02.jpg", U"C:\\PICS\\Beach\\Beach02.jpg"));
+  // The Undo that was cut short had put beach02.jpg back.
+  ASSERT_EQ(FsStatus::Ok, files_.Move(U"C:\\PICS\\Beach\\Beach02.jpg", U"C:\\PICS\\beach02.jpg"));
+
+  const UndoOutcome undo = Undo();
+
+  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"), undo.move_list);
+  ExpectAllBack();
+  EXPECT_FALSE(files_.Exists(U"C:\\PICS\\Beach"));
+  EXPECT_TRUE(files_.Exists(U"C:\\PICS\\Dog")) << "not known to be the GO's";
+}
+
+TEST_F(UndoOnMemory, AGoWhoseRecordCannotBeWrittenRunsAsBeforeAndSaysWhy) {
+  MemoryFileServices twin;
+  twin.AddDrive(U'C', U"SYSTEM");
+  for (const char32_t* name :
+       {U"beach01.jpg", U"beach02.jpg", U"dog1.gif", U"dog2.gif", U"cat1.jpg"}) {
+    twin.AddFile(U"C:\\PICS\\" + Text(name), "");
+  }
+  RootList roots;
+  const Text plain = OrganizeRun(twin, roots, {U"c:", U"C:\\PICS", U"2", true, false}, nullptr);
+  folder_.RefuseCreate(U"the state folder is read-only");
+
+  EXPECT_EQ(plain, Go(U"C:\\PICS").move_list);
+  EXPECT_EQ(std::optional<Text>(U"the state folder is read-only"), cannot_undo_);
+  EXPECT_EQ(twin.Entries(U"C:\\PICS\\Beach"), files_.Entries(U"C:\\PICS\\Beach"));
+  EXPECT_TRUE(folder_.Records().empty());
+}
+
+TEST_F(UndoOnMemory, OnlyTheNewestFiftyRecordsAreKept) {
+  for (int i = 0; i < 52; ++i) {
+    files_.AddFile(U"C:\\PICS\\sea1.jpg", "s");
+    (void)Go(U"C:\\PICS", U"1");
+  }
+  const std::vector<std::string> names = folder_.Names();
+  ASSERT_EQ(kKeptRecords, names.size());
+  EXPECT_EQ("go-52.txt", names.front());
+  EXPECT_EQ("go-3.txt", names.back());
+}
+
+TEST_F(UndoOnMemory, ABadRecordIsSkippedWithAWarningAndNeverFollowed) {
+  (void)Go(U"C:\\PICS");
+  const std::string good = folder_.Names().front();
+  const RunPlan outside{U"C:\\", {U".."}, {{0, U"cat1.jpg", U"cat1.jpg"}}};
+  const std::string bad_plan = GoRecordPlanText("t", U"/C/PICS", outside);
+  const struct {
+    std::string text;
+    bool foreign;
+  } kBad[] = {
+      {"quillmoor-go-record\t9\n", false},
+      {folder_.Records().at(good).substr(0, 40), false},
+      {folder_.Records().at(good), true},
+      {bad_plan, false},
+  };
+  for (const auto& bad : kBad) (void)folder_.Plant(bad.text, bad.foreign);
+
+  const UndoOutcome undo = Undo();
+
+  EXPECT_EQ(4, undo.put_back);
+  ExpectAllBack();
+  EXPECT_EQ("cat1.jpg", files_.Content(U"C:\\PICS\\cat1.jpg").value_or("missing"));
+  ASSERT_EQ(4u, warnings_.size());
+  EXPECT_EQ(U"skipped the GO record go-5.txt: a corrupt line in its plan", warnings_[0]);
+  EXPECT_EQ(U"skipped the GO record go-4.txt: it is not the user's own", warnings_[1]);
+}
+
+}  // namespace
+
+}  // namespace quillmoor

@@ -1,0 +1,113 @@
+#include "platform/posix_record_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/platform/failing_system_calls.h"
+#include "tests/platform/temporary_drives.h"
+
+namespace quillmoor {
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
+  TemporaryFolder home;
+  const std::string path = home.Path() + "/state/Quillmoor";
+  PosixRecordFolder folder(path);
+  Text why;
+
+  const std::optional<std::string> first = folder.Create("one\n", why);
+  const std::optional<std::string> second = folder.Create("two\n", why);
+
+  ASSERT_TRUE(first && second) << ToHostBytes(why);
+  EXPECT_EQ(0700u, ModeOf(path));
+  EXPECT_EQ(0600u, ModeOf(path + "/" + *first));
+  EXPECT_EQ((std::vector<std::string>{*second, *first}), folder.Names());
+  EXPECT_TRUE(folder.Append(*first, "more\n", true));
+  EXPECT_EQ(std::optional<std::string>("one\nmore\n"), folder.Read(*first, why));
+  folder.Remove(*first);
+  EXPECT_EQ(std::vector<std::string>{*second}, folder.Names());
+  EXPECT_EQ((std::vector<std::string>{*second}), HostEntries(path)) << "nothing left half written";
+}
+
+TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+  TemporaryFolder home;
+  ASSERT_TRUE(WriteHostFile(home.Path() + "/file", "not a folder"));
+  Text why;
+  EXPECT_FALSE(PosixRecordFolder(home.Path() + "/file").Create("x\n", why));
+  EXPECT_EQ(U"the state folder is not a directory", why);
+
+  const struct {
+    Call call;
+    int error;
+    When when;
+    Text why;
+  } kCases[] = {
+      {Call::Write, ENOSPC, Always(), U"the disk of the state folder is full"},
+      {Call::Fsync, EIO, Always(), U"the state folder cannot be written (Input/output error)"},
+      {Call::OpenAt, EROFS, Naming(".go-"), U"the state folder is read-only"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(ToHostBytes(c.why));
+    const std::string path = home.Path() + "/state" + std::to_string(&c - kCases);
+    ASSERT_EQ(0, ::mkdir(path.c_str(), 0700));
+    FailingSystemCalls calls;
+    calls.Fail(c.call, c.error, c.when);
+    PosixRecordFolder folder(path, calls);
+    EXPECT_FALSE(folder.Create("x\n", why));
+    EXPECT_EQ(c.why, why);
+    EXPECT_TRUE(HostEntries(path).empty());
+  }
+}
+
+TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
+  TemporaryFolder home;
+  PosixRecordFolder folder(home.Path());
+  Text why;
+  const std::optional<std::string> name = folder.Create("mine\n", why);
+  ASSERT_TRUE(name);
+  ASSERT_TRUE(WriteHostFile(home.Path() + "/elsewhere", "not a record\n"));
+  ASSERT_EQ(0,
+            ::symlink((home.Path() + "/elsewhere").c_str(), (home.Path() + "/go-7.txt").c_str()));
+
+  EXPECT_FALSE(folder.Read("go-7.txt", why));
+  EXPECT_EQ(U"it is not a plain file that can be read", why);
+  EXPECT_FALSE(folder.Append("go-7.txt", "x\n", false));
+  EXPECT_EQ(std::optional<std::string>("not a record\n"), ReadHostFile(home.Path() + "/elsewhere"));
+
+  // Seen by another user, the same folder and record are not theirs.
+  PosixRecordFolder other(home.Path(), HostSystemCalls(), ::geteuid() + 1);
+  EXPECT_FALSE(other.Read(*name, why));
+  EXPECT_FALSE(other.Create("theirs\n", why));
+  EXPECT_EQ(U"the state folder belongs to another user", why);
+}
+
+TEST(UserRecordFolder, FollowsTheStateHomeOrTheHomeFolder) {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string saved_state = state ? state : "";
+  const std::string saved_home = home ? home : "";
+  ::setenv("HOME", "/home/ann", 1);
+  ::setenv("XDG_STATE_HOME", "/var/ann-state", 1);
+  EXPECT_EQ(std::optional<std::string>("/var/ann-state/Quillmoor"), UserRecordFolder());
+  ::setenv("XDG_STATE_HOME", "relative", 1);
+  EXPECT_EQ(std::optional<std::string>("/home/ann/.local/state/Quillmoor"), UserRecordFolder());
+  ::unsetenv("XDG_STATE_HOME");
+  EXPECT_EQ(std::optional<std::string>("/home/ann/.local/state/Quillmoor"), UserRecordFolder());
+  if (state) ::setenv("XDG_STATE_HOME", saved_state.c_str(), 1);
+  if (home) ::setenv("HOME", saved_home.c_str(), 1);
+}
+
+}  // namespace
+
+}  // namespace quillmoor

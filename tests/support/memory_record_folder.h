@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/record_folder.h"
+
+namespace quillmoor {
+
+/// GO records in memory, for tests: names "go-N.txt" by a rising number. It
+/// can refuse to create records (with a reason), refuse to append, and hold
+/// records that are not the user's own.
+class MemoryRecordFolder : public RecordFolder {
+ public:
+  [[nodiscard]] std::optional<std::string> Create(const std::string& text, Text& why) override {
+    if (refuse_create_) {
+      why = *refuse_create_;
+      return std::nullopt;
+    }
+    ++flushes_;  // a record is on disk once made
+    return Store(text);
+  }
+  [[nodiscard]] bool Append(const std::string& name, const std::string& text, bool flush) override {
+    if (refuse_append_ || !records_.contains(name)) return false;
+    records_[name] += text;
+    if (flush) ++flushes_;
+    return true;
+  }
+  [[nodiscard]] std::vector<std::string> Names() override {
+    std::vector<std::string> names;
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) names.push_back(it->second);
+    return names;
+  }
+  [[nodiscard]] std::optional<std::string> Read(const std::string& name, Text& why) override {
+    if (foreign_.contains(name)) {
+      why = U"it is not the user's own";
+      return std::nullopt;
+    }
+    const auto it = records_.find(name);
+    if (it == records_.end()) {
+      why = U"it is gone";
+      return std::nullopt;
+    }
+    return it->second;
+  }
+  void Remove(const std::string& name) override {
+    records_.erase(name);
+    std::erase_if(order_, [&](const auto& entry) { return entry.second == name; });
+  }
+
+  /// Plants a record, newest of all, as another program (or user) left it.
+  std::string Plant(const std::string& text, bool foreign = false) {
+    const std::string name = Store(text);
+    if (foreign) foreign_.insert(name);
+    return name;
+  }
+  void RefuseCreate(std::optional<Text> why) { refuse_create_ = std::move(why); }
+  void RefuseAppend(bool refuse) { refuse_append_ = refuse; }
+
+  [[nodiscard]] const std::map<std::string, std::string>& Records() const { return records_; }
+  [[nodiscard]] int Flushes() const { return flushes_; }
+
+ private:
+  std::string Store(const std::string& text) {
+    const std::string name = "go-" + std::to_string(++newest_) + ".txt";
+    records_[name] = text;
+    order_[newest_] = name;
+    return name;
+  }
+
+  unsigned long long newest_ = 0;
+  std::map<std::string, std::string> records_;
+  std::map<unsigned long long, std::string> order_;
+  std::set<std::string> foreign_;
+  std::optional<Text> refuse_create_;
+  bool refuse_append_ = false;
+  int flushes_ = 0;
+};
+
+}  // namespace quillmoor
