@@ -9,6 +9,7 @@
 #include "app/programs.h"
 #include "cli/folder_argument.h"
 #include "platform/posix_file_services.h"
+#include "platform/posix_record_folder.h"
 #include "settings/qsettings_store.h"
 #include "ui/main_window.h"
 #include "ui/qt_desktop.h"
@@ -74,7 +75,10 @@ int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) 
   QSettingsStore settings;
   QtMessageBox messages;
   QtDesktop desktop;
-  MainWindow window(files, settings, messages, desktop);
+  // Without a home folder no GO keeps a record, and each says it cannot be
+  // undone.
+  PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
+  MainWindow window(files, settings, messages, records, desktop);
   window.load(StartFolder(folder, files));  // may show its message first
   window.show();
   return QApplication::exec();

@@ -35,6 +35,7 @@
 #include "bench/picture_tree.h"
 #include "core/organize_run.h"
 #include "platform/posix_file_services.h"
+#include "tests/support/memory_record_folder.h"
 #include "tests/support/memory_settings_store.h"
 #include "ui/file_list.h"
 #include "ui/frm_main.h"
@@ -69,7 +70,7 @@ struct Desktop {
 
   // Start-up as the program does it, until the shown window is drawn.
   frmMain& Open() {
-    window = std::make_unique<frmMain>(files, settings, messages);
+    window = std::make_unique<frmMain>(files, settings, messages, records);
     window->load();
     window->show();
     Drawn();
@@ -84,6 +85,7 @@ struct Desktop {
   PosixFileServices files;
   MemorySettingsStore settings;
   CountingMessageBox messages;
+  MemoryRecordFolder records;  // a GO keeps its record, as in the program
   std::unique_ptr<frmMain> window;
 };
 

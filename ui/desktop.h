@@ -18,6 +18,10 @@ class Desktop {
   virtual void showAbout(QWidget* parent, const QString& title, const QString& text) = 0;
   /// The toolkit's own box.
   virtual void showAboutQt(QWidget* parent) = 0;
+  /// The standard dialog for a file to save, opening on `suggested` (a
+  /// folder and a name); the chosen path, or empty when the user cancels.
+  virtual QString chooseFileToSave(QWidget* parent, const QString& title,
+                                   const QString& suggested) = 0;
 };
 
 }  // namespace quillmoor

@@ -4,6 +4,10 @@
 #include <functional>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,8 +16,10 @@
 #include <QtGlobal>
 
 #include "core/drive_services.h"
+#include "core/go_recorder.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
+#include "core/undo_go.h"
 #include "settings/settings_store.h"
 #include "ui/directory_list.h"
 #include "ui/drive_combo.h"
@@ -31,6 +37,8 @@ namespace {
 const QString kPicturePattern = QStringLiteral("*.GIF;*.JPG; *.JPEG");
 const QString kGoCaption = QStringLiteral("&GO!");
 const QString kWorkingCaption = QStringLiteral("Working...");
+// As often as a run lets the window repaint.
+constexpr qint64 kEventIntervalMs = 50;
 
 // Puts the GO caption and the cursor back however the run ends.
 class RunningLook {
@@ -71,11 +79,64 @@ QString displayLines(const Text& move_list) {
   return toQString(move_list).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// Hands the run's news to the record and shows its progress.
+class RunProgress : public RunObserver {
+ public:
+  RunProgress(RunObserver& record, std::function<void(int, int)> show)
+      : record_(record), show_(std::move(show)) {}
+
+  void Planned(const RunPlan& plan) override {
+    record_.Planned(plan);
+    total_ = static_cast<int>(plan.moves.size());
+    show_(0, total_);
+  }
+  void MakingDirectory(std::size_t sub_directory) override {
+    record_.MakingDirectory(sub_directory);
+  }
+  void MadeDirectory(std::size_t sub_directory) override { record_.MadeDirectory(sub_directory); }
+  void Unplanned(const PlannedMove& move) override {
+    record_.Unplanned(move);
+    ++total_;
+  }
+  void Moved(std::size_t move, FsStatus result) override {
+    record_.Moved(move, result);
+    show_(++done_, total_);
+  }
+
+ private:
+  RunObserver& record_;
+  std::function<void(int, int)> show_;
+  int done_ = 0;
+  int total_ = 0;
+};
+
+QString Counted(int count, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
+}
+
+// "25 moved into 6 folders, 1 not moved", or "testing: 25 would move into 6
+// folders"; and why the GO cannot be undone, when its record failed.
+QString GoSummary(const RunCounts& counts, bool just_testing, const std::optional<Text>& cannot) {
+  if (just_testing) {
+    return QStringLiteral("testing: %1 would move into %2")
+        .arg(counts.moved)
+        .arg(Counted(counts.folders, "folder", "folders"));
+  }
+  QString summary = QStringLiteral("%1 moved into %2")
+                        .arg(counts.moved)
+                        .arg(Counted(counts.folders, "folder", "folders"));
+  if (counts.not_moved > 0) summary += QStringLiteral(", %1 not moved").arg(counts.not_moved);
+  if (cannot) summary += QStringLiteral(", cannot be undone: ") + toQString(*cannot);
+  return summary;
+}
+
+void WarnOnLog(const Text& warning) { qWarning("%s", qUtf8Printable(toQString(warning))); }
+
 }  // namespace
 
 frmMain::frmMain(DriveServices& files, SettingsStore& settings, MessageBox& messages,
-                 QWidget* parent)
-    : QWidget(parent), files_(files), settings_(settings), messages_(messages) {
+                 RecordFolder& records, QWidget* parent)
+    : QWidget(parent), files_(files), settings_(settings), messages_(messages), records_(records) {
   setWindowTitle(QStringLiteral("Quillmoor " QUILLMOOR_VERSION));
   createControls();
   placeControls();
@@ -201,7 +262,10 @@ void frmMain::onDriveChanged() {
   });
 }
 
-void frmMain::onDirChanged() { static_cast<void>(showDirectoryFiles()); }
+void frmMain::onDirChanged() {
+  static_cast<void>(showDirectoryFiles());
+  emit summaryChanged(QString());
+}
 
 void frmMain::onRefreshClicked() {
   // A refresh that cannot finish leaves the lists as they were.
@@ -227,11 +291,70 @@ void frmMain::organize() {
                            chkJustTesting->isChecked()};
   ResponsiveFileServices files(files_);
   const MessageSink say = [this](const Text& message) { messages_.show(toQString(message)); };
-  const Text move_list = OrganizeRun(files, root_list_, choices, say);
-  txtMoveList->setPlainText(displayLines(move_list));
+  GoRecorder recorder(records_, files_.HostFolderOf(choices.directory),
+                      QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+  RunProgress progress(recorder, [this](int done, int total) { emit progressed(done, total); });
+  const RunOutcome outcome = OrganizeRun(files, root_list_, choices, say, progress);
+  if (!choices.just_testing) recorder.Finish();
+  txtMoveList->setPlainText(displayLines(outcome.move_list));
   Dir1->refresh();
   File1->refresh();
   showFileCount();
+  emit summaryChanged(GoSummary(outcome.counts, choices.just_testing, recorder.CannotUndo()));
+  if (!choices.just_testing) emit undoChanged();
+}
+
+QString frmMain::moveListText() const { return txtMoveList->toPlainText(); }
+
+QString frmMain::shownHostFolder() {
+  const std::optional<Text> folder = files_.HostFolderOf(toText(Dir1->path()));
+  return folder ? toQString(*folder) : QString();
+}
+
+QString frmMain::undoText() {
+  const std::optional<StoredGo> go = LastGoToUndo(records_, WarnOnLog);
+  if (!go) return QString();
+  const std::optional<Text> directory = files_.DirectoryOfHostFolder(go->record.directory);
+  return QStringLiteral("&Undo GO in %1 (%2 files)")
+      .arg(toQString(directory.value_or(go->record.directory)))
+      .arg(go->record.FilesMoved());
+}
+
+void frmMain::undoLastGo() {
+  guarded("The undo", [this] {
+    const RunningLook running(*cmdGo);
+    QElapsedTimer since_events;
+    since_events.start();
+    const UndoOutcome outcome =
+        UndoLastGo(files_, records_, WarnOnLog, [this, &since_events](int done, int total) {
+          emit progressed(done, total);
+          // Repainted now and then, as during GO; input waits until the end.
+          if (since_events.hasExpired(kEventIntervalMs)) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            since_events.restart();
+          }
+        });
+    if (outcome.failure) {
+      emit summaryChanged(QStringLiteral("cannot undo: ") + toQString(*outcome.failure));
+      emit undoChanged();
+      return;
+    }
+    txtMoveList->setPlainText(displayLines(outcome.move_list));
+    const QString directory = toQString(outcome.directory);
+    if (Drive1->drive().left(1).compare(directory.left(1), Qt::CaseInsensitive) != 0) {
+      Drive1->selectDrive(directory);
+    }
+    static_cast<void>(openDirectory(directory));
+    Dir1->refresh();
+    File1->refresh();
+    showFileCount();
+    QString summary = QStringLiteral("put back %1 files").arg(outcome.put_back);
+    if (outcome.not_put_back > 0) {
+      summary += QStringLiteral(", %1 not put back").arg(outcome.not_put_back);
+    }
+    emit summaryChanged(summary);
+    emit undoChanged();
+  });
 }
 
 void frmMain::saveLocation() {

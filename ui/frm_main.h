@@ -19,6 +19,7 @@ class DriveServices;
 class FileList;
 class GoFrame;
 class MessageBox;
+class RecordFolder;
 class SettingsStore;
 
 /// The program's one window: pick a drive and a directory, see its pictures
@@ -31,7 +32,7 @@ class frmMain : public QWidget {
 
  public:
   frmMain(DriveServices& files, SettingsStore& settings, MessageBox& messages,
-          QWidget* parent = nullptr);
+          RecordFolder& records, QWidget* parent = nullptr);
 
   /// Start-up: puts the window back where the last run worked, or on the
   /// program's own folder with a message. Call once, before show().
@@ -47,6 +48,28 @@ class frmMain : public QWidget {
   bool openFolder(const QString& folder);
   /// The directory the lists show, in display form.
   [[nodiscard]] QString shownDirectory() const;
+
+  /// The text of the Undo item, naming the GO it takes back ("&Undo GO in
+  /// C:\PICS (25 files)"); empty when there is none.
+  [[nodiscard]] QString undoText();
+
+  /// Takes back the newest GO not yet undone, with GO's busy look; then shows
+  /// what went back in the move list and that directory in the lists.
+  void undoLastGo();
+
+  /// The move list box's text, lines ended by a line feed.
+  [[nodiscard]] QString moveListText() const;
+  /// The host folder of the directory shown; empty when it has none.
+  [[nodiscard]] QString shownHostFolder();
+
+ signals:
+  /// During a real GO or an Undo: files done out of files to move.
+  void progressed(int done, int total);
+  /// What the last GO or Undo came to, in one short line; empty when the
+  /// directory changed since.
+  void summaryChanged(const QString& summary);
+  /// A GO or an Undo changed what there is to undo.
+  void undoChanged();
 
  private slots:
   void onDriveChanged();
@@ -73,6 +96,7 @@ class frmMain : public QWidget {
   DriveServices& files_;
   SettingsStore& settings_;
   MessageBox& messages_;
+  RecordFolder& records_;
   RootList root_list_;
 
   // The controls under the names the window's design gives them, which are

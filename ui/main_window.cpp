@@ -4,15 +4,20 @@
 #include <string>
 
 #include <QAction>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 
@@ -26,11 +31,11 @@
 namespace quillmoor {
 
 MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox& messages,
-                       Desktop& desktop, QWidget* parent)
+                       RecordFolder& records, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), files_(files), messages_(messages), desktop_(desktop) {
   // frmMain places itself on the screen while it stands alone; that place
   // is kept for it below the menu bar.
-  client_ = new frmMain(files, settings, messages);
+  client_ = new frmMain(files, settings, messages, records);
   const QRect client_place = client_->geometry();
   QWidget* const first_focus = client_->focusWidget();
   setWindowTitle(client_->windowTitle());
@@ -39,6 +44,11 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   // with the focus where frmMain puts it.
   if (first_focus != nullptr) first_focus->setFocus();
   createMenus();
+  createCorner();
+  connect(client_, &frmMain::progressed, this, &MainWindow::showProgress);
+  connect(client_, &frmMain::summaryChanged, this, &MainWindow::showSummary);
+  connect(client_, &frmMain::undoChanged, this, &MainWindow::updateUndo);
+  updateUndo();
   placeOnScreen(client_place);
 
   // The text boxes take dropped text themselves; a dropped file or folder
@@ -132,12 +142,66 @@ void MainWindow::createMenus() {
   file_menu_ = menuBar()->addMenu(tr("&File"));
   file_menu_->addAction(tr("&Open Folder…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                         &MainWindow::chooseFolder);
+  file_menu_->addAction(tr("&Save Move List\u2026"), QKeySequence::Save, this,
+                        &MainWindow::saveMoveList);
   quit_ =
       file_menu_->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+
+  QMenu* const edit_menu = menuBar()->addMenu(tr("&Edit"));
+  // A focused text box takes Ctrl+Z for itself before the window sees it.
+  undo_ = edit_menu->addAction(tr("&Undo"), QKeySequence::Undo, client_, &frmMain::undoLastGo);
 
   help_menu_ = menuBar()->addMenu(tr("&Help"));
   help_menu_->addAction(tr("&About Quillmoor"), this, &MainWindow::showAbout);
   help_menu_->addAction(tr("About &Qt"), this, [this] { desktop_.showAboutQt(this); });
+}
+
+void MainWindow::createCorner() {
+  auto* const corner = new QWidget(menuBar());
+  auto* const layout = new QHBoxLayout(corner);
+  layout->setContentsMargins(0, 0, 4, 0);
+  progress_ = new QProgressBar(corner);
+  progress_->setObjectName(QStringLiteral("progressBar"));
+  progress_->setMaximumHeight(menuBar()->sizeHint().height() - 4);
+  progress_->hide();
+  summary_ = new QLabel(corner);
+  summary_->setObjectName(QStringLiteral("summaryLabel"));
+  layout->addWidget(progress_);
+  layout->addWidget(summary_);
+  menuBar()->setCornerWidget(corner, Qt::TopRightCorner);
+}
+
+void MainWindow::showProgress(int done, int total) {
+  summary_->hide();
+  progress_->setRange(0, total);
+  progress_->setValue(done);
+  progress_->show();
+}
+
+void MainWindow::showSummary(const QString& summary) {
+  progress_->hide();
+  summary_->setText(summary);
+  summary_->show();
+}
+
+void MainWindow::updateUndo() {
+  const QString text = client_->undoText();
+  undo_->setText(text.isEmpty() ? tr("&Undo") : text);
+  undo_->setEnabled(!text.isEmpty());
+}
+
+void MainWindow::saveMoveList() {
+  const QString name = QDateTime::currentDateTime().toString(
+      QStringLiteral("'Quillmoor moves 'yyyy-MM-dd HHmm'.txt'"));
+  const QString folder = client_->shownHostFolder();
+  const QString path = desktop_.chooseFileToSave(this, tr("Save Move List"),
+                                                 folder.isEmpty() ? name : folder + '/' + name);
+  if (path.isEmpty()) return;
+  QSaveFile file(path);
+  const QByteArray bytes = client_->moveListText().toUtf8();
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    messages_.show(tr("The move list could not be saved in %1: %2").arg(path, file.errorString()));
+  }
 }
 
 void MainWindow::showAbout() {

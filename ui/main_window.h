@@ -3,13 +3,16 @@
 #include <QMainWindow>
 
 class QAction;
+class QLabel;
 class QMenu;
+class QProgressBar;
 
 namespace quillmoor {
 
 class Desktop;
 class DriveServices;
 class MessageBox;
+class RecordFolder;
 class SettingsStore;
 class frmMain;
 
@@ -22,8 +25,12 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow(DriveServices& files, SettingsStore& settings, MessageBox& messages, Desktop& desktop,
-             QWidget* parent = nullptr);
+  MainWindow(DriveServices& files, SettingsStore& settings, MessageBox& messages,
+             RecordFolder& records, Desktop& desktop, QWidget* parent = nullptr);
+
+  /// File > Save Move List: writes the move list to a file the user picks,
+  /// in UTF-8 with line feeds; says so in a message when that fails.
+  void saveMoveList();
 
   /// Start-up, before show(): at `folder` (a host or a drive-lettered path)
   /// when one is given and it opens, with no message; else at the
@@ -43,6 +50,12 @@ class MainWindow : public QMainWindow {
   [[nodiscard]] QAction* quitAction() const { return quit_; }
   /// Help, the last menu: more menus go before it.
   [[nodiscard]] QMenu* helpMenu() const { return help_menu_; }
+  /// Edit > Undo, named after the GO it takes back.
+  [[nodiscard]] QAction* undoAction() const { return undo_; }
+  /// The menu bar's right corner: progress during a real GO or an Undo,
+  /// then its summary line.
+  [[nodiscard]] QProgressBar* progressBar() const { return progress_; }
+  [[nodiscard]] QLabel* summaryLabel() const { return summary_; }
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -52,6 +65,10 @@ class MainWindow : public QMainWindow {
  private:
   void createMenus();
   void chooseFolder();
+  void createCorner();
+  void showProgress(int done, int total);
+  void showSummary(const QString& summary);
+  void updateUndo();
   void showAbout();
   void placeOnScreen(const QRect& client_place);
   [[nodiscard]] QString drivePathOf(const QString& path) const;
@@ -64,6 +81,9 @@ class MainWindow : public QMainWindow {
   QMenu* file_menu_ = nullptr;
   QAction* quit_ = nullptr;
   QMenu* help_menu_ = nullptr;
+  QAction* undo_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* summary_ = nullptr;
 };
 
 }  // namespace quillmoor

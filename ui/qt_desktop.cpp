@@ -16,4 +16,9 @@ void QtDesktop::showAbout(QWidget* parent, const QString& title, const QString& 
 
 void QtDesktop::showAboutQt(QWidget* parent) { QMessageBox::aboutQt(parent); }
 
+QString QtDesktop::chooseFileToSave(QWidget* parent, const QString& title,
+                                    const QString& suggested) {
+  return QFileDialog::getSaveFileName(parent, title, suggested);
+}
+
 }  // namespace quillmoor

@@ -10,6 +10,8 @@ class QtDesktop : public Desktop {
   QString chooseFolder(QWidget* parent, const QString& start) override;
   void showAbout(QWidget* parent, const QString& title, const QString& text) override;
   void showAboutQt(QWidget* parent) override;
+  QString chooseFileToSave(QWidget* parent, const QString& title,
+                           const QString& suggested) override;
 };
 
 }  // namespace quillmoor

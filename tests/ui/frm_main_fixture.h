@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "tests/support/memory_record_folder.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/ui/frm_main_controls.h"
 #include "tests/ui/list_fixture.h"
@@ -57,7 +58,7 @@ class FrmMainTest : public testing::Test {
 
   /// Creates the window and runs its start-up.
   frmMain& Open() {
-    window = std::make_unique<frmMain>(files, settings, messages);
+    window = std::make_unique<frmMain>(files, settings, messages, records);
     window->load();
     return *window;
   }
@@ -74,6 +75,7 @@ class FrmMainTest : public testing::Test {
   MemoryFileServices files;
   MemorySettingsStore settings;
   RecordingMessageBox messages;
+  MemoryRecordFolder records;
   std::unique_ptr<frmMain> window;
 };
 

@@ -108,7 +108,8 @@ TEST_F(FrmMainGoTest, ShowsWorkingAndSavesTheLocationBeforeTheRunStarts) {
     if (const QCursor* cursor = QGuiApplication::overrideCursor()) cursor_in_run = cursor->shape();
     writes_before_run = settings.writes;
   });
-  frmMain window(disk, settings, messages);
+  MemoryRecordFolder records;
+  frmMain window(disk, settings, messages, records);
   watched = &window;
   window.load();
 
@@ -125,7 +126,8 @@ TEST_F(FrmMainGoTest, ShowsWorkingAndSavesTheLocationBeforeTheRunStarts) {
 TEST_F(FrmMainGoTest, AnExceptionInTheRunIsLoggedAndTheWindowTakesTheNextClick) {
   Remember("c: [root]", "C:\\PICS", "2");
   WatchedDisk disk(files, [] { throw std::runtime_error("the disk went away"); });
-  frmMain window(disk, settings, messages);
+  MemoryRecordFolder records;
+  frmMain window(disk, settings, messages, records);
   window.load();
   const WarningLog log;
 

@@ -77,7 +77,8 @@ TEST_F(FrmMainLayoutTest, FontsAreBoldInTheDesignsFacesAndSizes) {
 }
 
 TEST_F(FrmMainLayoutTest, BeforeStartUpTheOptionsAndBoxesHoldTheirFirstValues) {
-  const frmMain window(files, settings, messages);
+  MemoryRecordFolder records;
+  const frmMain window(files, settings, messages, records);
   EXPECT_TRUE(chkUppercase(window)->isChecked());
   EXPECT_FALSE(chkJustTesting(window)->isChecked());
   EXPECT_TRUE(txtMinFiles(window)->text().isEmpty());

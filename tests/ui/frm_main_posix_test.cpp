@@ -42,7 +42,7 @@ class FrmMainPosixTest : public testing::Test {
         {{U'C', c_}, {U'E', temporary_.Path() + "/e-missing"}, {U'P', ProgramFolderOnHost()}}));
     settings_ = std::make_unique<QSettingsStore>(settings_file_);
     messages_.texts.clear();
-    window_ = std::make_unique<frmMain>(*files_, *settings_, messages_);
+    window_ = std::make_unique<frmMain>(*files_, *settings_, messages_, records_);
     window_->load();
     return *window_;
   }
@@ -63,6 +63,7 @@ class FrmMainPosixTest : public testing::Test {
   std::unique_ptr<PosixFileServices> files_;
   std::unique_ptr<QSettingsStore> settings_;
   RecordingMessageBox messages_;
+  MemoryRecordFolder records_;
   std::unique_ptr<frmMain> window_;
 };
 

@@ -88,7 +88,8 @@ TEST(FrmMainResponsiveTest, GoPaintsItsCaptionBeforeTheRunAndKeepsEventsFlowing)
   MemorySettingsStore settings;
   settings.values = {{kDriveKey, "c: [root]"}, {kDirectoryKey, "C:\\PICS"}, {kMinFilesKey, "2"}};
   RecordingMessageBox messages;
-  frmMain window(disk, settings, messages);
+  MemoryRecordFolder records;
+  frmMain window(disk, settings, messages, records);
   window.load();
   chkJustTesting(window)->setChecked(true);
   window.show();

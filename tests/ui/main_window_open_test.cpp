@@ -36,7 +36,7 @@ class MainWindowOpenTest : public FrmMainTest {
   }
 
   MainWindow& OpenMainWindow(const QString& folder = QString()) {
-    main_window = std::make_unique<MainWindow>(files, settings, messages, desktop);
+    main_window = std::make_unique<MainWindow>(files, settings, messages, records, desktop);
     main_window->load(folder);
     return *main_window;
   }

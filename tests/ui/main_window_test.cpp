@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/ui/frm_main_fixture.h"
@@ -19,7 +22,7 @@ class MainWindowTest : public FrmMainTest {
   /// The window on C:\PICS, shown and active, with the focus where it puts it.
   MainWindow& ShowMainWindow() {
     Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
-    main_window = std::make_unique<MainWindow>(files, settings, messages, desktop);
+    main_window = std::make_unique<MainWindow>(files, settings, messages, records, desktop);
     main_window->client().load();
     chkJustTesting(main_window->client())->setChecked(true);
     main_window->show();
@@ -62,16 +65,18 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsWithTheirShortcuts) {
   for (const auto& [menu, action] : MenuActions(window)) {
     shown << menu + " > " + action->text() + " " + action->shortcut().toString();
   }
-  EXPECT_EQ((QStringList{"&File > &Open Folder… Ctrl+O", "&File > &Quit Ctrl+Q",
+  EXPECT_EQ((QStringList{"&File > &Open Folder… Ctrl+O", "&File > &Save Move List… Ctrl+S",
+                         "&File > &Quit Ctrl+Q", "&Edit > &Undo Ctrl+Z",
                          "&Help > &About Quillmoor ", "&Help > About &Qt "}),
             shown);
 }
 
+// An item's access key works only inside its open menu, so only the menus'
+// own keys could take a control's.
 TEST_F(MainWindowTest, NoMenuTakesTheAccessKeysOfTheWindowsControls) {
   MainWindow& window = ShowMainWindow();
   QStringList texts;
   for (QAction* menu : window.menuBar()->actions()) texts << menu->text();
-  for (const auto& [menu, action] : MenuActions(window)) texts << action->text();
   for (const QString& text : texts) {
     SCOPED_TRACE(text.toStdString());
     const QKeySequence key = QKeySequence::mnemonic(text);
@@ -126,6 +131,73 @@ TEST_F(MainWindowTest, HelpShowsTheProgramsNameVersionPurposeAndLicence) {
   EXPECT_TRUE(about.contains("pictures"));
   EXPECT_TRUE(about.contains("licence"));
   EXPECT_EQ(1, desktop.about_qt_shown);
+}
+
+TEST_F(MainWindowTest, EditUndoTakesBackTheLastGoAndTheCornerSaysWhatHappened) {
+  MainWindow& window = ShowMainWindow();
+  frmMain& client = window.client();
+  EXPECT_FALSE(window.undoAction()->isEnabled());
+  chkJustTesting(client)->setChecked(false);
+  cmdGo(client)->click();
+  EXPECT_EQ(QString("4 moved into 1 folder"), window.summaryLabel()->text());
+  EXPECT_EQ(QString("&Undo GO in C:\\PICS (4 files)"), window.undoAction()->text());
+  ASSERT_TRUE(window.undoAction()->isEnabled());
+
+  // A focused text box keeps Ctrl+Z for itself.
+  txtMinFiles(client)->setFocus();
+  QTest::keyClick(txtMinFiles(client), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(files.Exists(U"C:\\PICS\\beach01.jpg"));
+
+  cmdGo(client)->setFocus();
+  QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return files.Exists(U"C:\\PICS\\beach01.jpg"); }));
+  for (const char32_t* name : {U"beach02.jpg", U"beach03.jpg", U"beach04.txt"}) {
+    EXPECT_TRUE(files.Exists(Text(U"C:\\PICS\\") + name));
+  }
+  EXPECT_FALSE(files.Exists(U"C:\\PICS\\Beach"));
+  EXPECT_EQ(QString("put back 4 files"), window.summaryLabel()->text());
+  EXPECT_TRUE(txtMoveList(client)->toPlainText().startsWith(
+      "beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\n"));
+  EXPECT_EQ(QString("4"), txtNumFilesRead(client)->text());
+  EXPECT_FALSE(window.undoAction()->isEnabled());
+  EXPECT_EQ(QString("&GO!"), cmdGo(client)->text());
+}
+
+TEST_F(MainWindowTest, AGoWhoseRecordCannotBeWrittenSaysItCannotBeUndone) {
+  MainWindow& window = ShowMainWindow();
+  records.RefuseCreate(U"the state folder is read-only");
+  chkJustTesting(window.client())->setChecked(false);
+  cmdGo(window.client())->click();
+  EXPECT_EQ(QString("4 moved into 1 folder, cannot be undone: the state folder is read-only"),
+            window.summaryLabel()->text());
+  EXPECT_FALSE(window.undoAction()->isEnabled());
+}
+
+TEST_F(MainWindowTest, SaveMoveListWritesTheListInUtf8WithLineFeeds) {
+  MainWindow& window = ShowMainWindow();
+  cmdGo(window.client())->click();  // testing: the list of what would move
+  QTemporaryDir folder;
+  desktop.file_to_save = folder.filePath("moves.txt");
+
+  QTest::keyClick(Focused(), Qt::Key_S, Qt::ControlModifier);
+
+  ASSERT_EQ(1, desktop.suggested_files.size());
+  EXPECT_TRUE(QRegularExpression("^/C/PICS/Quillmoor moves \\d{4}-\\d\\d-\\d\\d \\d{4}\\.txt$")
+                  .match(desktop.suggested_files.front())
+                  .hasMatch())
+      << desktop.suggested_files.front().toStdString();
+  QFile saved(desktop.file_to_save);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  EXPECT_EQ(txtMoveList(window.client())->toPlainText().toUtf8(), bytes);
+  EXPECT_TRUE(bytes.startsWith("Beach01.jpg--> C:\\PICS\\Beach\n"));
+  EXPECT_FALSE(bytes.contains('\r'));
+  EXPECT_TRUE(messages.texts.empty());
+
+  desktop.file_to_save = folder.filePath("missing/moves.txt");
+  window.saveMoveList();
+  ASSERT_EQ(1u, messages.texts.size());
+  EXPECT_TRUE(messages.texts.front().startsWith("The move list could not be saved in "));
 }
 
 }  // namespace

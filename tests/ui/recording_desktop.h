@@ -18,11 +18,17 @@ class RecordingDesktop : public Desktop {
     abouts << title + QStringLiteral("\n") + text;
   }
   void showAboutQt(QWidget*) override { ++about_qt_shown; }
+  QString chooseFileToSave(QWidget*, const QString&, const QString& suggested) override {
+    suggested_files << suggested;
+    return file_to_save;
+  }
 
   QString chosen_folder;  // what the user picks; empty: cancelled
   QStringList folder_starts;
   QStringList abouts;
   int about_qt_shown = 0;
+  QStringList suggested_files;
+  QString file_to_save;  // what the user picks; empty for Cancel
 };
 
 }  // namespace quillmoor
