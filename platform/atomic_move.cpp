@@ -218,14 +218,14 @@ Result<> CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, i
 }  // namespace
 
 Result<> MoveFileWithoutReplacing(SystemCalls& calls, int from_dir, const std::string& from,
-                                  int to_dir, const std::string& to_dir_path,
+                                  int to_dir, const std::function<std::string()>& to_dir_path,
                                   const std::string& to) {
   const Result<> renamed =
       RenameWithoutReplacing(calls, from_dir, from.c_str(), to_dir, to.c_str());
   if (!AcrossDevices(renamed)) {
     return renamed;
   }
-  return CopyAcross(calls, from_dir, from, to_dir, to_dir_path, to);
+  return CopyAcross(calls, from_dir, from, to_dir, to_dir_path(), to);
 }
 
 }  // namespace quillmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/file_services.h"
@@ -21,11 +22,11 @@ namespace quillmoor {
 /// temporary name in `to_dir`, is flushed, renamed to `to`, and the directory
 /// flushed, before the source and then the record are deleted. A kill midway
 /// leaves the record, from which the next read of `from_dir` settles the move
-/// (SettleInterruptedMoves); `to_dir_path`, the host path of `to_dir`, is
-/// written in it.
+/// (SettleInterruptedMoves); `to_dir_path` gives the host path of `to_dir`
+/// written in it, asked for only then.
 [[nodiscard]] Result<> MoveFileWithoutReplacing(SystemCalls& calls, int from_dir,
                                                 const std::string& from, int to_dir,
-                                                const std::string& to_dir_path,
+                                                const std::function<std::string()>& to_dir_path,
                                                 const std::string& to);
 
 }  // namespace quillmoor

@@ -287,7 +287,8 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   const OpenDirectory& to_dir = *to_read->directory;
   const Result<> moved = MoveFileWithoutReplacing(
       calls_, from_dir.fd.Get(), ToHostBytes(source_key.second), to_dir.fd.Get(),
-      HostPathOf(*DriveOf(to_dir.place.drive), to_dir.place.components), ToHostBytes(target->name));
+      [&] { return HostPathOf(*DriveOf(to_dir.place.drive), to_dir.place.components); },
+      ToHostBytes(target->name));
   switch (moved.Status()) {
     case FsStatus::Ok:
       from_read->names->Remove(source_key);
