@@ -28,7 +28,7 @@ Measured MeasureInChild(const std::function<bool(double& seconds)>& work) {
     if (seconds < 0) seconds = elapsed.count();
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    const Measured measured{done ? seconds : -1, usage.ru_maxrss / 1024.0};
+    const Measured measured{done ? seconds : -1, static_cast<double>(usage.ru_maxrss) / 1024.0};
     const bool written = ::write(pipe_fds[1], &measured, sizeof measured) == sizeof measured;
     ::_exit(written ? 0 : 1);
   }

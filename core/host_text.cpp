@@ -92,7 +92,7 @@ Text FromHostBytes(std::string_view bytes) {
     const Decoded decoded = DecodeOne(bytes);
     if (decoded.length == 0) {
       // Only the one byte is escaped; the next may begin a valid sequence.
-      text += kEscapeBase + static_cast<unsigned char>(bytes[0]);
+      text += static_cast<char32_t>(kEscapeBase + static_cast<unsigned char>(bytes[0]));
       bytes.remove_prefix(1);
       continue;
     }

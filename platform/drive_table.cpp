@@ -116,6 +116,7 @@ std::vector<DriveRoot> DrivesOfThisMachine() {
 std::vector<DriveRoot> DrivesFromFolders(
     const std::vector<std::pair<char32_t, std::string>>& folders) {
   std::vector<DriveRoot> drives;
+  drives.reserve(folders.size());
   for (const auto& [letter, folder] : folders) {
     drives.push_back({UpperLetter(letter), folder, VolumeOf(folder)});
   }

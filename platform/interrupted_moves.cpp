@@ -20,7 +20,7 @@ constexpr char kRecordSuffix[] = ".intent";
 constexpr char kRecordHeader[] = "quillmoor move 1";
 constexpr size_t kRecordFields = 7;
 // A record holds two names and a path; anything longer is not one.
-constexpr size_t kRecordLimit = 64 * 1024;
+constexpr size_t kRecordLimit = size_t{64} * 1024;
 constexpr size_t kCompareBlock = 1 << 16;
 
 std::optional<std::int64_t> ParseNumber(std::string_view text) {

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-ninja -C build quillmoor
+cmake --preset release
+cmake --build --preset release
 exec ./build/app/quillmoor "$@"

@@ -17,7 +17,8 @@ namespace {
 
 Text Number(int n, int width) {
   std::string digits = std::to_string(n);
-  return FromHostBytes(std::string(width - std::min<int>(width, digits.size()), '0') + digits);
+  return FromHostBytes(std::string(width - std::min(width, static_cast<int>(digits.size())), '0') +
+                       digits);
 }
 
 // Runs in the double, where any request can be made to fail.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/errno_status.h"
@@ -51,7 +52,9 @@ inline When Naming(std::string name, int times = -1) { return {0, times, std::mo
 class FailingSystemCalls : public SystemCalls {
  public:
   // Calls of `call` fail with `error` as `when` says.
-  void Fail(Call call, int error, When when = Always()) { rules_.push_back({call, error, when}); }
+  void Fail(Call call, int error, When when = Always()) {
+    rules_.push_back({call, error, std::move(when)});
+  }
 
   // Runs `action` just before the next call of `call`, once; with `naming`,
   // the next one naming an entry that begins with it.

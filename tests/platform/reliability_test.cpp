@@ -385,17 +385,15 @@ TEST(Faults, ARunGoesOnPastEachFaultAndLosesNothing) {
 
 TEST(HostileNames, NothingIsLostAndNothingIsWrittenOutsideTheChosenDirectory) {
   TemporaryDrives drives;
-  const std::string root = drives.FolderOfC();
+  const std::string& root = drives.FolderOfC();
   const std::string chosen = root + "/pics";
   std::filesystem::create_directories(chosen);
   std::filesystem::create_directories(root + "/beside");
   ASSERT_TRUE(WriteHostFile(root + "/beside/beach09.jpg", "beside"));
   const std::string kLong(250, 'b');
   const std::string kNames[] = {
-      "caf\xE9"
-      "1.jpg",
-      "caf\xE9"
-      "2.jpg",  // not UTF-8
+      std::string("caf\xE9") + "1.jpg",
+      std::string("caf\xE9") + "2.jpg",  // not UTF-8
       "a\\b1.jpg",
       "..\\..\\beside\\x1.jpg",  // backslashes
       "star*1.jpg",
