@@ -111,14 +111,14 @@ class FolderChanger {
     if (pid_ != 0) return;
     const int dir_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const timespec pause{0, 1000000};
-    while (dir_fd >= 0) {
+    if (dir_fd < 0) ::_exit(1);
+    for (;;) {  // until the destructor kills it
       const int fd = ::openat(dir_fd, "changing", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
       if (fd >= 0) ::close(fd);
       ::nanosleep(&pause, nullptr);
       ::unlinkat(dir_fd, "changing", 0);
       ::nanosleep(&pause, nullptr);
     }
-    ::_exit(1);
   }
   ~FolderChanger() {
     if (pid_ <= 0) return;

@@ -105,7 +105,7 @@ bool StartUp(const std::string& drive, int files, double& seconds) {
     QElapsedTimer timer;
     timer.start();
     const frmMain& window = desktop.Open();
-    seconds = timer.nsecsElapsed() / 1e9;
+    seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     return desktop.messages.shown == 0 && Find<FileList>(window, "File1").count() == files;
   });
 }
@@ -129,7 +129,7 @@ bool Go(const std::string& drive, bool just_testing, int files, double& seconds)
     timer.start();
     Find<QPushButton>(window, "cmdGo").click();
     Desktop::Drawn();
-    seconds = timer.nsecsElapsed() / 1e9;
+    seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const int left = just_testing ? files : 0;
     return !Find<QPlainTextEdit>(window, "txtMoveList").toPlainText().isEmpty() &&
            Find<FileList>(window, "File1").count() == left;
