@@ -54,7 +54,7 @@ class ProgramTest : public testing::Test {
   }
 
   // The environment of every run: its own home, and no display.
-  [[nodiscard]] Environment Isolated(Environment more = {}) const {
+  [[nodiscard]] Environment Isolated(const Environment& more = {}) const {
     Environment environment = {{"HOME", Home()},
                                {"XDG_CONFIG_HOME", Home() + "/.config"},
                                {"XDG_STATE_HOME", Home() + "/.local/state"},
