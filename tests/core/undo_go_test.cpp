@@ -29,7 +29,7 @@ class UndoOnMemory : public testing::Test {
   RunOutcome Go(const Text& directory, const Text& minimum = U"2") {
     GoRecorder recorder(folder_, files_.HostFolderOf(directory), "2026-12-22T08:00:00Z");
     RootList roots;
-    const RunOutcome outcome =
+    RunOutcome outcome =
         OrganizeRun(files_, roots, {U"c:", directory, minimum, true, false}, nullptr, recorder);
     recorder.Finish();
     cannot_undo_ = recorder.CannotUndo();

@@ -53,7 +53,7 @@ class MemoryRecordFolder : public RecordFolder {
 
   /// Plants a record, newest of all, as another program (or user) left it.
   std::string Plant(const std::string& text, bool foreign = false) {
-    const std::string name = Store(text);
+    std::string name = Store(text);
     if (foreign) foreign_.insert(name);
     return name;
   }
@@ -65,7 +65,7 @@ class MemoryRecordFolder : public RecordFolder {
 
  private:
   std::string Store(const std::string& text) {
-    const std::string name = "go-" + std::to_string(++newest_) + ".txt";
+    std::string name = "go-" + std::to_string(++newest_) + ".txt";
     records_[name] = text;
     order_[newest_] = name;
     return name;
