@@ -1,13 +1,16 @@
 // The commands of the command line, over the real drives, with SIGINT and
 // SIGTERM asking the run to stop between two moves.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "app/programs.h"
 #include "cli/organize_command.h"
+#include "cli/record_commands.h"
 #include "platform/posix_file_services.h"
+#include "platform/posix_record_folder.h"
 
 namespace quillmoor {
 
@@ -38,10 +41,18 @@ CommandResult Run(const CommandLine& command) {
   if (const auto* usage = std::get_if<UsageError>(&command)) {
     return CommandResult{kExitUsage, {}, usage->message + "\n"};
   }
-  const auto& organize = std::get<OrganizeCommand>(command);
-  StopOnSignals();
   PosixFileServices files;  // drives from the mount table
-  return RunOrganizeCommand(organize, files, [] { return stop_signal != 0; });
+  // Without a home folder no run keeps a record, and each says it cannot be
+  // undone.
+  PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
+  if (std::holds_alternative<UndoCommand>(command)) return RunUndoCommand(files, records);
+  if (std::holds_alternative<HistoryCommand>(command)) return RunHistoryCommand(files, records);
+  // An undo cut short by a signal is finished by the next one; a run stops
+  // between two moves.
+  StopOnSignals();
+  const std::string time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  return RunOrganizeCommand(std::get<OrganizeCommand>(command), files, records, time,
+                            [] { return stop_signal != 0; });
 }
 
 }  // namespace

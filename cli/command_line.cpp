@@ -34,6 +34,7 @@ UsageError Usage(const std::string& why) {
 std::string HelpText() {
   return "Usage: quillmoor [FOLDER]\n"
          "       quillmoor --organize DIR --min N [--keep-case] [--testing]\n"
+         "       quillmoor --undo | --history\n"
          "\n"
          "Gives every root that at least N numbered file names of a directory share\n"
          "(beach01.jpg, beach02.jpg: the root beach) a sub-directory of its own, and\n"
@@ -53,14 +54,17 @@ std::string HelpText() {
          "                  file names get an upper-case first letter and the rest in\n"
          "                  lower case\n"
          "  --testing       list what would move, and move nothing\n"
+         "  --undo          put back the files of the newest run not yet undone, from\n"
+         "                  the window or the command line\n"
+         "  --history       list the kept records of runs, newest first\n"
          "  -h, --help      show this text\n"
          "  -v, --version   show the version\n"
          "\n"
          "Exit status:\n"
          "  0    every file moved, a testing run, or nothing to do\n"
-         "  1    some file was not moved\n"
-         "  2    a usage error, or DIR missing, not a directory or unreadable;\n"
-         "       for the window, no display\n"
+         "  1    some file was not moved, or not put back\n"
+         "  2    a usage error, DIR missing, not a directory or unreadable, nothing\n"
+         "       to undo; for the window, no display\n"
          "  130  interrupted (SIGINT or SIGTERM) between two moves\n";
 }
 
@@ -71,8 +75,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   const QCommandLineOption minimum(QStringLiteral("min"), {}, QStringLiteral("N"));
   const QCommandLineOption keep_case(QStringLiteral("keep-case"), {});
   const QCommandLineOption testing(QStringLiteral("testing"), {});
+  const QCommandLineOption undo(QStringLiteral("undo"), {});
+  const QCommandLineOption history(QStringLiteral("history"), {});
   QCommandLineParser parser;
-  parser.addOptions({help, version, organize, minimum, keep_case, testing});
+  parser.addOptions({help, version, organize, minimum, keep_case, testing, undo, history});
 
   QStringList carried;
   for (const std::string& argument : arguments) carried.append(Carried(argument));
@@ -87,6 +93,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (parser.isSet(version)) return InformationText{"quillmoor " QUILLMOOR_VERSION "\n"};
 
   const QStringList folders = parser.positionalArguments();
+  const int commands =
+      int{parser.isSet(organize)} + int{parser.isSet(undo)} + int{parser.isSet(history)};
+  if (commands > 1) return Usage("--organize, --undo and --history go one at a time");
+  for (const QCommandLineOption* alone : {&undo, &history}) {
+    if (!parser.isSet(*alone)) continue;
+    const std::string name = "--" + Bytes(alone->names().first());
+    if (!folders.isEmpty()) {
+      return Usage("a folder for the window cannot go with " + name + ": '" +
+                   Bytes(folders.first()) + "'");
+    }
+    if (parser.isSet(minimum) || parser.isSet(keep_case) || parser.isSet(testing)) {
+      return Usage("--min, --keep-case and --testing go with --organize DIR, not with " + name);
+    }
+    if (alone == &undo) return UndoCommand{};
+    return HistoryCommand{};
+  }
   if (parser.isSet(organize)) {
     if (!folders.isEmpty()) {
       return Usage("a folder for the window cannot go with --organize: '" + Bytes(folders.first()) +

@@ -20,6 +20,12 @@ struct OrganizeCommand {
   bool just_testing = false;
 };
 
+/// `--undo`: puts back the files of the newest GO not yet undone.
+struct UndoCommand {};
+
+/// `--history`: lists the kept records of GOs, newest first.
+struct HistoryCommand {};
+
 /// `--help` or `--version`: a text for standard output, and nothing else.
 struct InformationText {
   std::string text;
@@ -30,7 +36,8 @@ struct UsageError {
   std::string message;
 };
 
-using CommandLine = std::variant<WindowMode, OrganizeCommand, InformationText, UsageError>;
+using CommandLine = std::variant<WindowMode, OrganizeCommand, UndoCommand, HistoryCommand,
+                                 InformationText, UsageError>;
 
 /// Reads the program's arguments, the program's name first, each as the host
 /// bytes the process got. Needs no QCoreApplication, so it runs before

@@ -4,6 +4,7 @@
 #include "cli/move_list_output.h"
 #include "cli/stoppable_file_services.h"
 #include "core/dos_path.h"
+#include "core/go_recorder.h"
 #include "core/host_text.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
@@ -27,6 +28,7 @@ Text DriveTextOf(DriveServices& files, const Text& directory) {
 }  // namespace
 
 CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& files,
+                                 RecordFolder& records, const std::string& time,
                                  const std::function<bool()>& stop_requested) {
   const FolderPlace place = PlaceOfFolder(command.directory, files);
   if (!place.directory) return Refused(command.directory + ": " + place.problem);
@@ -49,14 +51,24 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   const MessageSink say = [&result](const Text& message) {
     result.err += "quillmoor: " + ToHostBytes(message) + "\n";
   };
-  const Text move_list = OrganizeRun(stoppable, roots,
-                                     RunChoices{DriveTextOf(files, directory), directory, minimum,
-                                                command.upper_case, command.just_testing},
-                                     say);
+  GoRecorder recorder(records, files.HostFolderOf(directory), time);
+  const RunOutcome outcome =
+      OrganizeRun(stoppable, roots,
+                  RunChoices{DriveTextOf(files, directory), directory, minimum, command.upper_case,
+                             command.just_testing},
+                  say, recorder);
+  // A run that stopped has ended too: its record tells what it planned, and
+  // Undo looks where each file is.
+  if (!command.just_testing) recorder.Finish();
 
-  result.out = HostLines(move_list);
-  const MoveCounts counts = CountMoves(move_list);
+  result.out = HostLines(outcome.move_list);
+  const RunCounts& counts = outcome.counts;
   result.err += Summary(counts, command.just_testing) + "\n";
+  if (!command.just_testing && recorder.CannotUndo()) {
+    result.err +=
+        "quillmoor: warning: this run cannot be undone: " + ToHostBytes(*recorder.CannotUndo()) +
+        "\n";
+  }
   if (stoppable.stopped() || stop_requested()) {
     result.err += "quillmoor: interrupted; the files not listed were left where they were\n";
     result.status = kExitInterrupted;

@@ -5,6 +5,7 @@
 
 #include "cli/command_line.h"
 #include "core/drive_services.h"
+#include "core/record_folder.h"
 
 namespace quillmoor {
 
@@ -25,10 +26,12 @@ struct CommandResult {
 };
 
 /// Organizes the directory of `command` as GO in the window does, over
-/// `files`, and gives the move list with a summary.
+/// `files`, and gives the move list with a summary. A real run keeps its
+/// record in `records`, as GO does, dated `time`.
 /// `stop_requested` is asked between moves; once it answers true the run
 /// ends there.
 [[nodiscard]] CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& files,
+                                               RecordFolder& records, const std::string& time,
                                                const std::function<bool()>& stop_requested);
 
 }  // namespace quillmoor

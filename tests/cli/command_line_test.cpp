@@ -18,6 +18,8 @@ std::string Described(const CommandLine& command) {
     return "organize " + organize->directory + " min '" + organize->minimum + "'" +
            (organize->upper_case ? " upper" : " keep") + (organize->just_testing ? " testing" : "");
   }
+  if (std::holds_alternative<UndoCommand>(command)) return "undo";
+  if (std::holds_alternative<HistoryCommand>(command)) return "history";
   if (const auto* information = std::get_if<InformationText>(&command)) {
     return information->text.rfind("Usage:", 0) == 0 ? "help" : information->text;
   }
@@ -51,6 +53,8 @@ TEST(ParseCommandLine, ReadsTheWindowAndTheCommands) {
       {{"--organize", "in", "--min", "-1"}, "organize in min '-1' upper"},
       {{"--organize", "in", "--min", ""}, "organize in min '' upper"},
       {{"--organize", "in", "--min", "two"}, "organize in min 'two' upper"},
+      {{"--undo"}, "undo"},
+      {{"--history"}, "history"},
       // Bytes that are not UTF-8 come through unchanged.
       {{"--organize", "/srv/caf\xE9", "--min", "2"}, "organize /srv/caf\xE9 min '2' upper"},
   };
@@ -80,6 +84,10 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineSayingWhy) {
       {{"--keep-case"}, "go with --organize DIR"},
       {{"--testing"}, "go with --organize DIR"},
       {{"/a", "/b"}, "the window opens one folder, not 2"},
+      {{"--undo", "--history"}, "go one at a time"},
+      {{"--undo", "--organize", "a", "--min", "2"}, "go one at a time"},
+      {{"--undo", "/srv/in"}, "cannot go with --undo"},
+      {{"--history", "--testing"}, "not with --history"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));

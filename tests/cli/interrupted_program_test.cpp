@@ -115,6 +115,11 @@ TEST_F(InterruptedProgramTest, ASignalAtAnyMomentStopsBetweenTwoMoves) {
     }
     if (result.status == 130 && !result.out.empty()) ++stopped_among_the_moves;
     ExpectEveryFileOnceAndEveryLineMoved(result.out);
+    // What moved was recorded: Undo puts the tree back as it was.
+    if (result.out.empty()) continue;
+    const ProgramResult undone = Run({"--undo"});
+    EXPECT_EQ(0, undone.status) << undone.err;
+    EXPECT_EQ(static_cast<size_t>(kFiles), Tree().size());
   }
   // The moments are chosen so that some signals fall among the moves.
   EXPECT_GT(stopped_among_the_moves, 0);

@@ -1,0 +1,59 @@
+// A run from the command line keeps the record a GO keeps: --undo takes it
+// back and --history lists it.
+#include <string>
+#include <vector>
+
+#include "tests/cli/program_fixture.h"
+
+namespace quillmoor {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using RecordProgramTest = ProgramTest;
+
+TEST_F(RecordProgramTest, ARunThenUndoRestoresTheTreeAndTheHistoryTellsBoth) {
+  AddFiles({"beach01.jpg", "beach02.jpg", "dog1.gif"});
+  const Lines before = Tree();
+  const ProgramResult nothing = Run({"--undo"});
+  EXPECT_EQ(2, nothing.status);
+  EXPECT_EQ("quillmoor: cannot undo: there is no GO to undo\n", nothing.err);
+  EXPECT_EQ("", Run({"--history"}).out);
+
+  ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
+  ASSERT_NE(before, Tree());
+  const ProgramResult listed = Run({"--history"});
+  EXPECT_EQ(0, listed.status);
+  EXPECT_NE(std::string::npos,
+            listed.out.find("  " + InboxOnDrive() + "  2 files moved  not undone\n"))
+      << listed.out;
+  EXPECT_EQ(1, std::count(listed.out.begin(), listed.out.end(), '\n'));
+
+  const ProgramResult undone = Run({"--undo"});
+  EXPECT_EQ(0, undone.status) << undone.err;
+  EXPECT_EQ("beach01.jpg<-- " + InboxOnDrive() + "\\Beach\\Beach01.jpg\nbeach02.jpg<-- " +
+                InboxOnDrive() + "\\Beach\\Beach02.jpg\n",
+            undone.out);
+  EXPECT_EQ("2 put back into " + InboxOnDrive() + "\n", undone.err);
+  EXPECT_EQ(before, Tree());
+  EXPECT_NE(std::string::npos, Run({"--history"}).out.find("2 files moved  undone\n"));
+  EXPECT_EQ(2, Run({"--undo"}).status);
+  // A testing run keeps no record.
+  ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2", "--testing"}).status);
+  EXPECT_EQ(2, Run({"--undo"}).status);
+}
+
+TEST_F(RecordProgramTest, AFileThatCannotGoBackGivesStatusOne) {
+  AddFiles({"beach01.jpg", "beach02.jpg"});
+  ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
+  AddFiles({"beach01.jpg"});  // its old name is taken meanwhile
+  const ProgramResult undone = Run({"--undo"});
+  EXPECT_EQ(1, undone.status);
+  EXPECT_NE(std::string::npos, undone.out.find("(not put back: ")) << undone.out;
+  EXPECT_EQ("1 put back into " + InboxOnDrive() + ", 1 not put back\n", undone.err);
+  EXPECT_EQ((Lines{"Beach/", "Beach/Beach01.jpg", "beach01.jpg", "beach02.jpg"}), Tree());
+}
+
+}  // namespace
+
+}  // namespace quillmoor
