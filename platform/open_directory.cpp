@@ -55,8 +55,12 @@ Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDir
 
 }  // namespace
 
-bool IsDriveReady(SystemCalls& calls, const DriveRoot& drive) {
-  return OpenRoot(calls, drive).Ok();
+Result<> CheckDriveReady(SystemCalls& calls, const DriveRoot& drive) {
+  const Result<FileDescriptor> root = OpenRoot(calls, drive);
+  if (!root.Ok()) {
+    return Failure{FsStatus::NotReady, root.Error()};
+  }
+  return {};
 }
 
 Result<OpenDirectory> OpenDirectoryBelow(SystemCalls& calls, DirectoryCache& cache,
@@ -90,7 +94,7 @@ Result<OpenDirectory> OpenDirectoryAt(SystemCalls& calls, DirectoryCache& cache,
   }
   Result<FileDescriptor> root = OpenRoot(calls, drive);
   if (!root.Ok()) {
-    return Failure{FsStatus::NotReady, root.Error()};
+    return Failure{FsStatus::NotReady, root.Error()};  // a drive whose root cannot be opened
   }
   OpenDirectory open{std::move(*root), AbsolutePath{drive.letter, {}}};
   if (names.empty()) {

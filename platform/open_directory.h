@@ -38,7 +38,7 @@ struct OpenDirectory {
                                                        const OpenDirectory& parent,
                                                        std::span<const Text> names);
 
-/// Whether the root of `drive` can be opened.
-[[nodiscard]] bool IsDriveReady(SystemCalls& calls, const DriveRoot& drive);
+/// Ok when the root of `drive` can be opened, else NotReady.
+[[nodiscard]] Result<> CheckDriveReady(SystemCalls& calls, const DriveRoot& drive);
 
 }  // namespace quillmoor

@@ -9,10 +9,26 @@
 #include "core/host_text.h"
 #include "core/wildcard.h"
 #include "platform/atomic_move.h"
+#include "platform/failure_log.h"
 #include "platform/host_names.h"
 #include "platform/host_paths.h"
 
 namespace quillmoor {
+
+namespace {
+
+// The status a call ends with; a failure that a host call caused is told to
+// the failure log, with the paths the call was given.
+template <class T>
+FsStatus Reported(std::string_view call, const Text& path, const Text& target,
+                  const Result<T>& result) {
+  if (result.Error() != 0) {
+    LogHostFailure(call, path, target, result.Error());
+  }
+  return result.Status();
+}
+
+}  // namespace
 
 PosixFileServices::PosixFileServices() : PosixFileServices(DrivesOfThisMachine()) {}
 
@@ -157,8 +173,8 @@ FsStatus PosixFileServices::MakeDriveCurrent(const Text& drive) {
   if (root == nullptr) {
     return FsStatus::NotFound;
   }
-  if (!IsDriveReady(calls_, *root)) {
-    return FsStatus::NotReady;
+  if (const Result<> ready = CheckDriveReady(calls_, *root); !ready.Ok()) {
+    return Reported("MakeDriveCurrent", drive, {}, ready);
   }
   current_drive_ = root->letter;
   return FsStatus::Ok;
@@ -172,7 +188,7 @@ FsStatus PosixFileServices::MakeDirectoryCurrent(const Text& path) {
   }
   const Result<KeptDirectory*> directory = Directory(*absolute);
   if (!directory.Ok()) {
-    return directory.Status();
+    return Reported("MakeDirectoryCurrent", path, {}, directory);
   }
   const AbsolutePath& place = (*directory)->open.place;
   current_directories_[place.drive] = place.components;
@@ -196,7 +212,7 @@ FsStatus PosixFileServices::StartListing(const Text& pattern) {
   if (names.Ok()) {
     listing_ = std::move(*names);
   }
-  return names.Status();
+  return Reported("StartListing", pattern, {}, names);
 }
 
 std::optional<Text> PosixFileServices::NextName() {
@@ -217,7 +233,7 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   }
   const Result<ReadDirectory> parent = DirectoryWithNames(split->directory, Look::AtDisk);
   if (!parent.Ok()) {
-    return parent.Status();
+    return Reported("MakeDirectory", path, {}, parent);
   }
   ListingKey key = ListingKeyOf(split->name);
   if (parent->names->HasIgnoringCase(key)) {
@@ -227,7 +243,7 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   const Result<> made = calls_.MkdirAt(parent_fd, ToHostBytes(split->name).c_str(), 0777);
   if (!made.Ok()) {
     cache_.Forget(parent_fd);  // EEXIST: someone else made it meanwhile
-    return made.Status();
+    return Reported("MakeDirectory", path, {}, made);
   }
   parent->names->Add(std::move(key), EntryKind::Directory);
   cache_.Restamp(parent_fd);
@@ -253,7 +269,7 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   // put there in a look at the disk when the known names lack it.
   Result<ReadDirectory> from_read = DirectoryWithNames(source->directory, Look::AsKnown);
   if (!from_read.Ok()) {
-    return from_read.Status();
+    return Reported("Move", from, to, from_read);
   }
   ListingKey source_key = ListingKeyOf(source->name);
   Result<DirectoryNames::Entry> entry = from_read->names->Find(source_key);
@@ -276,7 +292,8 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
 
   const Result<ReadDirectory> to_read = DirectoryWithNames(target->directory, Look::AsKnown);
   if (!to_read.Ok()) {
-    return to_read.Status() == FsStatus::NotFound ? FsStatus::NoTargetDirectory : to_read.Status();
+    const FsStatus status = Reported("Move", from, to, to_read);
+    return status == FsStatus::NotFound ? FsStatus::NoTargetDirectory : status;
   }
   ListingKey target_key = ListingKeyOf(target->name);
   if (to_read->names->HasIgnoringCase(target_key)) {
@@ -309,7 +326,7 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
       cache_.Restamp(to_dir.fd.Get());
       break;
   }
-  return moved.Status();
+  return Reported("Move", from, to, moved);
 }
 
 FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
@@ -372,6 +389,7 @@ std::optional<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
     directory = Directory(CurrentDirectoryPath(letter));
   }
   if (!directory.Ok()) {
+    (void)Reported("CurrentDirectoryOf", drive, {}, directory);
     return std::nullopt;
   }
   return FormatDosPath((*directory)->open.place);
@@ -385,6 +403,7 @@ std::optional<Text> PosixFileServices::ResolveDirectory(const Text& path) {
   }
   const Result<KeptDirectory*> directory = Directory(*absolute);
   if (!directory.Ok()) {
+    (void)Reported("ResolveDirectory", path, {}, directory);
     return std::nullopt;
   }
   return FormatDosPath((*directory)->open.place);
@@ -421,6 +440,7 @@ std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Tex
   Result<std::vector<Text>> names =
       VisibleNames(*absolute, EntryKind::Directory, Text(), [](const Text&) { return true; });
   if (!names.Ok()) {
+    (void)Reported("ListSubdirectories", directory, {}, names);
     return std::nullopt;
   }
   return std::move(*names);
@@ -438,6 +458,7 @@ std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text
       VisibleNames(*absolute, EntryKind::File, Text(),
                    [&](const Text& name) { return MatchesAnyWildcard(name, wildcards); });
   if (!names.Ok()) {
+    (void)Reported("ListMatchingFiles", directory, patterns, names);
     return std::nullopt;
   }
   return std::move(*names);

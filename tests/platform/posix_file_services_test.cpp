@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "core/organize_run.h"
 #include "platform/atomic_move.h"
+#include "platform/layer_warnings.h"
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
 
@@ -245,6 +247,60 @@ TEST_F(PosixLayer, RenameNeverReplacesAFileThatAppearsAtTheLastMoment) {
     EXPECT_EQ(FsStatus::AlreadyExists, fs.Move(folder + U"\\a2.jpg", folder + U"\\A\\A2.jpg"));
     EXPECT_EQ(std::optional<std::string>("late"), ReadHostFile(late));
     EXPECT_EQ(std::optional<std::string>("second"), ReadHostFile(Host(folder + U"\\a2.jpg")));
+  }
+}
+
+// What the layer warned of while one object of this lived.
+class ToldFailures {
+ public:
+  ToldFailures() {
+    SetWarningSink([this](const std::string& message) { messages_.push_back(message); });
+  }
+  ~ToldFailures() { SetWarningSink(nullptr); }
+  ToldFailures(const ToldFailures&) = delete;
+  ToldFailures& operator=(const ToldFailures&) = delete;
+
+  [[nodiscard]] const std::vector<std::string>& Messages() const { return messages_; }
+
+ private:
+  std::vector<std::string> messages_;
+};
+
+TEST_F(PosixLayer, AFailureOfTheHostIsToldToTheLogWithItsPathsAndTheHostsWords) {
+  Plant(U"C:\\pics", "a.jpg", "a");
+  Plant(U"C:\\pics", "b.jpg", "b");
+  std::filesystem::create_directory(Host(U"C:\\pics\\A"));
+  calls_.Fail(Call::RenameAt2, EIO, Naming("a.jpg"));
+  calls_.Fail(Call::MkdirAt, EACCES);
+  const struct {
+    const char* call;
+    std::function<FsStatus()> make;
+    FsStatus status;
+    std::vector<std::string> told;
+  } kCases[] = {
+      {"a failed move",
+       [this] { return fs_.Move(U"C:\\pics\\a.jpg", U"C:\\pics\\A\\A.jpg"); },
+       FsStatus::Failed,
+       {"Move C:\\pics\\a.jpg to C:\\pics\\A\\A.jpg: Input/output error"}},
+      {"a refused directory",
+       [this] { return fs_.MakeDirectory(U"C:\\pics\\new"); },
+       FsStatus::NoPermission,
+       {"MakeDirectory C:\\pics\\new: Permission denied"}},
+      {"a drive that is not ready",
+       [this] { return fs_.StartListing(U"E:\\*.*"); },
+       FsStatus::NotReady,
+       {"StartListing E:\\*.*: No such file or directory"}},
+      // What the layer finds itself is an answer, not a fault of the host.
+      {"a target that is taken",
+       [this] { return fs_.Move(U"C:\\pics\\b.jpg", U"C:\\pics\\A"); },
+       FsStatus::AlreadyExists,
+       {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.call);
+    const ToldFailures told;
+    EXPECT_EQ(c.status, c.make());
+    EXPECT_EQ(c.told, told.Messages());
   }
 }
 
