@@ -1,6 +1,9 @@
 #include "core/dos_path.h"
 
+#include <ostream>
 #include <string_view>
+
+#include "core/host_text.h"
 
 namespace quillmoor {
 
@@ -64,6 +67,10 @@ Text FormatDosPath(const AbsolutePath& path) {
   if (path.components.empty()) return shown + U'\\';
   for (const Text& component : path.components) shown += U'\\' + component;
   return shown;
+}
+
+void PrintTo(const AbsolutePath& path, std::ostream* out) {
+  *out << ToHostBytes(FormatDosPath(path));
 }
 
 Text JoinDosPath(const Text& directory, const Text& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ struct AbsolutePath {
 
 /// The display form: "C:\" for a root, "C:\pics\a" below it.
 [[nodiscard]] Text FormatDosPath(const AbsolutePath& path);
+
+/// Prints the display form, for a test that fails.
+void PrintTo(const AbsolutePath& path, std::ostream* out);
 
 /// Joins a directory path and a name with one "\", not doubling a separator
 /// that the directory already ends with.

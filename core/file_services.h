@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 
 #include "core/text.h"
@@ -22,6 +23,11 @@ enum class FsStatus {
   NotEmpty,     // a directory to remove holds an entry
   Failed,       // any other failure of the host
 };
+
+/// The status's own name, "NotFound" for NotFound; PrintTo gives it to a
+/// test that fails, in place of the enum's bytes.
+[[nodiscard]] const char* StatusName(FsStatus status);
+void PrintTo(FsStatus status, std::ostream* out);
 
 /// What the organizing run needs from a disk, and nothing more. Abstract so
 /// the run can be driven by an in-memory double; the real drive-lettered

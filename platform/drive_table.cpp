@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "core/host_text.h"
 
@@ -70,6 +71,11 @@ char32_t UpperLetter(char32_t letter) {
 }
 
 }  // namespace
+
+void PrintTo(const DriveRoot& drive, std::ostream* out) {
+  *out << ToHostBytes(Text{drive.letter}) << ": " << drive.folder << " ["
+       << ToHostBytes(drive.volume) << "]";
+}
 
 std::vector<DriveRoot> DrivesFromMountTable(std::string_view mount_table, std::string_view user) {
   const std::string user_media = "/run/media/" + std::string(user);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,9 @@ struct DriveRoot {
   Text volume;
   friend bool operator==(const DriveRoot&, const DriveRoot&) = default;
 };
+
+/// Prints "D: /media/ann/STICK [STICK]", for a test that fails.
+void PrintTo(const DriveRoot& drive, std::ostream* out);
 
 /// The drives a desktop user sees: C: is "/", then from D: on the mount
 /// points strictly below /media, /run/media/USER and /mnt found in

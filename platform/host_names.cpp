@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/dos_path.h"
+#include "core/entry_path.h"
 #include "core/host_text.h"
 
 namespace quillmoor {
@@ -51,7 +51,7 @@ std::optional<DrivePlace> PlaceOfHostPath(std::string_view host_path,
   DrivePlace place{best->letter, {}};
   for (size_t i = best_depth; i < path.size(); ++i) {
     Text name = FromHostBytes(path[i]);
-    if (!IsLetteredDriveName(name) || IsDotName(name)) {
+    if (!IsEntryName(name)) {
       return std::nullopt;
     }
     place.components.push_back(std::move(name));

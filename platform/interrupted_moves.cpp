@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <ostream>
 
 #include "platform/errno_status.h"
 #include "platform/regular_file.h"
@@ -203,6 +204,12 @@ ScratchNames NextScratchNames() {
       std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(serial++);
   names.record = names.temporary + kRecordSuffix;
   return names;
+}
+
+void PrintTo(const MoveIntent& intent, std::ostream* out) {
+  *out << intent.source << " -> " << intent.target_directory << "/" << intent.target << " ("
+       << intent.size << " bytes, modified " << intent.modified_s << "." << intent.modified_ns
+       << ")";
 }
 
 std::string RecordText(const MoveIntent& intent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ struct MoveIntent {
   std::int64_t modified_ns = 0;
   friend bool operator==(const MoveIntent&, const MoveIntent&) = default;
 };
+
+/// Prints the move and the source's size and time, for a test that fails.
+void PrintTo(const MoveIntent& intent, std::ostream* out);
 
 /// The record's bytes, and back: nullopt for a record cut off anywhere or
 /// not written by this layer.

@@ -74,16 +74,12 @@ Result<AbsolutePath> PosixFileServices::AbsoluteDirectory(const Text& path) cons
   return Absolute(*parsed);
 }
 
-Result<PosixFileServices::NamedPath> PosixFileServices::SplitName(const Text& path) const {
-  std::optional<DosPath> parsed = ParseDosPath(path);
-  if (!parsed || parsed->components.empty() || IsDotName(parsed->components.back())) {
+Result<PosixFileServices::NamedPath> PosixFileServices::Named(
+    std::optional<EntryPath> split) const {
+  if (!split) {
     return Failure{FsStatus::BadName};
   }
-  NamedPath split;
-  split.name = std::move(parsed->components.back());
-  parsed->components.pop_back();
-  split.directory = Absolute(*parsed);
-  return split;
+  return NamedPath{Absolute(split->directory), std::move(split->name)};
 }
 
 Result<PosixFileServices::KeptDirectory*> PosixFileServices::Directory(const AbsolutePath& path) {
@@ -161,7 +157,7 @@ Result<std::vector<Text>> PosixFileServices::VisibleNames(const AbsolutePath& pa
   }
   std::vector<Text> visible;
   read->names->VisitWithPrefix(lower_prefix, [&](const Text& name, EntryKind entry_kind) {
-    if (entry_kind == kind && !IsHiddenName(name) && IsLetteredDriveName(name) && wanted(name)) {
+    if (entry_kind == kind && IsListedName(name) && wanted(name)) {
       visible.push_back(name);
     }
   });
@@ -201,7 +197,7 @@ FsStatus PosixFileServices::StartListing(const Text& pattern) {
   // Each listing looks at the disk afresh: the directory's names are checked
   // against its stamp.
   KeepFewDirectories();
-  const Result<NamedPath> split = SplitName(pattern);
+  const Result<NamedPath> split = Named(SplitLastName(pattern));
   if (!split.Ok()) {
     return split.Status();
   }
@@ -224,12 +220,9 @@ std::optional<Text> PosixFileServices::NextName() {
 
 FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   KeepFewDirectories();
-  const Result<NamedPath> split = SplitName(path);
+  const Result<NamedPath> split = Named(SplitEntryPath(path));
   if (!split.Ok()) {
     return split.Status();
-  }
-  if (!IsLetteredDriveName(split->name)) {
-    return FsStatus::BadName;
   }
   const Result<ReadDirectory> parent = DirectoryWithNames(split->directory, Look::AtDisk);
   if (!parent.Ok()) {
@@ -252,16 +245,13 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
 
 FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   KeepFewDirectories();
-  const Result<NamedPath> source = SplitName(from);
+  const Result<NamedPath> source = Named(SplitEntryPath(from));
   if (!source.Ok()) {
     return source.Status();
   }
-  const Result<NamedPath> target = SplitName(to);
+  const Result<NamedPath> target = Named(SplitEntryPath(to));
   if (!target.Ok()) {
     return target.Status();
-  }
-  if (!IsLetteredDriveName(source->name) || !IsLetteredDriveName(target->name)) {
-    return FsStatus::BadName;
   }
 
   // The names as known, without a look at the disk for each move: a file
@@ -333,7 +323,7 @@ FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
   // The directory may be held open from an earlier step; it is looked at
   // afresh.
   CloseDirectories();
-  const Result<NamedPath> split = SplitName(path);
+  const Result<NamedPath> split = Named(SplitEntryPath(path));
   if (!split.Ok()) {
     return split.Status();
   }

@@ -8,6 +8,7 @@
 
 #include "core/dos_path.h"
 #include "core/drive_services.h"
+#include "core/entry_path.h"
 #include "platform/directory_cache.h"
 #include "platform/drive_table.h"
 #include "platform/open_directory.h"
@@ -74,7 +75,9 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] AbsolutePath CurrentDirectoryPath(char32_t letter) const;
   [[nodiscard]] AbsolutePath Absolute(const DosPath& path) const;
   [[nodiscard]] Result<AbsolutePath> AbsoluteDirectory(const Text& path) const;
-  [[nodiscard]] Result<NamedPath> SplitName(const Text& path) const;
+  // The split path with its directory made absolute; BadName when there was
+  // no split.
+  [[nodiscard]] Result<NamedPath> Named(std::optional<EntryPath> split) const;
 
   // A directory opened since the last look from the window, by the path as
   // written, with the key of its names once they were read.

@@ -7,20 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/host_text.h"
-
 namespace quillmoor {
 
 namespace {
-
-std::string Show(const Text& text) { return ToHostBytes(text); }
 
 TEST(DosPath, ShowsADriveByItsLetterAndVolumeAndReadsTheLetterBack) {
   EXPECT_EQ(U"c: [root]", FormatDriveText(U'C', U"root"));
   EXPECT_EQ(U"d: [USB STICK]", FormatDriveText(U'D', U"USB STICK"));
   EXPECT_EQ(U"z: []", FormatDriveText(U'Z', U""));
   for (char32_t letter = U'A'; letter <= U'Z'; ++letter) {
-    SCOPED_TRACE(Show(Text{letter}));
+    SCOPED_TRACE(testing::PrintToString(Text{letter}));
     EXPECT_EQ(letter, DriveLetterOf(FormatDriveText(letter, U"d: [x]")));
   }
 }
@@ -39,7 +35,7 @@ TEST(DosPath, SplitsEveryWrittenForm) {
       {U"a*b\\c?.jpg", 0, false, {U"a*b", U"c?.jpg"}}, {U" a \\b", 0, false, {U" a ", U"b"}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Show(c.path));
+    SCOPED_TRACE(testing::PrintToString(c.path));
     const std::optional<DosPath> parsed = ParseDosPath(c.path);
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(c.drive, parsed->drive);
@@ -50,7 +46,7 @@ TEST(DosPath, SplitsEveryWrittenForm) {
 
 TEST(DosPath, RefusesEmptyTextAndStrayColons) {
   for (const Text path : {U"", U"ab:c", U"C:\\x:y", U"1:\\x", U"::", U"\\C:\\x", U"é:\\x"}) {
-    SCOPED_TRACE(Show(path));
+    SCOPED_TRACE(testing::PrintToString(path));
     EXPECT_EQ(std::nullopt, ParseDosPath(path));
   }
 }
@@ -80,7 +76,7 @@ TEST(DosPath, ResolvesAgainstTheCurrentDriveAndItsDirectory) {
       {U"D:..", {U'D', {}}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Show(c.path));
+    SCOPED_TRACE(testing::PrintToString(c.path));
     const std::optional<DosPath> parsed = ParseDosPath(c.path);
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(c.resolved, ResolveDosPath(*parsed, U'C', current_directory_of));
@@ -104,7 +100,7 @@ TEST(DosPath, JoinsWithoutDoublingASeparator) {
       {U"C:\\PICS\\Beach", U"Beach01.jpg", U"C:\\PICS\\Beach\\Beach01.jpg"},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Show(c.directory));
+    SCOPED_TRACE(testing::PrintToString(c.directory));
     EXPECT_EQ(c.joined, JoinDosPath(c.directory, c.name));
   }
 }
@@ -123,7 +119,7 @@ TEST(DosPath, KnowsWhichNamesCanExistOnALetteredDrive) {
       {Text{U'a', 127}, true},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Show(c.name));
+    SCOPED_TRACE(testing::PrintToString(c.name));
     EXPECT_EQ(c.can_exist, IsLetteredDriveName(c.name));
   }
 }
@@ -137,7 +133,7 @@ TEST(DosPath, HidesANameByItsLeadingDotOnly) {
       {U"a.jpg", false},  {U"a.", false}, {U" .a", false}, {U"", false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Show(c.name));
+    SCOPED_TRACE(testing::PrintToString(c.name));
     EXPECT_EQ(c.hidden, IsHiddenName(c.name));
   }
 }
@@ -150,7 +146,7 @@ TEST(DosPath, TellsTheNamesThatStepWithinAPath) {
       {U".", true}, {U"..", true}, {U"...", false}, {U".a", false}, {U"a.", false}, {U"", false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Show(c.name));
+    SCOPED_TRACE(testing::PrintToString(c.name));
     EXPECT_EQ(c.steps, IsDotName(c.name));
   }
 }

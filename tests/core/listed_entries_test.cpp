@@ -6,13 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/host_text.h"
-
 namespace quillmoor {
 
 namespace {
-
-std::string Show(const Text& text) { return ToHostBytes(text); }
 
 // Each name keeps its place in the seeding as its value, so a test sees
 // which entry it got, not only its name.
@@ -43,7 +39,7 @@ TEST(ListedEntries, FindsTheExactNameFirstThenTheOnlyOneIgnoringCase) {
       {U"zebra", FsStatus::NotFound, -1},  // after every name
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Show(c.name));
+    SCOPED_TRACE(testing::PrintToString(c.name));
     const auto [status, found] = FindListed(entries, ListingKeyOf(c.name));
     EXPECT_EQ(c.status, status);
     if (c.entry < 0) {
@@ -71,7 +67,7 @@ TEST(ListedEntries, VisitsTheNamesThatBeginWithAPrefixInTheListingOrder) {
       {U"zz", {}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Show(c.lower_prefix));
+    SCOPED_TRACE(testing::PrintToString(c.lower_prefix));
     std::vector<Text> visited;
     VisitListedWithPrefix(entries, c.lower_prefix,
                           [&visited](const Text& name, int) { visited.push_back(name); });

@@ -6,14 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "core/host_text.h"
 #include "core/number_text.h"
 
 namespace quillmoor {
 
 namespace {
-
-std::string Shown(const Text& text) { return ToHostBytes(text); }
 
 TEST(IsNameLetter, IsExactlyTheCodesFrom65To122) {
   const struct {
@@ -72,7 +69,7 @@ TEST(StripExtension, CutsFourCharactersWhenTheNameHoldsADot) {
       {U".", std::nullopt},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Shown(c.name));
+    SCOPED_TRACE(testing::PrintToString(c.name));
     EXPECT_EQ(c.stripped, StripExtension(c.name));
   }
 }
@@ -87,7 +84,7 @@ TEST(IsNumberedName, EndsInADigitAndDoesNotBeginWithOne) {
       {U"beach01.", false}, {U"", false},        {U"1", false}, {U"beach١", false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Shown(c.name));
+    SCOPED_TRACE(testing::PrintToString(c.name));
     EXPECT_EQ(c.numbered, IsNumberedName(c.name));
   }
 }
@@ -140,7 +137,7 @@ TEST(GetRootName, GivesARootBackFromTheRootAndFromEveryEntry) {
   for (const Text root : {U"beach", U"Beach", U"a1b", U"beach_", U"x[", U"`"}) {
     for (const double count : {2.0, 9.0, 10.0, 11.0, 32767.0, 100000.0}) {
       Text entry = root + NumberText(count);
-      SCOPED_TRACE(Shown(entry));
+      SCOPED_TRACE(testing::PrintToString(entry));
       EXPECT_EQ(root, GetRootName(entry));
     }
     Text itself = root;
@@ -155,7 +152,7 @@ TEST(IsRootMember, HoldsForEveryNameWithThatRoot) {
     Text copy = name;
     const std::optional<Text> root = GetRootName(copy);
     ASSERT_TRUE(root);
-    SCOPED_TRACE(Shown(name));
+    SCOPED_TRACE(testing::PrintToString(name));
     EXPECT_TRUE(IsRootMember(name + U".jpg", *root));
   }
 }
@@ -184,7 +181,7 @@ TEST(IsRootMember, LooksOnlyAtTheCharacterAfterTheRoot) {
       {U"", false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Shown(c.file_name));
+    SCOPED_TRACE(testing::PrintToString(c.file_name));
     EXPECT_EQ(c.member, IsRootMember(c.file_name, U"beach"));
   }
 }
@@ -211,7 +208,7 @@ TEST(CapitalizeName, RaisesTheFirstCharacterAndLowersTheRest) {
        U"abc"},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Shown(c.text));
+    SCOPED_TRACE(testing::PrintToString(c.text));
     const std::optional<Text> capitalized = CapitalizeName(c.text, true);
     ASSERT_TRUE(capitalized);
     EXPECT_EQ(c.capitalized, *capitalized);

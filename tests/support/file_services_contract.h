@@ -42,7 +42,6 @@
 
 #include "core/dos_path.h"
 #include "core/drive_services.h"
-#include "core/host_text.h"
 #include "core/text.h"
 #include "tests/support/file_stamp.h"
 
@@ -67,7 +66,7 @@ class FileServicesContract : public testing::Test {
   }
 
   std::vector<Text> Listing(const Text& pattern) {
-    EXPECT_EQ(FsStatus::Ok, Fs().StartListing(pattern)) << Shown(pattern);
+    EXPECT_EQ(FsStatus::Ok, Fs().StartListing(pattern)) << testing::PrintToString(pattern);
     return Drain();
   }
 
@@ -87,8 +86,6 @@ class FileServicesContract : public testing::Test {
     ASSERT_EQ(FsStatus::Ok, Fs().MakeDirectoryCurrent(U"C:\\pics"));
     ASSERT_EQ(FsStatus::Ok, Fs().MakeDirectoryCurrent(U"D:\\docs"));
   }
-
-  static std::string Shown(const Text& text) { return ToHostBytes(text); }
 
   ContractWorld<Impl> world_;
 };
@@ -111,7 +108,7 @@ TYPED_TEST_P(FileServicesContract, DriveIsChosenByTheLetterThatBeginsTheText) {
       {U"e: [ejected]", FsStatus::NotReady, U'D'},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.text));
+    SCOPED_TRACE(testing::PrintToString(c.text));
     EXPECT_EQ(c.status, this->Fs().MakeDriveCurrent(c.text));
     EXPECT_EQ(c.current_after, this->Fs().CurrentDrive());
   }
@@ -196,7 +193,7 @@ TYPED_TEST_P(FileServicesContract, PathsResolveInEveryLetteredForm) {
       {U"", std::nullopt},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.path));
+    SCOPED_TRACE(testing::PrintToString(c.path));
     EXPECT_EQ(c.resolved, this->Fs().ResolveDirectory(c.path));
   }
   EXPECT_EQ(U'C', this->Fs().CurrentDrive());
@@ -220,7 +217,7 @@ TYPED_TEST_P(FileServicesContract, DirectoriesAreMadeWherePathsPoint) {
       {U"C:\\pics\\.\\new8\\", U"C:\\pics\\new8"},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.path));
+    SCOPED_TRACE(testing::PrintToString(c.path));
     EXPECT_EQ(FsStatus::Ok, this->Fs().MakeDirectory(c.path));
     EXPECT_TRUE(this->world_.Exists(c.made));
   }
@@ -295,7 +292,7 @@ TYPED_TEST_P(FileServicesContract, WildcardsMatchWithLetterCaseIgnored) {
       {U"C:pics/r*", {U"readme"}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.pattern));
+    SCOPED_TRACE(testing::PrintToString(c.pattern));
     EXPECT_EQ(c.names, this->Listing(c.pattern));
   }
 }
@@ -349,7 +346,7 @@ TYPED_TEST_P(FileServicesContract, MakeDirectoryRefusesANameTakenInAnyCase) {
       {U"C:\\nothere\\x", FsStatus::NotFound},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.path));
+    SCOPED_TRACE(testing::PrintToString(c.path));
     EXPECT_EQ(c.status, this->Fs().MakeDirectory(c.path));
   }
   EXPECT_EQ((std::vector<Text>{U"Beach", U"dog.jpg"}), this->SortedEntries(U"C:\\pics"));
@@ -374,7 +371,7 @@ TYPED_TEST_P(FileServicesContract, RemoveDirectoryTakesOnlyAnEmptyDirectory) {
       {U"C:\\nothere\\x", FsStatus::NotFound},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.path));
+    SCOPED_TRACE(testing::PrintToString(c.path));
     EXPECT_EQ(c.status, this->Fs().RemoveDirectory(c.path));
   }
   EXPECT_EQ((std::vector<Text>{U"Full", U"Hidden", U"Nested", U"plain"}),
@@ -394,7 +391,7 @@ TYPED_TEST_P(FileServicesContract, MoveCarriesTheWholeFileAndLeavesNothingBehind
       {U"beach02.jpg", U"D:\\"},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.target_directory));
+    SCOPED_TRACE(testing::PrintToString(c.target_directory));
     this->world_.AddFile(U"C:\\pics", c.name, content);
     this->world_.SetStamp(U"C:\\pics\\" + c.name, stamp);
     Text new_name = c.name;
@@ -434,7 +431,7 @@ TYPED_TEST_P(FileServicesContract, MoveNeverReplaces) {
       {U"C:\\pics\\beach01.jpg", U"C:\\pics\\Beach01.jpg"},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.to));
+    SCOPED_TRACE(testing::PrintToString(c.to));
     EXPECT_EQ(FsStatus::AlreadyExists, this->Fs().Move(c.from, c.to));
   }
   EXPECT_EQ(std::optional<std::string>("new"), this->world_.Content(U"C:\\pics\\beach01.jpg"));
@@ -463,7 +460,7 @@ TYPED_TEST_P(FileServicesContract, MoveOfAMissingFileOrIntoAMissingDirectoryFind
       {U"C:\\pics\\a.jpg", U"Q:\\a.jpg", FsStatus::NoTargetDirectory},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.from) + " -> " + this->Shown(c.to));
+    SCOPED_TRACE(testing::PrintToString(c.from) + " -> " + testing::PrintToString(c.to));
     EXPECT_EQ(c.status, this->Fs().Move(c.from, c.to));
   }
   EXPECT_EQ(std::optional<std::string>("a"), this->world_.Content(U"C:\\pics\\a.jpg"));
@@ -515,7 +512,7 @@ TYPED_TEST_P(FileServicesContract, DriveTextsNameEveryDriveInLetterOrder) {
   ASSERT_EQ(3u, texts.size());
   const Text kStarts[] = {U"c: [", U"d: [", U"e: ["};
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    SCOPED_TRACE(this->Shown(texts[i]));
+    SCOPED_TRACE(testing::PrintToString(texts[i]));
     EXPECT_EQ(kStarts[i], texts[i].substr(0, 4));
     EXPECT_EQ(U']', texts[i].back());
   }
@@ -548,11 +545,53 @@ TYPED_TEST_P(FileServicesContract, MatchingFilesFollowASemicolonPatternList) {
       {U"*.png", {}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.patterns));
+    SCOPED_TRACE(testing::PrintToString(c.patterns));
     EXPECT_EQ(std::optional<std::vector<Text>>(c.names),
               this->Fs().ListMatchingFiles(U"C:\\pics", c.patterns));
   }
   EXPECT_EQ(std::nullopt, this->Fs().ListMatchingFiles(U"C:\\nothere", U"*.*"));
+}
+
+TYPED_TEST_P(FileServicesContract, APathWhoseLastNameNamesNoEntryIsABadNameAndChangesNothing) {
+  this->world_.AddFile(U"C:\\pics", U"a*b.jpg", "starred");
+  this->world_.AddFile(U"C:\\pics", U"a.jpg", "a");
+  this->world_.AddDirectory(U"C:\\pics\\sub");
+  this->world_.AddDirectory(U"C:\\d*");
+  const struct {
+    const char* request;
+    FsStatus (*make)(DriveServices& fs);
+  } kCases[] = {
+      {"a move of a file whose name holds a wildcard",
+       [](DriveServices& fs) { return fs.Move(U"C:\\pics\\a*b.jpg", U"C:\\pics\\sub\\ab.jpg"); }},
+      {"a move to a name that holds a wildcard",
+       [](DriveServices& fs) { return fs.Move(U"C:\\pics\\a.jpg", U"C:\\pics\\sub\\a?.jpg"); }},
+      {"a move of a directory step",
+       [](DriveServices& fs) { return fs.Move(U"C:\\pics\\sub\\..", U"C:\\x.jpg"); }},
+      {"a move onto a root",
+       [](DriveServices& fs) { return fs.Move(U"C:\\pics\\a.jpg", U"D:\\"); }},
+      {"a root made anew", [](DriveServices& fs) { return fs.MakeDirectory(U"C:\\"); }},
+      {"a directory whose name holds a wildcard",
+       [](DriveServices& fs) { return fs.MakeDirectory(U"C:\\pics\\new*"); }},
+      {"a current directory whose name holds a wildcard",
+       [](DriveServices& fs) { return fs.MakeDirectoryCurrent(U"C:\\d*"); }},
+      {"a listing whose pattern is a directory step",
+       [](DriveServices& fs) { return fs.StartListing(U"C:\\pics\\sub\\.."); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.request);
+    EXPECT_EQ(FsStatus::BadName, c.make(this->Fs()));
+  }
+  EXPECT_EQ(std::nullopt, this->Fs().NextName());
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), this->Fs().CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ((std::vector<Text>{U"a*b.jpg", U"a.jpg", U"sub"}), this->SortedEntries(U"C:\\pics"));
+  EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"C:\\pics\\sub"));
+  EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"D:\\"));
+  EXPECT_EQ(std::optional<std::string>("starred"), this->world_.Content(U"C:\\pics\\a*b.jpg"));
+  // Inside a directory's path ".." steps up, in a listing as anywhere.
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"a.jpg"}),
+            this->Fs().ListMatchingFiles(U"C:\\pics\\sub\\..", U"*.*"));
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"sub"}),
+            this->Fs().ListSubdirectories(U"C:\\pics\\sub\\.."));
 }
 
 REGISTER_TYPED_TEST_SUITE_P(
@@ -567,6 +606,7 @@ REGISTER_TYPED_TEST_SUITE_P(
     MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
     NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
-    SubdirectoriesAreListedVisibleAndInOrder, MatchingFilesFollowASemicolonPatternList);
+    SubdirectoriesAreListedVisibleAndInOrder, MatchingFilesFollowASemicolonPatternList,
+    APathWhoseLastNameNamesNoEntryIsABadNameAndChangesNothing);
 
 }  // namespace quillmoor

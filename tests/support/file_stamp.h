@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
 namespace quillmoor {
 
@@ -11,5 +12,11 @@ struct FileStamp {
   unsigned permissions = 0;
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
+
+/// Prints "modified 1600000000, permissions 0644", for a test that fails.
+inline void PrintTo(const FileStamp& stamp, std::ostream* out) {
+  *out << "modified " << stamp.modified_seconds << ", permissions 0" << std::oct
+       << stamp.permissions << std::dec;
+}
 
 }  // namespace quillmoor

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/entry_path.h"
 #include "core/wildcard.h"
 #include "platform/host_paths.h"
 #include "tests/support/memory_paths.h"
 
 namespace quillmoor {
 
+using memory_paths::ChildOf;
 using memory_paths::LowerCasedPath;
 using memory_paths::ParentOf;
-
-namespace {
-
-bool IsVisible(const Text& name) { return !IsHiddenName(name) && IsLetteredDriveName(name); }
-
-}  // namespace
 
 FsStatus MemoryFileServices::MakeDriveCurrent(const Text& drive) {
   const FsOperation operation = FsOperation::MakeDriveCurrent;
@@ -42,28 +38,20 @@ FsStatus MemoryFileServices::StartListing(const Text& pattern) {
   const FsOperation operation = FsOperation::StartListing;
   listing_.clear();
   listing_next_ = 0;
-  // The wildcard part follows the last separator, or a lone "X:".
-  Text directory = U".";
-  Text wildcard = pattern;
-  if (const std::size_t cut = pattern.find_last_of(U"\\/"); cut != Text::npos) {
-    directory = pattern.substr(0, cut + 1);
-    wildcard = pattern.substr(cut + 1);
-  } else if (pattern.size() >= 2 && pattern[1] == U':') {
-    directory = pattern.substr(0, 2);
-    wildcard = pattern.substr(2);
-  }
-  const std::optional<AbsolutePath> resolved = Resolve(directory);
-  if (!resolved) return Record(operation, pattern, {}, FsStatus::BadName);
-  if (const auto injected = Injected(operation, {*resolved})) {
+  const std::optional<EntryPath> split = SplitLastName(pattern);
+  if (!split) return Record(operation, pattern, {}, FsStatus::BadName);
+  const Text& wildcard = split->name;
+  const AbsolutePath directory = Resolve(split->directory);
+  if (const auto injected = Injected(operation, {directory})) {
     return Record(operation, pattern, {}, *injected);
   }
-  const Reached reached = Reach(*resolved);
+  const Reached reached = Reach(directory);
   if (reached.status != FsStatus::Ok) return Record(operation, pattern, {}, reached.status);
-  listing_directory_ = *resolved;
+  listing_directory_ = directory;
   const WildcardPattern matcher(wildcard);
   reached.directory->VisitWithPrefix(
       LiteralPrefix(wildcard), [this, &matcher](const Text& name, const MemoryEntry& entry) {
-        if (!entry.directory && IsVisible(name) && matcher.Matches(name)) {
+        if (!entry.directory && IsListedName(name) && matcher.Matches(name)) {
           listing_.push_back(name);
         }
       });
@@ -85,17 +73,15 @@ std::optional<Text> MemoryFileServices::NextName() {
 
 FsStatus MemoryFileServices::MakeDirectory(const Text& path) {
   const FsOperation operation = FsOperation::MakeDirectory;
-  const std::optional<AbsolutePath> resolved = Resolve(path);
-  if (!resolved) return Record(operation, path, {}, FsStatus::BadName);
-  const AbsolutePath parent = ParentOf(*resolved);
-  if (const auto injected = Injected(operation, {*resolved, parent})) {
+  const std::optional<EntryPath> split = SplitEntryPath(path);
+  if (!split) return Record(operation, path, {}, FsStatus::BadName);
+  const Text& name = split->name;
+  const AbsolutePath parent = Resolve(split->directory);
+  if (const auto injected = Injected(operation, {ChildOf(parent, name), parent})) {
     return Record(operation, path, {}, *injected);
   }
   const Reached reached = Reach(parent);
   if (reached.status != FsStatus::Ok) return Record(operation, path, {}, reached.status);
-  if (resolved->components.empty()) return Record(operation, path, {}, FsStatus::AlreadyExists);
-  const Text& name = resolved->components.back();
-  if (!IsLetteredDriveName(name)) return Record(operation, path, {}, FsStatus::BadName);
   if (reached.directory->Find(name).status != FsStatus::NotFound) {
     return Record(operation, path, {}, FsStatus::AlreadyExists);
   }
@@ -105,20 +91,21 @@ FsStatus MemoryFileServices::MakeDirectory(const Text& path) {
 
 FsStatus MemoryFileServices::Move(const Text& from, const Text& to) {
   const FsOperation operation = FsOperation::Move;
-  const std::optional<AbsolutePath> source = Resolve(from);
-  const std::optional<AbsolutePath> target = Resolve(to);
+  const std::optional<EntryPath> source = SplitEntryPath(from);
+  const std::optional<EntryPath> target = SplitEntryPath(to);
   if (!source || !target) return Record(operation, from, to, FsStatus::BadName);
-  const AbsolutePath source_parent = ParentOf(*source);
-  const AbsolutePath target_parent = ParentOf(*target);
-  if (const auto injected = Injected(operation, {*source, source_parent, *target, target_parent})) {
+  const AbsolutePath source_parent = Resolve(source->directory);
+  const AbsolutePath target_parent = Resolve(target->directory);
+  if (const auto injected =
+          Injected(operation, {ChildOf(source_parent, source->name), source_parent,
+                               ChildOf(target_parent, target->name), target_parent})) {
     return Record(operation, from, to, *injected);
   }
   const Reached source_directory = Reach(source_parent);
   if (source_directory.status != FsStatus::Ok) {
     return Record(operation, from, to, source_directory.status);
   }
-  if (source->components.empty()) return Record(operation, from, to, FsStatus::NotFound);
-  const MemoryDirectory::Found file = source_directory.directory->Find(source->components.back());
+  const MemoryDirectory::Found file = source_directory.directory->Find(source->name);
   if (file.status != FsStatus::Ok) return Record(operation, from, to, file.status);
   if (file.entry->directory) return Record(operation, from, to, FsStatus::NotFound);
   const Reached target_directory = Reach(target_parent);
@@ -127,9 +114,7 @@ FsStatus MemoryFileServices::Move(const Text& from, const Text& to) {
                   target_directory.status == FsStatus::NotFound ? FsStatus::NoTargetDirectory
                                                                 : target_directory.status);
   }
-  if (target->components.empty()) return Record(operation, from, to, FsStatus::AlreadyExists);
-  const Text& name = target->components.back();
-  if (!IsLetteredDriveName(name)) return Record(operation, from, to, FsStatus::BadName);
+  const Text& name = target->name;
   if (target_directory.directory->Find(name).status != FsStatus::NotFound) {
     return Record(operation, from, to, FsStatus::AlreadyExists);
   }
@@ -211,7 +196,7 @@ std::optional<std::vector<Text>> MemoryFileServices::ListSubdirectories(const Te
   if (!reached) return std::nullopt;
   std::vector<Text> names;
   reached->directory->VisitWithPrefix(Text(), [&names](const Text& name, const MemoryEntry& entry) {
-    if (entry.directory && IsVisible(name)) names.push_back(name);
+    if (entry.directory && IsListedName(name)) names.push_back(name);
   });
   return names;
 }
@@ -224,7 +209,7 @@ std::optional<std::vector<Text>> MemoryFileServices::ListMatchingFiles(const Tex
   const std::vector<Text> wildcards = SplitWildcardList(patterns);
   std::vector<Text> names;
   reached->directory->VisitWithPrefix(Text(), [&](const Text& name, const MemoryEntry& entry) {
-    if (!entry.directory && IsVisible(name) && MatchesAnyWildcard(name, wildcards)) {
+    if (!entry.directory && IsListedName(name) && MatchesAnyWildcard(name, wildcards)) {
       names.push_back(name);
     }
   });
@@ -234,7 +219,11 @@ std::optional<std::vector<Text>> MemoryFileServices::ListMatchingFiles(const Tex
 std::optional<AbsolutePath> MemoryFileServices::Resolve(const Text& path) const {
   const std::optional<DosPath> parsed = ParseDosPath(path);
   if (!parsed) return std::nullopt;
-  return ResolveDosPath(*parsed, current_drive_, [this](char32_t letter) {
+  return Resolve(*parsed);
+}
+
+AbsolutePath MemoryFileServices::Resolve(const DosPath& path) const {
+  return ResolveDosPath(path, current_drive_, [this](char32_t letter) {
     const auto drive = drives_.find(letter);
     return drive == drives_.end() ? AbsolutePath{letter, {}} : drive->second.current;
   });
@@ -243,6 +232,9 @@ std::optional<AbsolutePath> MemoryFileServices::Resolve(const Text& path) const 
 MemoryFileServices::Reached MemoryFileServices::Reach(const AbsolutePath& path) {
   const auto drive = drives_.find(path.drive);
   if (drive == drives_.end()) return {FsStatus::NotFound, nullptr, {}};
+  for (const Text& component : path.components) {
+    if (!IsLetteredDriveName(component)) return {FsStatus::BadName, nullptr, {}};
+  }
   if (!drive->second.ready) return {FsStatus::NotReady, nullptr, {}};
   Reached reached{FsStatus::Ok, &drive->second.root, AbsolutePath{path.drive, {}}};
   for (const Text& component : path.components) {

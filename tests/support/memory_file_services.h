@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "core/dos_path.h"
 #include "core/drive_services.h"
+#include "core/host_text.h"
 #include "core/text.h"
 #include "platform/drive_table.h"
 #include "tests/support/file_stamp.h"
@@ -42,6 +44,18 @@ struct FsCall {
   FsStatus status;
   friend bool operator==(const FsCall&, const FsCall&) = default;
 };
+
+/// Prints the request, its texts and how it ended, for a test that fails.
+inline void PrintTo(const FsCall& call, std::ostream* out) {
+  static constexpr const char* kNames[] = {
+      "MakeDriveCurrent",   "MakeDirectoryCurrent", "StartListing",
+      "NextName",           "MakeDirectory",        "Move",
+      "RemoveDirectory",    "CurrentDirectoryOf",   "ResolveDirectory",
+      "ListSubdirectories", "ListMatchingFiles"};
+  *out << kNames[static_cast<int>(call.operation)] << "(" << ToHostBytes(call.path);
+  if (!call.target.empty()) *out << ", " << ToHostBytes(call.target);
+  *out << ") => " << StatusName(call.status);
+}
 
 /// Drive-lettered file services over an in-memory disk, for tests and the
 /// benchmark: lettered drives with their own current directories, drives
@@ -138,6 +152,7 @@ class MemoryFileServices : public DriveServices {
   };
 
   [[nodiscard]] std::optional<AbsolutePath> Resolve(const Text& path) const;
+  [[nodiscard]] AbsolutePath Resolve(const DosPath& path) const;
   [[nodiscard]] Reached Reach(const AbsolutePath& path);
   [[nodiscard]] std::optional<FsStatus> Injected(FsOperation operation,
                                                  std::initializer_list<AbsolutePath> paths) const;

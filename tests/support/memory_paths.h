@@ -15,6 +15,11 @@ inline AbsolutePath ParentOf(AbsolutePath path) {
   return path;
 }
 
+inline AbsolutePath ChildOf(AbsolutePath path, const Text& name) {
+  path.components.push_back(name);
+  return path;
+}
+
 inline AbsolutePath LowerCasedPath(AbsolutePath path) {
   for (Text& component : path.components) component = LowerCased(component);
   return path;

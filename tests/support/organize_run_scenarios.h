@@ -130,8 +130,6 @@ class OrganizeRunScenarios : public testing::Test {
     return contents;
   }
 
-  static std::string Shown(const Text& text) { return ToHostBytes(text); }
-
   ContractWorld<Impl> world_;
   RootList roots_;
   std::vector<Text> messages_;
@@ -179,7 +177,8 @@ TYPED_TEST_P(OrganizeRunScenarios, NothingNumberedMeansNothingToDo) {
     EXPECT_EQ(Text(), this->Run(U"C:\\PICS", U""));
     EXPECT_TRUE(this->roots_.At(1).empty());
     for (const Text& name : this->world_.Entries(U"C:\\PICS")) {
-      EXPECT_TRUE(this->world_.Content(U"C:\\PICS\\" + name)) << "made " << this->Shown(name);
+      EXPECT_TRUE(this->world_.Content(U"C:\\PICS\\" + name))
+          << "made " << testing::PrintToString(name);
     }
   }
 }
@@ -200,7 +199,7 @@ TYPED_TEST_P(OrganizeRunScenarios, MinimumDecidesWhichRootsQualify) {
       {U"4", {}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(this->Shown(c.minimum));
+    SCOPED_TRACE(testing::PrintToString(c.minimum));
     const Text directory = U"C:\\min" + FromHostBytes(std::to_string(&c - kCases));
     this->Seed(directory, {{U"beach1.jpg", "b1"},
                            {U"beach2.jpg", "b2"},
