@@ -11,6 +11,7 @@
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
 #include "settings/qsettings_store.h"
+#include "ui/desktop_application.h"
 #include "ui/main_window.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_message_box.h"
@@ -68,6 +69,7 @@ int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) 
   }
   handler_before = qInstallMessageHandler(WatchPlatformStart);
   QApplication application(argc, argv);
+  prepareDesktopApplication(application);
   qInstallMessageHandler(handler_before);
   if (!platform_trouble.empty()) std::fprintf(stderr, "%s\n", platform_trouble.c_str());
 

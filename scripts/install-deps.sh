@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev qt6-base-dev libgl-dev
           fonts-dejavu-core fonts-liberation xauth xvfb locales-all clang libclang-rt-14-dev
           dosfstools exfatprogs fusefat exfat-fuse fuse3 mount
-          clang-format clang-tidy)
+          clang-format clang-tidy
+          desktop-file-utils appstream dpkg-dev file lintian)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

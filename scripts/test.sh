@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test: once in a plain build
 # and once with AddressSanitizer and UndefinedBehaviorSanitizer, checking the
 # formatting and clang-tidy's warnings in between; then each fuzz target for a
-# few seconds on its corpus.
+# few seconds on its corpus; then checks the desktop entry and the AppStream
+# metainfo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -25,3 +26,5 @@ for preset in plain sanitize; do
 done
 
 bash scripts/fuzz.sh 5
+desktop-file-validate data/org.quillmoor.Quillmoor.desktop
+appstreamcli validate --no-net data/org.quillmoor.Quillmoor.metainfo.xml

@@ -17,6 +17,7 @@
 #include "ui/file_list.h"
 #include "ui/frm_main.h"
 #include "ui/go_frame.h"
+#include "ui/readable_colours.h"
 #include "ui/twips.h"
 
 namespace quillmoor {
@@ -86,8 +87,10 @@ void frmMain::createControls() {
 
   lblMoveList =
       label(this, "lblMoveList", "Moved Files:", boldFont("Futura Md BT", 9, Slant::Italic));
+  // On a dark window the red is lightened until it reads there.
   QPalette red_text = lblMoveList->palette();
-  red_text.setColor(QPalette::WindowText, QColor(192, 0, 0));
+  red_text.setColor(QPalette::WindowText,
+                    inkForWindow(QColor(192, 0, 0), red_text.color(QPalette::Window)));
   lblMoveList->setPalette(red_text);
   lblMoveList->setBuddy(txtMoveList);
 
@@ -120,8 +123,12 @@ void frmMain::createControls() {
                          boldFont("Futura Md BT", 10.2));
 
   cmdGo = button(this, "cmdGo", "&GO!", boldFont("Futura Md BT", 16.2, Slant::Italic));
+  // The caption keeps the palette's colour where it reads on the pink, as the
+  // dark text of a light palette does; a dark palette's light text does not.
   QPalette pink = cmdGo->palette();
   pink.setColor(QPalette::Button, QColor(255, 128, 128));
+  pink.setColor(QPalette::ButtonText,
+                readableTextOn(QColor(255, 128, 128), pink.color(QPalette::ButtonText)));
   cmdGo->setPalette(pink);
 
   // What a screen reader says for each control that takes input.

@@ -19,10 +19,12 @@
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
 
 #include "core/drive_services.h"
 #include "ui/desktop.h"
+#include "ui/desktop_application.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -39,6 +41,7 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   const QRect client_place = client_->geometry();
   QWidget* const first_focus = client_->focusWidget();
   setWindowTitle(client_->windowTitle());
+  setWindowIcon(programIcon());
   setCentralWidget(client_);
   // Moving frmMain into this window clears its focus; the window still opens
   // with the focus where frmMain puts it.
@@ -215,10 +218,31 @@ void MainWindow::showAbout() {
 
 void MainWindow::placeOnScreen(const QRect& client_place) {
   const int menu_height = menuBar()->sizeHint().height();
-  const QRect wanted = client_place.adjusted(0, -menu_height, 0, 0);
-  QScreen* screen = QGuiApplication::screenAt(client_place.center());
+  wanted_place_ = client_place.adjusted(0, -menu_height, 0, 0);
+  fitFrameOnScreen();
+}
+
+void MainWindow::fitFrameOnScreen() {
+  QScreen* screen = QGuiApplication::screenAt(wanted_place_.center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  setGeometry(screen != nullptr ? fitOnScreen(wanted, screen->availableGeometry()) : wanted);
+  if (screen == nullptr) {
+    setGeometry(wanted_place_);
+    return;
+  }
+  // The frame too must fit; its width is known only once the window exists.
+  const QRect frame = frameGeometry();
+  const QRect inside = geometry();
+  const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                         frame.right() - inside.right(), frame.bottom() - inside.bottom());
+  setGeometry(fitOnScreen(wanted_place_ + margins, screen->availableGeometry()) - margins);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!shown_before_) {
+    shown_before_ = true;
+    fitFrameOnScreen();
+  }
+  QMainWindow::showEvent(event);
 }
 
 }  // namespace quillmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 
 class QAction;
 class QLabel;
@@ -61,6 +62,7 @@ class MainWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void createMenus();
@@ -71,6 +73,7 @@ class MainWindow : public QMainWindow {
   void updateUndo();
   void showAbout();
   void placeOnScreen(const QRect& client_place);
+  void fitFrameOnScreen();
   [[nodiscard]] QString drivePathOf(const QString& path) const;
   bool takeDrop(QEvent* event);
 
@@ -84,6 +87,8 @@ class MainWindow : public QMainWindow {
   QAction* undo_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* summary_ = nullptr;
+  QRect wanted_place_;  // frmMain's own place with the menu bar above it
+  bool shown_before_ = false;
 };
 
 }  // namespace quillmoor
