@@ -54,7 +54,7 @@ using MainWindowIconTest = FrmMainTest;
 
 TEST_F(MainWindowIconTest, TheWindowShowsTheProgramsIcon) {
   RecordingDesktop desktop;
-  const MainWindow window(files, settings, messages, desktop);
+  const MainWindow window(files, settings, messages, records, desktop);
   EXPECT_EQ(programIcon().availableSizes(), window.windowIcon().availableSizes());
   EXPECT_FALSE(window.windowIcon().isNull());
 }

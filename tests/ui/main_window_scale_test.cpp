@@ -24,7 +24,7 @@ TEST_F(MainWindowScaleTest, AtScaleTwoTheWindowOpensWhollyOnTheScreen) {
   ASSERT_DOUBLE_EQ(2.0, screen->devicePixelRatio());
   const QRect available = screen->availableGeometry();
   RecordingDesktop desktop;
-  MainWindow window(files, settings, messages, desktop);
+  MainWindow window(files, settings, messages, records, desktop);
   window.load();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
