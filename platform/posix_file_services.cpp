@@ -414,11 +414,7 @@ std::optional<Text> PosixFileServices::HostFolderOf(const Text& directory) {
 }
 
 std::optional<Text> PosixFileServices::DirectoryOfHostFolder(const Text& host_folder) {
-  const std::optional<DrivePlace> place = PlaceOfHostPath(ToHostBytes(host_folder), drives_);
-  if (!place) {
-    return std::nullopt;
-  }
-  return FormatDosPath(AbsolutePath{place->drive, place->components});
+  return DrivePathOfHostPath(ToHostBytes(host_folder), drives_);
 }
 
 std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Text& directory) {
