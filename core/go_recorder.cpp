@@ -24,6 +24,7 @@ void GoRecorder::Planned(const RunPlan& plan) {
     cannot_undo_ = why;
     return;
   }
+  tried_.assign(plan.moves.size(), false);
   DropOldRecords();
 }
 
@@ -44,10 +45,18 @@ void GoRecorder::Unplanned(const PlannedMove& move) {
 }
 
 void GoRecorder::Moved(std::size_t move, FsStatus result) {
+  if (move < tried_.size()) tried_[move] = true;
   if (result != FsStatus::Ok) (void)Append(FailedLine(move), false);
 }
 
-void GoRecorder::Finish() { (void)Append(std::string(kDoneLine), true); }
+void GoRecorder::Finish() {
+  // A move never tried did not happen; without its line the record would
+  // count it among the files moved.
+  for (std::size_t move = 0; move < tried_.size(); ++move) {
+    if (!tried_[move]) (void)Append(FailedLine(move), false);
+  }
+  (void)Append(std::string(kDoneLine), true);
+}
 
 bool GoRecorder::Append(const std::string& line, bool flush) {
   // A line lost here costs little: Undo looks where each file is, and only

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/record_folder.h"
 #include "core/run_observer.h"
@@ -14,7 +15,9 @@ inline constexpr std::size_t kKeptRecords = 50;
 /// Keeps the record of one real GO in `folder`: its plan, complete and on
 /// disk before the first change; then, as they happen, the sub-directories it
 /// made, each move the plan lacked (before that move) and each move that
-/// failed; at the end the mark that it is done, on disk. Never changes the
+/// failed; at the end the plan's moves the run never made (it was stopped
+/// between two moves, or a file had gone) and the mark that it is done, on
+/// disk. Never changes the
 /// run: a record that cannot be written only makes CannotUndo() say why.
 class GoRecorder : public RunObserver {
  public:
@@ -43,6 +46,7 @@ class GoRecorder : public RunObserver {
   std::string time_;
   std::optional<std::string> name_;
   std::optional<Text> cannot_undo_;
+  std::vector<bool> tried_;  // by planned move: the run told how it ended
 };
 
 }  // namespace quillmoor

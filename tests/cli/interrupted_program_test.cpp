@@ -115,8 +115,12 @@ TEST_F(InterruptedProgramTest, ASignalAtAnyMomentStopsBetweenTwoMoves) {
     }
     if (result.status == 130 && !result.out.empty()) ++stopped_among_the_moves;
     ExpectEveryFileOnceAndEveryLineMoved(result.out);
-    // What moved was recorded: Undo puts the tree back as it was.
+    // What moved was recorded: the history counts the lines printed, and
+    // Undo puts the tree back as it was.
     if (result.out.empty()) continue;
+    const auto printed = std::count(result.out.begin(), result.out.end(), '\n');
+    const std::string files = std::to_string(printed) + (printed == 1 ? " file" : " files");
+    EXPECT_NE(std::string::npos, Run({"--history"}).out.find("  " + files + " moved  "));
     const ProgramResult undone = Run({"--undo"});
     EXPECT_EQ(0, undone.status) << undone.err;
     EXPECT_EQ(static_cast<size_t>(kFiles), Tree().size());

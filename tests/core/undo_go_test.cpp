@@ -137,6 +137,31 @@ TEST_F(UndoOnMemory, WorkCutShortIsFinishedByTheNextUndoWithoutFalseReports) {
   EXPECT_TRUE(files_.Exists(U"C:\\PICS\\Dog")) << "not known to be the GO's";
 }
 
+TEST_F(UndoOnMemory, AGoStoppedBetweenTwoMovesCountsOnlyTheMovesItMade) {
+  const RunPlan plan{U"C:\\PICS",
+                     {U"Beach", U"Dog"},
+                     {{0, U"beach01.jpg", U"Beach01.jpg"},
+                      {0, U"beach02.jpg", U"Beach02.jpg"},
+                      {1, U"dog1.gif", U"Dog1.gif"},
+                      {1, U"dog2.gif", U"Dog2.gif"}}};
+  GoRecorder recorder(folder_, files_.HostFolderOf(U"C:\\PICS"), "2026-12-22T08:00:00Z");
+  recorder.Planned(plan);
+  recorder.MakingDirectory(0);
+  ASSERT_EQ(FsStatus::Ok, files_.MakeDirectory(U"C:\\PICS\\Beach"));
+  recorder.MadeDirectory(0);
+  ASSERT_EQ(FsStatus::Ok, files_.Move(U"C:\\PICS\\beach01.jpg", U"C:\\PICS\\Beach\\Beach01.jpg"));
+  recorder.Moved(0, FsStatus::Ok);
+  recorder.Finish();
+
+  const std::vector<StoredGo> stored = ReadGoRecords(folder_, [](const Text&) {});
+  ASSERT_EQ(1U, stored.size());
+  EXPECT_EQ(1, stored[0].record.FilesMoved());
+  const UndoOutcome undo = Undo();
+  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"), undo.move_list);
+  EXPECT_EQ(0, undo.not_put_back);
+  ExpectAllBack();
+}
+
 TEST_F(UndoOnMemory, AGoWhoseRecordCannotBeWrittenRunsAsBeforeAndSaysWhy) {
   MemoryFileServices twin;
   twin.AddDrive(U'C', U"SYSTEM");
