@@ -576,6 +576,9 @@ TYPED_TEST_P(FileServicesContract, APathWhoseLastNameNamesNoEntryIsABadNameAndCh
        [](DriveServices& fs) { return fs.MakeDirectoryCurrent(U"C:\\d*"); }},
       {"a listing whose pattern is a directory step",
        [](DriveServices& fs) { return fs.StartListing(U"C:\\pics\\sub\\.."); }},
+      {"a root removed", [](DriveServices& fs) { return fs.RemoveDirectory(U"D:\\"); }},
+      {"a directory whose name holds a wildcard removed",
+       [](DriveServices& fs) { return fs.RemoveDirectory(U"C:\\d*"); }},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.request);
@@ -587,6 +590,7 @@ TYPED_TEST_P(FileServicesContract, APathWhoseLastNameNamesNoEntryIsABadNameAndCh
   EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"C:\\pics\\sub"));
   EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"D:\\"));
   EXPECT_EQ(std::optional<std::string>("starred"), this->world_.Content(U"C:\\pics\\a*b.jpg"));
+  EXPECT_TRUE(this->world_.Exists(U"C:\\d*"));
   // Inside a directory's path ".." steps up, in a listing as anywhere.
   EXPECT_EQ(std::optional<std::vector<Text>>({U"a.jpg"}),
             this->Fs().ListMatchingFiles(U"C:\\pics\\sub\\..", U"*.*"));

@@ -125,16 +125,15 @@ FsStatus MemoryFileServices::Move(const Text& from, const Text& to) {
 
 FsStatus MemoryFileServices::RemoveDirectory(const Text& path) {
   const FsOperation operation = FsOperation::RemoveDirectory;
-  const std::optional<AbsolutePath> resolved = Resolve(path);
-  if (!resolved) return Record(operation, path, {}, FsStatus::BadName);
-  const AbsolutePath parent = ParentOf(*resolved);
-  if (const auto injected = Injected(operation, {*resolved, parent})) {
+  const std::optional<EntryPath> split = SplitEntryPath(path);
+  if (!split) return Record(operation, path, {}, FsStatus::BadName);
+  const AbsolutePath parent = Resolve(split->directory);
+  if (const auto injected = Injected(operation, {ChildOf(parent, split->name), parent})) {
     return Record(operation, path, {}, *injected);
   }
   const Reached reached = Reach(parent);
   if (reached.status != FsStatus::Ok) return Record(operation, path, {}, reached.status);
-  if (resolved->components.empty()) return Record(operation, path, {}, FsStatus::Failed);
-  const MemoryDirectory::Found found = reached.directory->Find(resolved->components.back());
+  const MemoryDirectory::Found found = reached.directory->Find(split->name);
   if (found.status != FsStatus::Ok) return Record(operation, path, {}, found.status);
   if (!found.entry->directory) return Record(operation, path, {}, FsStatus::NotFound);
   if (!found.entry->directory->Empty()) return Record(operation, path, {}, FsStatus::NotEmpty);
