@@ -97,6 +97,7 @@ class Gathering {
         if (moved == FsStatus::NoTargetDirectory && made_failed) moved = made;
         if (observer_ != nullptr) observer_->Moved(move, moved);
         if (moved != FsStatus::Ok) {
+          reasons_.push_back({move_list_.size() + line.size(), moved});
           line += U" (not moved: " + StatusInWords(moved) + U")";
           arrived = false;
         }
@@ -108,7 +109,7 @@ class Gathering {
 
   [[nodiscard]] RunOutcome Outcome() {
     counts_.folders = static_cast<int>(folders_.size());
-    return {std::move(move_list_), counts_};
+    return {std::move(move_list_), counts_, std::move(reasons_)};
   }
 
  private:
@@ -146,6 +147,7 @@ class Gathering {
   std::size_t unplanned_ = 0;
   Text move_list_;
   RunCounts counts_;
+  std::vector<LineReason> reasons_;
   std::set<Text> folders_;  // by the root mapped to lower case
 };
 

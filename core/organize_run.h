@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/file_services.h"
+#include "core/line_reason.h"
 #include "core/message_sink.h"
 #include "core/root_list.h"
 #include "core/run_observer.h"
@@ -28,10 +31,12 @@ struct RunChoices {
 [[nodiscard]] Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
                                const MessageSink& say);
 
-/// The move list together with the run's counts.
+/// The move list together with the run's counts, and where its lines say
+/// why a file was not moved, in the order of the lines.
 struct RunOutcome {
   Text move_list;
   RunCounts counts;
+  std::vector<LineReason> reasons;
 };
 
 /// The same run, telling `observer` its plan and each move as it goes; the

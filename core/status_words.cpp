@@ -20,4 +20,13 @@ Text StatusInWords(FsStatus status) {
   return U"the move failed";
 }
 
+Text NotPutBackInWords(FsStatus status) {
+  switch (status) {
+    case FsStatus::NotFound: return U"it is no longer where GO put it";
+    case FsStatus::AlreadyExists: return U"its old name is taken";
+    case FsStatus::NoTargetDirectory: return U"its directory is missing";
+    default: return StatusInWords(status);
+  }
+}
+
 }  // namespace quillmoor

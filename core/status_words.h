@@ -9,4 +9,8 @@ namespace quillmoor {
 /// list: "no permission", "the disk is full".
 [[nodiscard]] Text StatusInWords(FsStatus status);
 
+/// Plain words for why Undo left a file where it was: "its old name is
+/// taken"; StatusInWords where Undo has nothing more to say.
+[[nodiscard]] Text NotPutBackInWords(FsStatus status);
+
 }  // namespace quillmoor

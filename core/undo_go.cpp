@@ -21,15 +21,6 @@ std::optional<StoredGo> ReadGoRecord(RecordFolder& folder, const std::string& na
   return StoredGo{name, std::move(*record)};
 }
 
-Text WhyNotPutBack(FsStatus status) {
-  switch (status) {
-    case FsStatus::NotFound: return U"it is no longer where GO put it";
-    case FsStatus::AlreadyExists: return U"its old name is taken";
-    case FsStatus::NoTargetDirectory: return U"its directory is missing";
-    default: return StatusInWords(status);
-  }
-}
-
 // Whether a plain file of that name, in any letter case, is in the directory.
 bool IsThere(FileServices& files, const Text& directory, const Text& name) {
   return files.StartListing(JoinDosPath(directory, name)) == FsStatus::Ok &&
@@ -82,7 +73,8 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
       ++outcome.put_back;
     } else {
       ++outcome.not_put_back;
-      line += U" (not put back: " + WhyNotPutBack(moved) + U")";
+      outcome.reasons.push_back({outcome.move_list.size() + line.size(), moved});
+      line += U" (not put back: " + NotPutBackInWords(moved) + U")";
     }
     outcome.move_list += line + U"\r\n";
   }

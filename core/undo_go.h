@@ -7,6 +7,7 @@
 
 #include "core/drive_services.h"
 #include "core/go_record.h"
+#include "core/line_reason.h"
 #include "core/record_folder.h"
 
 namespace quillmoor {
@@ -34,11 +35,12 @@ using UndoProgress = std::function<void(int done, int total)>;
 /// What an Undo did: the directory it worked in, in display form; one line
 /// per file, "beach01.jpg<-- C:\PICS\Beach\Beach01.jpg" with
 /// " (not put back: REASON)" where the file stayed, each ending in a carriage
-/// return and a line feed; and the counts. `failure` says why nothing was
-/// done.
+/// return and a line feed; where those reasons stand; and the counts.
+/// `failure` says why nothing was done.
 struct UndoOutcome {
   Text directory;
   Text move_list;
+  std::vector<LineReason> reasons;
   int put_back = 0;
   int not_put_back = 0;
   std::optional<Text> failure;

@@ -25,6 +25,7 @@
 #include "ui/drive_combo.h"
 #include "ui/file_list.h"
 #include "ui/message_box.h"
+#include "ui/move_list_words.h"
 #include "ui/qt_text.h"
 #include "ui/responsive_file_services.h"
 
@@ -71,12 +72,6 @@ void guarded(const char* work, const std::function<void()>& step) {
   } catch (...) {
     qWarning("%s stopped: an exception of unknown type", work);
   }
-}
-
-// The move list ends its lines with a carriage return and a line feed; the
-// text box breaks lines at the line feed alone.
-QString displayLines(const Text& move_list) {
-  return toQString(move_list).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // Hands the run's news to the record and shows its progress.
@@ -296,7 +291,7 @@ void frmMain::organize() {
   RunProgress progress(recorder, [this](int done, int total) { emit progressed(done, total); });
   const RunOutcome outcome = OrganizeRun(files, root_list_, choices, say, progress);
   if (!choices.just_testing) recorder.Finish();
-  txtMoveList->setPlainText(displayLines(outcome.move_list));
+  txtMoveList->setPlainText(MoveListWords::goLines(outcome.move_list, outcome.reasons));
   Dir1->refresh();
   File1->refresh();
   showFileCount();
@@ -339,7 +334,7 @@ void frmMain::undoLastGo() {
       emit undoChanged();
       return;
     }
-    txtMoveList->setPlainText(displayLines(outcome.move_list));
+    txtMoveList->setPlainText(MoveListWords::undoLines(outcome.move_list, outcome.reasons));
     const QString directory = toQString(outcome.directory);
     if (Drive1->drive().left(1).compare(directory.left(1), Qt::CaseInsensitive) != 0) {
       Drive1->selectDrive(directory);

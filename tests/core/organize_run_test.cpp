@@ -227,6 +227,32 @@ TEST(OrganizeRunFailures, AFailingStepIsSkippedAndNothingIsLost) {
   }
 }
 
+// A window words the reasons itself: each stands where its line says why,
+// with the step's answer, and the lines that moved have none.
+TEST(OrganizeRunFailures, EachReasonStandsWhereItsLineSaysWhy) {
+  MemoryFileServices files;
+  files.AddDrive(U'C', U"SYSTEM");
+  for (const char32_t* name : {U"beach01.jpg", U"beach02.jpg", U"beach03.jpg"}) {
+    files.AddFile(U"C:\\PICS\\" + Text(name), "");
+  }
+  files.FailOn(U"C:\\PICS\\beach01.jpg", FsStatus::DiskFull, FsOperation::Move);
+  files.FailOn(U"C:\\PICS\\beach03.jpg", FsStatus::NoPermission, FsOperation::Move);
+  RootList roots;
+  RecordingObserver observer;
+
+  const RunOutcome outcome =
+      OrganizeRun(files, roots, {U"c:", U"C:\\PICS", U"2", true, false}, nullptr, observer);
+
+  const Text& list = outcome.move_list;
+  const std::size_t first = list.find(U" (not moved: the disk is full)\r\n");
+  const std::size_t second = list.find(U" (not moved: no permission)\r\n");
+  ASSERT_NE(Text::npos, first);
+  ASSERT_NE(Text::npos, second);
+  EXPECT_EQ(
+      (std::vector<LineReason>{{first, FsStatus::DiskFull}, {second, FsStatus::NoPermission}}),
+      outcome.reasons);
+}
+
 TEST(OrganizeRunLimits, AFullRootListStillGathersEveryPosition) {
   MemoryFileServices files;
   files.AddDrive(U'C', U"SYSTEM");

@@ -99,6 +99,23 @@ TEST_F(UndoOnMemory, AFileThatCannotGoBackStaysAndIsReported) {
   EXPECT_TRUE(files_.Exists(U"C:\\PICS\\Beach")) << "it still holds a file";
 }
 
+TEST_F(UndoOnMemory, EachReasonStandsWhereItsLineSaysWhy) {
+  (void)Go(U"C:\\PICS");
+  files_.AddFile(U"C:\\PICS\\BEACH01.JPG", "a new file in the old name's place");
+  files_.FailOn(U"C:\\PICS\\Dog\\Dog2.gif", FsStatus::DiskFull, FsOperation::Move);
+
+  const UndoOutcome undo = Undo();
+
+  const Text& list = undo.move_list;
+  const std::size_t first = list.find(U" (not put back: its old name is taken)\r\n");
+  const std::size_t second = list.find(U" (not put back: the disk is full)\r\n");
+  ASSERT_NE(Text::npos, first);
+  ASSERT_NE(Text::npos, second);
+  EXPECT_EQ(
+      (std::vector<LineReason>{{first, FsStatus::AlreadyExists}, {second, FsStatus::DiskFull}}),
+      undo.reasons);
+}
+
 TEST_F(UndoOnMemory, EachUndoStepsOneGoFurtherBackWhicheverDirectory) {
   files_.AddFile(U"C:\\OTHER\\sea1.jpg", "s1");
   files_.AddFile(U"C:\\OTHER\\sea2.jpg", "s2");

@@ -1,0 +1,73 @@
+#include "ui/move_list_words.h"
+
+#include <gtest/gtest.h>
+
+#include "core/organize_run.h"
+#include "core/status_words.h"
+#include "tests/support/memory_file_services.h"
+#include "tests/ui/qt_printers.h"
+#include "ui/qt_text.h"
+
+namespace quillmoor {
+
+namespace {
+
+class NoObserver : public RunObserver {
+ public:
+  void Planned(const RunPlan&) override {}
+  void MakingDirectory(std::size_t) override {}
+  void MadeDirectory(std::size_t) override {}
+  void Unplanned(const PlannedMove&) override {}
+  void Moved(std::size_t, FsStatus) override {}
+};
+
+constexpr FsStatus kEveryStatus[] = {
+    FsStatus::Ok,
+    FsStatus::NotFound,
+    FsStatus::NoTargetDirectory,
+    FsStatus::AlreadyExists,
+    FsStatus::NotReady,
+    FsStatus::NoPermission,
+    FsStatus::DiskFull,
+    FsStatus::Ambiguous,
+    FsStatus::BadName,
+    FsStatus::NameTooLong,
+    FsStatus::NotEmpty,
+    FsStatus::Failed,
+};
+
+// The command line prints the run's own words; untranslated, the window
+// says the same.
+TEST(MoveListWords, UntranslatedTheWindowSaysWhatTheRunSays) {
+  for (const FsStatus status : kEveryStatus) {
+    SCOPED_TRACE(StatusName(status));
+    EXPECT_EQ(toQString(StatusInWords(status)), MoveListWords::notMoved(status));
+    EXPECT_EQ(toQString(NotPutBackInWords(status)), MoveListWords::notPutBack(status));
+  }
+}
+
+TEST(MoveListWords, UntranslatedLinesAreTheRunsWithLineFeeds) {
+  MemoryFileServices files;
+  files.AddDrive(U'C', U"SYSTEM");
+  // Names are never taken for place markers.
+  for (const char32_t* name :
+       {U"beach01.jpg", U"beach02.jpg", U"p%1q1.jpg", U"p%1q2.jpg", U"sea1.jpg", U"sea2.jpg"}) {
+    files.AddFile(U"C:\\PICS\\" + Text(name), "");
+  }
+  files.FailOn(U"C:\\PICS\\beach01.jpg", FsStatus::DiskFull, FsOperation::Move);
+  files.FailOn(U"C:\\PICS\\p%1q2.jpg", FsStatus::NotReady, FsOperation::Move);
+  files.FailOn(U"C:\\PICS\\Sea", FsStatus::NoPermission, FsOperation::MakeDirectory);
+  RootList roots;
+  NoObserver observer;
+
+  const RunOutcome outcome =
+      OrganizeRun(files, roots, {U"c:", U"C:\\PICS", U"2", true, false}, nullptr, observer);
+
+  ASSERT_EQ(4u, outcome.reasons.size());
+  EXPECT_EQ(toQString(outcome.move_list).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+            MoveListWords::goLines(outcome.move_list, outcome.reasons));
+}
+
+}  // namespace
+
+}  // namespace quillmoor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "core/file_services.h"
+#include "core/line_reason.h"
+#include "core/text.h"
+
+namespace quillmoor {
+
+/// The move lists of GO and of Undo as the window shows them: each line ended
+/// by a line feed alone, and each reason that a file stayed in the window's
+/// language; the rest of every line stays as the run wrote it.
+///   "Beach01.jpg--> C:\PICS\Beach (not moved: the disk is full)"
+///   "beach01.jpg<-- C:\PICS\Beach\Beach01.jpg (not put back: its old name is taken)"
+class MoveListWords {
+  Q_DECLARE_TR_FUNCTIONS(MoveListWords)
+
+ public:
+  [[nodiscard]] static QString goLines(const Text& move_list,
+                                       const std::vector<LineReason>& reasons);
+  [[nodiscard]] static QString undoLines(const Text& move_list,
+                                         const std::vector<LineReason>& reasons);
+
+  /// Why a file was not moved, "the disk is full".
+  [[nodiscard]] static QString notMoved(FsStatus status);
+  /// Why a file was not put back, "its old name is taken".
+  [[nodiscard]] static QString notPutBack(FsStatus status);
+};
+
+}  // namespace quillmoor
