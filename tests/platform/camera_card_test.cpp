@@ -11,9 +11,12 @@
 #include <map>
 #include <string>
 
+#include "core/go_recorder.h"
 #include "core/organize_run.h"
+#include "core/undo_go.h"
 #include "platform/posix_file_services.h"
 #include "tests/platform/temporary_drives.h"
+#include "tests/support/memory_record_folder.h"
 
 namespace quillmoor {
 
@@ -142,6 +145,28 @@ TEST_P(CameraCard, ARunGivesWhatItGivesOnExt4) {
   EXPECT_EQ(ToHostBytes(RunOn(ext4.Path())), ToHostBytes(on_card));
   EXPECT_NE(Text::npos, on_card.find(U"Beach03.jpg--> C:\\pics\\Beach (not moved: a file of"));
   EXPECT_EQ(Tree(ext4.Path()), Tree(card_.Folder()));
+}
+
+TEST_P(CameraCard, UndoPutsTheCardBackAsItWas) {
+  SeedPictures(card_.Folder());
+  const std::map<std::string, std::string> before = Tree(card_.Folder());
+  PosixFileServices fs(DrivesFromFolders({{U'C', card_.Folder()}}));
+  MemoryRecordFolder records;
+  GoRecorder recorder(records, fs.HostFolderOf(U"C:\\pics"), "2026-12-22T08:00:00Z");
+  RootList roots;
+  (void)OrganizeRun(fs, roots, {U"c:", U"C:\\pics", U"2", true, false}, nullptr, recorder);
+  recorder.Finish();
+  ASSERT_NE(before, Tree(card_.Folder()));
+
+  const UndoOutcome undo = UndoLastGo(
+      fs, records, [](const Text&) {}, nullptr);
+
+  EXPECT_EQ(0, undo.not_put_back) << ToHostBytes(undo.move_list);
+  EXPECT_EQ(before, Tree(card_.Folder()));
+  // The folder the GO made is gone; the one that was there stays.
+  EXPECT_EQ((std::vector<std::string>{"Beach02.JPG", "beach", "beach01.jpg", "beach03.jpg",
+                                      "dog1.jpg", "dog2.jpg", "harbour.jpg", "sunset1.jpg"}),
+            HostEntries(card_.Folder() + "/pics"));
 }
 
 TEST_P(CameraCard, AMoveToAnExt4FolderLeavesTheFileOnceAndReplacesNothing) {
