@@ -1,6 +1,7 @@
 // The window with its real collaborators: the drives of this machine, the
 // user's settings and modal message boxes.
 #include <QApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "settings/qsettings_store.h"
 #include "ui/desktop_application.h"
 #include "ui/main_window.h"
+#include "ui/program_translations.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_message_box.h"
 #include "ui/qt_text.h"
@@ -72,6 +74,8 @@ int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) 
   prepareDesktopApplication(application);
   qInstallMessageHandler(handler_before);
   if (!platform_trouble.empty()) std::fprintf(stderr, "%s\n", platform_trouble.c_str());
+  // The window speaks the language of the user's locale.
+  const ProgramTranslations translations{QLocale()};
 
   PosixFileServices files;  // drives from the mount table
   QSettingsStore settings;

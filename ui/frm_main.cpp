@@ -36,8 +36,6 @@ namespace {
 // GIF and JPEG pictures; the blank before the last pattern is ignored by the
 // file list, so names ending in ".jpeg" are listed too.
 const QString kPicturePattern = QStringLiteral("*.GIF;*.JPG; *.JPEG");
-const QString kGoCaption = QStringLiteral("&GO!");
-const QString kWorkingCaption = QStringLiteral("Working...");
 // As often as a run lets the window repaint.
 constexpr qint64 kEventIntervalMs = 50;
 
@@ -45,14 +43,14 @@ constexpr qint64 kEventIntervalMs = 50;
 class RunningLook {
  public:
   explicit RunningLook(QPushButton& go) : go_(go) {
-    go_.setText(kWorkingCaption);
+    go_.setText(frmMain::tr("Working..."));
     // Painted now: the run keeps the event loop from painting it later.
     go_.repaint();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   }
   ~RunningLook() {
     QGuiApplication::restoreOverrideCursor();
-    go_.setText(kGoCaption);
+    go_.setText(frmMain::goCaption());
   }
   RunningLook(const RunningLook&) = delete;
   RunningLook& operator=(const RunningLook&) = delete;
@@ -105,23 +103,18 @@ class RunProgress : public RunObserver {
   int total_ = 0;
 };
 
-QString Counted(int count, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
-}
-
 // "25 moved into 6 folders, 1 not moved", or "testing: 25 would move into 6
 // folders"; and why the GO cannot be undone, when its record failed.
 QString GoSummary(const RunCounts& counts, bool just_testing, const std::optional<Text>& cannot) {
+  const QString folders = counts.folders == 1 ? frmMain::tr("%1 folder").arg(counts.folders)
+                                              : frmMain::tr("%1 folders").arg(counts.folders);
   if (just_testing) {
-    return QStringLiteral("testing: %1 would move into %2")
-        .arg(counts.moved)
-        .arg(Counted(counts.folders, "folder", "folders"));
+    return frmMain::tr("testing: %1 would move into %2")
+        .arg(QString::number(counts.moved), folders);
   }
-  QString summary = QStringLiteral("%1 moved into %2")
-                        .arg(counts.moved)
-                        .arg(Counted(counts.folders, "folder", "folders"));
-  if (counts.not_moved > 0) summary += QStringLiteral(", %1 not moved").arg(counts.not_moved);
-  if (cannot) summary += QStringLiteral(", cannot be undone: ") + toQString(*cannot);
+  QString summary = frmMain::tr("%1 moved into %2").arg(QString::number(counts.moved), folders);
+  if (counts.not_moved > 0) summary += frmMain::tr(", %1 not moved").arg(counts.not_moved);
+  if (cannot) summary += frmMain::tr(", cannot be undone: %1").arg(toQString(*cannot));
   return summary;
 }
 
@@ -212,8 +205,7 @@ void frmMain::recoverToProgramFolder() {
   // that it shows, and the message names that one.
   const std::optional<Text> program_folder = files_.ProgramFolder();
   const QString folder = program_folder ? toQString(*program_folder) : Dir1->path();
-  messages_.show(QStringLiteral("Start Drive/Directory set to ") + folder +
-                 QStringLiteral(" (default)."));
+  messages_.show(tr("Start Drive/Directory set to %1 (default).").arg(folder));
   Drive1->selectDrive(folder);
   static_cast<void>(openDirectory(folder));
   // Shown even when neither list changed, or the box would stay empty while
@@ -310,9 +302,9 @@ QString frmMain::undoText() {
   const std::optional<StoredGo> go = LastGoToUndo(records_, WarnOnLog);
   if (!go) return QString();
   const std::optional<Text> directory = files_.DirectoryOfHostFolder(go->record.directory);
-  return QStringLiteral("&Undo GO in %1 (%2 files)")
-      .arg(toQString(directory.value_or(go->record.directory)))
-      .arg(go->record.FilesMoved());
+  return tr("&Undo GO in %1 (%2 files)")
+      .arg(toQString(directory.value_or(go->record.directory)),
+           QString::number(go->record.FilesMoved()));
 }
 
 void frmMain::undoLastGo() {
@@ -330,7 +322,7 @@ void frmMain::undoLastGo() {
           }
         });
     if (outcome.failure) {
-      emit summaryChanged(QStringLiteral("cannot undo: ") + toQString(*outcome.failure));
+      emit summaryChanged(tr("cannot undo: %1").arg(toQString(*outcome.failure)));
       emit undoChanged();
       return;
     }
@@ -343,10 +335,8 @@ void frmMain::undoLastGo() {
     Dir1->refresh();
     File1->refresh();
     showFileCount();
-    QString summary = QStringLiteral("put back %1 files").arg(outcome.put_back);
-    if (outcome.not_put_back > 0) {
-      summary += QStringLiteral(", %1 not put back").arg(outcome.not_put_back);
-    }
+    QString summary = tr("put back %1 files").arg(outcome.put_back);
+    if (outcome.not_put_back > 0) summary += tr(", %1 not put back").arg(outcome.not_put_back);
     emit summaryChanged(summary);
     emit undoChanged();
   });

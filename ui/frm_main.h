@@ -57,6 +57,9 @@ class frmMain : public QWidget {
   /// what went back in the move list and that directory in the lists.
   void undoLastGo();
 
+  /// GO's caption while no run is on: "&GO!", in the window's language.
+  [[nodiscard]] static QString goCaption() { return tr("&GO!"); }
+
   /// The move list box's text, lines ended by a line feed.
   [[nodiscard]] QString moveListText() const;
   /// The host folder of the directory shown; empty when it has none.

@@ -45,8 +45,8 @@ Control* named(Control* control, const char* name, const QFont& font) {
   return control;
 }
 
-QLabel* label(QWidget* window, const char* name, const char* text, const QFont& font) {
-  auto* label = named(new QLabel(QString::fromLatin1(text), window), name, font);
+QLabel* label(QWidget* window, const char* name, const QString& text, const QFont& font) {
+  auto* label = named(new QLabel(text, window), name, font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(true);
   return label;
@@ -60,8 +60,8 @@ QLineEdit* rightAlignedBox(QWidget* window, const char* name, const QFont& font)
 
 // Enter clicks a button while it has the focus, as in a dialog; the window
 // has no default button, so Escape clicks nothing.
-QPushButton* button(QWidget* window, const char* name, const char* caption, const QFont& font) {
-  auto* button = named(new QPushButton(QString::fromLatin1(caption), window), name, font);
+QPushButton* button(QWidget* window, const char* name, const QString& caption, const QFont& font) {
+  auto* button = named(new QPushButton(caption, window), name, font);
   button->setAutoDefault(true);
   return button;
 }
@@ -74,9 +74,8 @@ void frmMain::createControls() {
   // The frame comes first so that it lies under every control.
   goFrame = new GoFrame(this);
 
-  chkUppercase =
-      named(new QCheckBox(QStringLiteral("&Uppercase 1st Letter, rest lowercase "), this),
-            "chkUppercase", boldFont("Futura Md BT", 9));
+  chkUppercase = named(new QCheckBox(tr("&Uppercase 1st Letter, rest lowercase "), this),
+                       "chkUppercase", boldFont("Futura Md BT", 9));
   chkUppercase->setChecked(true);
 
   txtMoveList = named(new QPlainTextEdit(this), "txtMoveList", boldFont("MS Sans Serif", 7.8));
@@ -86,7 +85,7 @@ void frmMain::createControls() {
   txtMoveList->setTabChangesFocus(true);
 
   lblMoveList =
-      label(this, "lblMoveList", "Moved Files:", boldFont("Futura Md BT", 9, Slant::Italic));
+      label(this, "lblMoveList", tr("Moved Files:"), boldFont("Futura Md BT", 9, Slant::Italic));
   // On a dark window the red is lightened until it reads there.
   QPalette red_text = lblMoveList->palette();
   red_text.setColor(QPalette::WindowText,
@@ -94,8 +93,8 @@ void frmMain::createControls() {
   lblMoveList->setPalette(red_text);
   lblMoveList->setBuddy(txtMoveList);
 
-  lblMinFiles =
-      label(this, "lblMinFiles", "Min # of files req. to make dirs:", boldFont("Futura Md BT", 9));
+  lblMinFiles = label(this, "lblMinFiles", tr("Min # of files req. to make dirs:"),
+                      boldFont("Futura Md BT", 9));
   // Created after its label, so the box covers the label's right end.
   txtMinFiles = rightAlignedBox(this, "txtMinFiles", boldFont("MS Sans Serif", 9.6));
   lblMinFiles->setBuddy(txtMinFiles);
@@ -111,18 +110,19 @@ void frmMain::createControls() {
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setPixmap(decorativePicture());
 
-  cmdRefresh = button(this, "cmdRefresh", "&Refresh File List", boldFont("Metalcut", 10.2));
+  cmdRefresh = button(this, "cmdRefresh", tr("&Refresh File List"), boldFont("Metalcut", 10.2));
   File1 = named(new FileList(files_, this), "File1", boldFont("ZapfHumnst BT", 10.2));
 
-  lblNumFilesRead = label(this, "lblNumFilesRead", "No. of files:", boldFont("OPCIVET-Light", 9));
+  lblNumFilesRead =
+      label(this, "lblNumFilesRead", tr("No. of files:"), boldFont("OPCIVET-Light", 9));
   txtNumFilesRead =
       rightAlignedBox(this, "txtNumFilesRead", boldFont("News Gothic MT", 10.2, Slant::Italic));
   lblNumFilesRead->setBuddy(txtNumFilesRead);
 
-  chkJustTesting = named(new QCheckBox(QStringLiteral("Just &testing!"), this), "chkJustTesting",
+  chkJustTesting = named(new QCheckBox(tr("Just &testing!"), this), "chkJustTesting",
                          boldFont("Futura Md BT", 10.2));
 
-  cmdGo = button(this, "cmdGo", "&GO!", boldFont("Futura Md BT", 16.2, Slant::Italic));
+  cmdGo = button(this, "cmdGo", goCaption(), boldFont("Futura Md BT", 16.2, Slant::Italic));
   // The caption keeps the palette's colour where it reads on the pink, as the
   // dark text of a light palette does; a dark palette's light text does not.
   QPalette pink = cmdGo->palette();
@@ -132,16 +132,16 @@ void frmMain::createControls() {
   cmdGo->setPalette(pink);
 
   // What a screen reader says for each control that takes input.
-  chkUppercase->setAccessibleName(QStringLiteral("Uppercase first letter, rest lowercase"));
-  txtMoveList->setAccessibleName(QStringLiteral("Moved files"));
-  txtMinFiles->setAccessibleName(QStringLiteral("Minimum number of files to make a directory"));
-  Drive1->setAccessibleName(QStringLiteral("Drive"));
-  Dir1->setAccessibleName(QStringLiteral("Directory"));
-  cmdRefresh->setAccessibleName(QStringLiteral("Refresh file list"));
-  File1->setAccessibleName(QStringLiteral("Picture files"));
-  txtNumFilesRead->setAccessibleName(QStringLiteral("Number of picture files"));
-  chkJustTesting->setAccessibleName(QStringLiteral("Just testing"));
-  cmdGo->setAccessibleName(QStringLiteral("GO"));
+  chkUppercase->setAccessibleName(tr("Uppercase first letter, rest lowercase"));
+  txtMoveList->setAccessibleName(tr("Moved files"));
+  txtMinFiles->setAccessibleName(tr("Minimum number of files to make a directory"));
+  Drive1->setAccessibleName(tr("Drive"));
+  Dir1->setAccessibleName(tr("Directory"));
+  cmdRefresh->setAccessibleName(tr("Refresh file list"));
+  File1->setAccessibleName(tr("Picture files"));
+  txtNumFilesRead->setAccessibleName(tr("Number of picture files"));
+  chkJustTesting->setAccessibleName(tr("Just testing"));
+  cmdGo->setAccessibleName(tr("GO"));
 }
 
 void frmMain::placeControls() {

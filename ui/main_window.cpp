@@ -145,7 +145,7 @@ void MainWindow::createMenus() {
   file_menu_ = menuBar()->addMenu(tr("&File"));
   file_menu_->addAction(tr("&Open Folder…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                         &MainWindow::chooseFolder);
-  file_menu_->addAction(tr("&Save Move List\u2026"), QKeySequence::Save, this,
+  file_menu_->addAction(tr("&Save Move List…"), QKeySequence::Save, this,
                         &MainWindow::saveMoveList);
   quit_ =
       file_menu_->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
@@ -194,8 +194,9 @@ void MainWindow::updateUndo() {
 }
 
 void MainWindow::saveMoveList() {
-  const QString name = QDateTime::currentDateTime().toString(
-      QStringLiteral("'Quillmoor moves 'yyyy-MM-dd HHmm'.txt'"));
+  //: The suggested file name, a date and time format: words in quotes stay as they are.
+  const QString name =
+      QDateTime::currentDateTime().toString(tr("'Quillmoor moves 'yyyy-MM-dd HHmm'.txt'"));
   const QString folder = client_->shownHostFolder();
   const QString path = desktop_.chooseFileToSave(this, tr("Save Move List"),
                                                  folder.isEmpty() ? name : folder + '/' + name);

@@ -1,0 +1,167 @@
+#include "ui/program_translations.h"
+
+#include <memory>
+#include <set>
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "tests/ui/frm_main_fixture.h"
+#include "tests/ui/recording_desktop.h"
+#include "ui/main_window.h"
+
+namespace quillmoor {
+
+namespace {
+
+struct Words {
+  const char* english;
+  const char* german;
+};
+
+// The client area's captions by control, then the menus' titles and items.
+constexpr std::pair<const char*, Words> kCaptions[] = {
+    {"chkUppercase",
+     {"&Uppercase 1st Letter, rest lowercase ", "&Erster Buchstabe groß, Rest klein "}},
+    {"lblMoveList", {"Moved Files:", "Verschoben:"}},
+    {"lblMinFiles", {"Min # of files req. to make dirs:", "Mind. Dateizahl für neue Ordner:"}},
+    {"cmdRefresh", {"&Refresh File List", "&Neu einlesen"}},
+    {"lblNumFilesRead", {"No. of files:", "Dateien:"}},
+    {"chkJustTesting", {"Just &testing!", "Nur &testen!"}},
+    {"cmdGo", {"&GO!", "&LOS!"}},
+};
+constexpr Words kMenus[] = {
+    {"&File", "&Datei"},
+    {"&Open Folder…", "&Ordner öffnen…"},
+    {"&Save Move List…", "Verschiebeliste &speichern…"},
+    {"&Quit", "&Beenden"},
+    {"&Edit", "&Bearbeiten"},
+    {"&Undo", "&Rückgängig"},
+    {"&Help", "&Hilfe"},
+    {"&About Quillmoor", "Ü&ber Quillmoor"},
+    {"About &Qt", "Über &Qt"},
+};
+
+QString CaptionOf(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  return qobject_cast<const QAbstractButton*>(control)->text();
+}
+
+// The menu bar's titles, each followed by its menu's items.
+QStringList MenuTexts(const MainWindow& window) {
+  QStringList texts;
+  for (const QAction* menu : window.menuBar()->actions()) {
+    texts << menu->text();
+    for (const QAction* item : menu->menu()->actions()) texts << item->text();
+  }
+  return texts;
+}
+
+struct Language {
+  const char* locale;
+  bool german;
+};
+
+void PrintTo(const Language& language, std::ostream* out) { *out << language.locale; }
+
+class WindowLanguage : public FrmMainTest, public testing::WithParamInterface<Language> {
+ protected:
+  WindowLanguage() : translations_(QLocale(QString::fromLatin1(GetParam().locale))) {}
+
+  [[nodiscard]] QString Expected(const Words& words) const {
+    return QString::fromUtf8(GetParam().german ? words.german : words.english);
+  }
+
+  MainWindow& OpenWindow() {
+    main_window = std::make_unique<MainWindow>(files, settings, messages, records, desktop);
+    return *main_window;
+  }
+
+  ProgramTranslations translations_;
+  RecordingDesktop desktop;
+  std::unique_ptr<MainWindow> main_window;
+};
+
+TEST_P(WindowLanguage, CaptionsMenusAndTheStartUpMessage) {
+  MainWindow& window = OpenWindow();
+  window.load();  // nothing remembered: the program folder, with its message
+
+  for (const auto& [name, words] : kCaptions) {
+    EXPECT_EQ(Expected(words), CaptionOf(FoundControl<QWidget>(window.client(), name))) << name;
+  }
+  QStringList menus;
+  for (const Words& words : kMenus) menus << Expected(words);
+  EXPECT_EQ(menus, MenuTexts(window));
+  EXPECT_EQ((std::vector<QString>{
+                Expected({"Start Drive/Directory set to C:\\TOOLS (default).",
+                          "Startlaufwerk und -verzeichnis auf C:\\TOOLS gesetzt (Vorgabe)."})}),
+            messages.texts);
+}
+
+TEST_P(WindowLanguage, GoSaysWhyAFileStayedInTheLinesFormat) {
+  Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
+  files.FailOn(U"C:\\PICS\\beach01.jpg", FsStatus::NoPermission, FsOperation::Move);
+  MainWindow& window = OpenWindow();
+  window.load();
+  const QPushButton* go = cmdGo(window.client());
+  QString caption_while_working;
+  QObject::connect(&window.client(), &frmMain::progressed,
+                   [&] { caption_while_working = go->text(); });
+
+  cmdGo(window.client())->click();
+
+  EXPECT_EQ(Expected({"Working...", "Läuft..."}), caption_while_working);
+  EXPECT_EQ(Expected({"&GO!", "&LOS!"}), go->text());
+  EXPECT_EQ(Expected({"Beach01.jpg--> C:\\PICS\\Beach (not moved: no permission)\n"
+                      "Beach02.jpg--> C:\\PICS\\Beach\n"
+                      "Beach03.jpg--> C:\\PICS\\Beach\n"
+                      "Beach04.txt--> C:\\PICS\\Beach\n",
+                      "Beach01.jpg--> C:\\PICS\\Beach (nicht verschoben: keine Berechtigung)\n"
+                      "Beach02.jpg--> C:\\PICS\\Beach\n"
+                      "Beach03.jpg--> C:\\PICS\\Beach\n"
+                      "Beach04.txt--> C:\\PICS\\Beach\n"}),
+            window.client().moveListText());
+  EXPECT_EQ(Expected({"3 moved into 1 folder, 1 not moved",
+                      "3 in 1 Ordner verschoben, 1 nicht verschoben"}),
+            window.summaryLabel()->text());
+  EXPECT_EQ(Expected({"&Undo GO in C:\\PICS (3 files)",
+                      "LOS in C:\\PICS &rückgängig machen (3 Dateien)"}),
+            window.undoAction()->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, WindowLanguage,
+                         testing::Values(Language{"de_DE", true}, Language{"de_AT", true},
+                                         Language{"en_US", false}, Language{"en_GB", false},
+                                         Language{"xx_XX", false}));
+
+// Alt with a menu's key opens it, so in German too no menu title may take a
+// control's key; inside a menu, each item has a key of its own.
+TEST_F(FrmMainTest, GermanAccessKeysDoNotClash) {
+  const ProgramTranslations german(QLocale(QStringLiteral("de_DE")));
+  RecordingDesktop desktop;
+  MainWindow window(files, settings, messages, records, desktop);
+  const auto key = [](const QString& text) { return QKeySequence::mnemonic(text).toString(); };
+
+  std::set<QString> window_keys;
+  for (const auto& [name, words] : kCaptions) {
+    const QString caption = CaptionOf(FoundControl<QWidget>(window.client(), name));
+    if (!caption.contains(u'&')) continue;
+    EXPECT_TRUE(window_keys.insert(key(caption)).second) << qPrintable(caption);
+  }
+  EXPECT_EQ(4u, window_keys.size());
+  for (const QAction* menu : window.menuBar()->actions()) {
+    EXPECT_TRUE(window_keys.insert(key(menu->text())).second) << qPrintable(menu->text());
+    std::set<QString> item_keys;
+    for (const QAction* item : menu->menu()->actions()) {
+      EXPECT_FALSE(key(item->text()).isEmpty()) << qPrintable(item->text());
+      EXPECT_TRUE(item_keys.insert(key(item->text())).second) << qPrintable(item->text());
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace quillmoor
