@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/host_text.h"
 #include "platform/interrupted_moves.h"
 
 namespace quillmoor {
@@ -37,26 +36,27 @@ Result<DirectoryCache::Stamp> DirectoryCache::StampOf(int dir_fd) {
 
 Result<> DirectoryCache::Read(int dir_fd, DirectoryNames& names,
                               std::vector<std::string>& leftovers) {
-  names.Clear();
   leftovers.clear();
-  const Result<> read = calls_.ReadDirectory(dir_fd, [&](const char* raw, unsigned char type) {
-    if (std::strncmp(raw, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) == 0) {
-      leftovers.emplace_back(raw);
-    }
-    EntryKind kind = EntryKind::Other;
-    if (type == DT_REG) {
-      kind = EntryKind::File;
-    } else if (type == DT_DIR) {
-      kind = EntryKind::Directory;
-    } else if (type == DT_UNKNOWN) {
-      // Some file systems do not say what an entry is in the listing itself.
-      const Result<struct stat> info = calls_.FstatAt(dir_fd, raw, AT_SYMLINK_NOFOLLOW);
-      if (!info.Ok()) {
-        return;  // gone since the listing named it
+  const Result<> read = names.Refill([&](const auto& add) {
+    return calls_.ReadDirectory(dir_fd, [&](const char* raw, unsigned char type) {
+      if (std::strncmp(raw, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) == 0) {
+        leftovers.emplace_back(raw);
       }
-      kind = KindOfMode(info->st_mode);
-    }
-    names.Add(ListingKeyOf(FromHostBytes(raw)), kind);
+      EntryKind kind = EntryKind::Other;
+      if (type == DT_REG) {
+        kind = EntryKind::File;
+      } else if (type == DT_DIR) {
+        kind = EntryKind::Directory;
+      } else if (type == DT_UNKNOWN) {
+        // Some file systems do not say what an entry is in the listing itself.
+        const Result<struct stat> info = calls_.FstatAt(dir_fd, raw, AT_SYMLINK_NOFOLLOW);
+        if (!info.Ok()) {
+          return;  // gone since the listing named it
+        }
+        kind = KindOfMode(info->st_mode);
+      }
+      add(raw, kind);
+    });
   });
   if (!read.Ok()) {
     names.Clear();

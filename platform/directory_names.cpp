@@ -1,30 +1,260 @@
 #include "platform/directory_names.h"
 
-#include "core/listed_entries.h"
+#include <algorithm>
+#include <tuple>
+
+#include "core/host_text.h"
+#include "core/letter_case.h"
 
 namespace quillmoor {
 
-Result<DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const {
-  const auto [status, found] = FindListed(entries_, key);
-  if (status != FsStatus::Ok) {
-    return Failure{status};
+namespace {
+
+// Codes beyond Unicode cannot name a file, but a key may hold one; they get
+// a lead byte of their own, above every other, so no two codes share a form.
+constexpr unsigned char kBeyondUnicode = 0xFF;
+
+void AppendCode(std::string& out, char32_t code) {
+  const auto byte = [&out](char32_t value) { out += static_cast<char>(value); };
+  if (code < 0x80) {
+    byte(code);
+  } else if (code < 0x800) {
+    byte(0xC0 | (code >> 6));
+    byte(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    byte(0xE0 | (code >> 12));
+    byte(0x80 | ((code >> 6) & 0x3F));
+    byte(0x80 | (code & 0x3F));
+  } else if (code < 0x110000) {
+    byte(0xF0 | (code >> 18));
+    byte(0x80 | ((code >> 12) & 0x3F));
+    byte(0x80 | ((code >> 6) & 0x3F));
+    byte(0x80 | (code & 0x3F));
+  } else {
+    byte(kBeyondUnicode);
+    for (int shift = 24; shift >= 0; shift -= 8) byte((code >> shift) & 0xFF);
   }
-  return Entry{&found->first.second, found->second};
+}
+
+std::string EncodedText(const Text& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char32_t code : text) AppendCode(out, code);
+  return out;
+}
+
+// The reverse of EncodedText, for bytes it wrote.
+Text DecodedText(std::string_view bytes) {
+  Text text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto at = [&](std::size_t k) -> char32_t {
+      return static_cast<unsigned char>(bytes[i + k]);
+    };
+    const char32_t lead = at(0);
+    char32_t code = lead;
+    std::size_t length = 1;
+    if (lead == kBeyondUnicode) {
+      code = at(1) << 24 | at(2) << 16 | at(3) << 8 | at(4);
+      length = 5;
+    } else if (lead >= 0xF0) {
+      code = (lead & 0x07) << 18 | (at(1) & 0x3F) << 12 | (at(2) & 0x3F) << 6 | (at(3) & 0x3F);
+      length = 4;
+    } else if (lead >= 0xE0) {
+      code = (lead & 0x0F) << 12 | (at(1) & 0x3F) << 6 | (at(2) & 0x3F);
+      length = 3;
+    } else if (lead >= 0x80) {
+      code = (lead & 0x1F) << 6 | (at(1) & 0x3F);
+      length = 2;
+    }
+    text += code;
+    i += length;
+  }
+  return text;
+}
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+DirectoryNames::Viewed DirectoryNames::View(const Slot& slot) const {
+  const std::string_view lower(bytes_.data() + slot.offset, slot.lower_size);
+  if (slot.own_size == 0) return {lower, lower};
+  return {lower, std::string_view(bytes_.data() + slot.offset + slot.lower_size, slot.own_size)};
+}
+
+bool DirectoryNames::Before(const Slot& slot, const Viewed& key) const {
+  const Viewed viewed = View(slot);
+  return std::tie(viewed.lower, viewed.name) < std::tie(key.lower, key.name);
+}
+
+DirectoryNames::Slot DirectoryNames::Stored(const Viewed& key, EntryKind kind) {
+  Slot slot{static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint16_t>(key.lower.size()),
+            0, kind, false};
+  bytes_ += key.lower;
+  if (key.name != key.lower) {
+    bytes_ += key.name;
+    slot.own_size = static_cast<std::uint16_t>(key.name.size());
+  }
+  return slot;
+}
+
+DirectoryNames::Encoded DirectoryNames::EncodedKey(const ListingKey& key) {
+  return {EncodedText(key.first), EncodedText(key.second)};
+}
+
+template <class Slots>
+auto DirectoryNames::LowerBound(Slots& slots, const Viewed& key) const {
+  return std::lower_bound(slots.begin(), slots.end(), key,
+                          [this](const Slot& slot, const Viewed& k) { return Before(slot, k); });
+}
+
+template <class Slots>
+auto* DirectoryNames::Exact(Slots& slots, const Viewed& key) const {
+  const auto it = LowerBound(slots, key);
+  using Pointer = decltype(&*it);
+  if (it == slots.end()) return Pointer{nullptr};
+  const Viewed found = View(*it);
+  return found.lower == key.lower && found.name == key.name ? &*it : Pointer{nullptr};
+}
+
+template <class Visit>
+void DirectoryNames::VisitLower(std::string_view lower, bool whole, const Visit& visit) const {
+  const auto first = [&](const std::vector<Slot>& slots) {
+    return LowerBound(slots, Viewed{lower, {}});
+  };
+  const auto within = [&](const Slot& slot) {
+    const std::string_view own_lower = View(slot).lower;
+    return whole ? own_lower == lower : own_lower.starts_with(lower);
+  };
+  auto old_it = first(slots_);
+  auto new_it = first(recent_);
+  // Both lists are sorted and share no name: they are merged as they are
+  // walked.
+  for (;;) {
+    const bool old_left = old_it != slots_.end() && within(*old_it);
+    const bool new_left = new_it != recent_.end() && within(*new_it);
+    if (!old_left && !new_left) return;
+    if (old_left && (!new_left || Before(*old_it, View(*new_it)))) {
+      if (!old_it->removed) visit(*old_it);
+      ++old_it;
+    } else {
+      visit(*new_it);
+      ++new_it;
+    }
+  }
+}
+
+Result<DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const {
+  const Encoded encoded = EncodedKey(key);
+  const Viewed wanted{encoded.lower, encoded.name};
+  const Slot* exact = Exact(slots_, wanted);
+  if (exact == nullptr || exact->removed) exact = Exact(recent_, wanted);
+  if (exact != nullptr && !exact->removed)
+    return Entry{DecodedText(View(*exact).name), exact->kind};
+  const Slot* only = nullptr;
+  int matches = 0;
+  VisitLower(wanted.lower, true, [&](const Slot& slot) {
+    ++matches;
+    only = &slot;
+  });
+  if (matches == 0) return Failure{FsStatus::NotFound};
+  if (matches > 1) return Failure{FsStatus::Ambiguous};
+  return Entry{DecodedText(View(*only).name), only->kind};
 }
 
 bool DirectoryNames::HasIgnoringCase(const ListingKey& key) const {
-  const auto it = entries_.lower_bound({key.first, Text()});
-  return it != entries_.end() && it->first.first == key.first;
+  bool found = false;
+  VisitLower(EncodedText(key.first), true, [&](const Slot&) { found = true; });
+  return found;
 }
 
-void DirectoryNames::Add(ListingKey key, EntryKind kind) { entries_[std::move(key)] = kind; }
+void DirectoryNames::Add(const ListingKey& key, EntryKind kind) {
+  const Encoded encoded = EncodedKey(key);
+  const Viewed added{encoded.lower, encoded.name};
+  if (Slot* old = Exact(slots_, added)) {
+    removed_ -= old->removed ? 1 : 0;
+    old->removed = false;
+    old->kind = kind;
+    return;
+  }
+  if (Slot* recent = Exact(recent_, added)) {
+    recent->kind = kind;
+    return;
+  }
+  recent_.insert(LowerBound(recent_, added), Stored(added, kind));
+  // A share of the whole, so that packing costs each added name a few slots.
+  constexpr std::size_t kFewRecent = 64;
+  if (recent_.size() > kFewRecent + slots_.size() / 16) Pack();
+}
 
-void DirectoryNames::Remove(const ListingKey& key) { entries_.erase(key); }
+void DirectoryNames::Remove(const ListingKey& key) {
+  const Encoded encoded = EncodedKey(key);
+  const Viewed gone{encoded.lower, encoded.name};
+  if (Slot* old = Exact(slots_, gone); old != nullptr && !old->removed) {
+    old->removed = true;
+    if (++removed_ > slots_.size() / 2) Pack();
+    return;
+  }
+  if (Slot* added = Exact(recent_, gone)) recent_.erase(recent_.begin() + (added - recent_.data()));
+}
 
-void DirectoryNames::VisitWithPrefix(
-    const Text& lower_prefix,
-    const std::function<void(const Text& name, EntryKind kind)>& visit) const {
-  VisitListedWithPrefix(entries_, lower_prefix, visit);
+void DirectoryNames::Clear() {
+  bytes_.clear();
+  slots_.clear();
+  recent_.clear();
+  removed_ = 0;
+}
+
+void DirectoryNames::VisitWithPrefix(const Text& lower_prefix, EntryKind kind,
+                                     const std::function<void(Text&& name)>& visit) const {
+  VisitLower(EncodedText(lower_prefix), false, [&](const Slot& slot) {
+    if (slot.kind == kind) visit(DecodedText(View(slot).name));
+  });
+}
+
+void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
+  if (!IsAscii(host_name)) {
+    const Text name = FromHostBytes(host_name);
+    const Encoded encoded = EncodedKey({LowerCased(name), name});
+    slots_.push_back(Stored({encoded.lower, encoded.name}, kind));
+    return;
+  }
+  // Most names are ASCII, whose lower case is made in place.
+  const std::size_t offset = bytes_.size();
+  bytes_ += host_name;
+  bool lowered = false;
+  for (std::size_t i = offset; i < bytes_.size(); ++i) {
+    if (bytes_[i] >= 'A' && bytes_[i] <= 'Z') {
+      bytes_[i] = static_cast<char>(bytes_[i] - 'A' + 'a');
+      lowered = true;
+    }
+  }
+  if (lowered) bytes_ += host_name;
+  const auto size = static_cast<std::uint16_t>(host_name.size());
+  slots_.push_back(Slot{static_cast<std::uint32_t>(offset), size, lowered ? size : std::uint16_t{0},
+                        kind, false});
+}
+
+void DirectoryNames::SortRead() {
+  const auto before = [this](const Slot& a, const Slot& b) { return Before(a, View(b)); };
+  std::sort(slots_.begin(), slots_.end(), before);
+  // A directory changed while it is read may give a name twice.
+  slots_.erase(std::unique(slots_.begin(), slots_.end(),
+                           [&](const Slot& a, const Slot& b) { return !before(a, b); }),
+               slots_.end());
+}
+
+void DirectoryNames::Pack() {
+  DirectoryNames packed;
+  packed.slots_.reserve(slots_.size() - removed_ + recent_.size());
+  VisitLower({}, false, [&](const Slot& slot) {
+    packed.slots_.push_back(packed.Stored(View(slot), slot.kind));
+  });
+  *this = std::move(packed);
 }
 
 }  // namespace quillmoor

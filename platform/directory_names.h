@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/file_services.h"
 #include "core/text.h"
@@ -16,13 +18,20 @@ namespace quillmoor {
 /// in the way of a new entry of the same name.
 enum class EntryKind : std::uint8_t { File, Directory, Other };
 
-/// The names of one directory, keyed by ListingKeyOf, so the names that
-/// begin with a given text ignoring case sit side by side. A move works out
-/// its keys once for the several looks it takes.
+/// The names of one directory in the listing order (ListingKeyOf), so the
+/// names that begin with a given text ignoring case sit side by side. A move
+/// works out its keys once for the several looks it takes.
+///
+/// A directory of a million pictures is kept in a few dozen bytes a name:
+/// each name is stored once in one block of bytes, after its lower-case form
+/// when the two differ, and the names are sorted slots into that block.
+/// Removed names are only marked, and added ones wait in a short sorted list
+/// of their own, until either has grown to a share of the whole and the
+/// names are packed anew; so neither costs a shift of the whole directory.
 class DirectoryNames {
  public:
   struct Entry {
-    const Text* name = nullptr;  // as it stands on disk; valid until the next change
+    Text name;  // as it stands on disk
     EntryKind kind = EntryKind::Other;
   };
 
@@ -34,17 +43,74 @@ class DirectoryNames {
   /// Whether an entry of that name exists in any letter case.
   [[nodiscard]] bool HasIgnoringCase(const ListingKey& key) const;
 
-  void Add(ListingKey key, EntryKind kind);
+  /// Adds the entry, or gives an entry of exactly that name the new kind.
+  void Add(const ListingKey& key, EntryKind kind);
   void Remove(const ListingKey& key);
-  void Clear() { entries_.clear(); }
+  void Clear();
 
-  /// Visits, in the listing order, every entry whose lower-cased name begins
-  /// with `lower_prefix`.
-  void VisitWithPrefix(const Text& lower_prefix,
-                       const std::function<void(const Text& name, EntryKind kind)>& visit) const;
+  /// Replaces the names with those of a reading of the directory:
+  /// read(add) calls add(host_name, kind) once for each entry, and its
+  /// result is given back.
+  template <class Read>
+  auto Refill(Read&& read) {
+    Clear();
+    auto result =
+        read([this](std::string_view host_name, EntryKind kind) { AppendRead(host_name, kind); });
+    SortRead();
+    return result;
+  }
+
+  /// Visits, in the listing order, every entry of `kind` whose lower-cased
+  /// name begins with `lower_prefix`; the name is the visitor's to keep.
+  void VisitWithPrefix(const Text& lower_prefix, EntryKind kind,
+                       const std::function<void(Text&& name)>& visit) const;
 
  private:
-  std::map<ListingKey, EntryKind> entries_;
+  // A name's place in bytes_: its lower-case form, followed by the name
+  // itself unless the two are the same. Each character is written as UTF-8
+  // writes its code (an escaped host byte too), so the bytes compare in the
+  // order of the codes. A name on disk is at most 255 bytes, well within the
+  // sizes.
+  struct Slot {
+    std::uint32_t offset = 0;
+    std::uint16_t lower_size = 0;
+    std::uint16_t own_size = 0;  // 0: the name is its own lower-case form
+    EntryKind kind = EntryKind::Other;
+    bool removed = false;
+  };
+  // A key in that encoding.
+  struct Encoded {
+    std::string lower;
+    std::string name;
+  };
+  struct Viewed {
+    std::string_view lower;
+    std::string_view name;
+  };
+
+  [[nodiscard]] static Encoded EncodedKey(const ListingKey& key);
+  [[nodiscard]] Viewed View(const Slot& slot) const;
+  [[nodiscard]] bool Before(const Slot& slot, const Viewed& key) const;
+  [[nodiscard]] Slot Stored(const Viewed& key, EntryKind kind);
+  template <class Slots>
+  [[nodiscard]] auto LowerBound(Slots& slots, const Viewed& key) const;
+  // The slot holding exactly `key` (removed or not) in `slots`, else nullptr.
+  template <class Slots>
+  [[nodiscard]] auto* Exact(Slots& slots, const Viewed& key) const;
+  // Calls visit(slot) for every live slot whose lower-case form begins with
+  // `lower` (equals it, when `whole`), in the listing order.
+  template <class Visit>
+  void VisitLower(std::string_view lower, bool whole, const Visit& visit) const;
+
+  void AppendRead(std::string_view host_name, EntryKind kind);
+  void SortRead();
+  // Packs the live slots of both lists, in order, into fresh storage.
+  void Pack();
+
+  std::string bytes_;
+  std::vector<Slot> slots_;   // sorted; removed ones are marked
+  std::vector<Slot> recent_;  // sorted; added since the last packing
+  std::size_t removed_ = 0;
 };
 
 }  // namespace quillmoor

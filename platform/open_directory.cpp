@@ -31,14 +31,14 @@ Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDir
   if (!names.Ok()) {
     return names.Fault();
   }
-  const Result<DirectoryNames::Entry> entry = names->names->Find(ListingKeyOf(name));
+  Result<DirectoryNames::Entry> entry = names->names->Find(ListingKeyOf(name));
   if (!entry.Ok()) {
     return entry.Fault();
   }
   if (entry->kind != EntryKind::Directory) {
     return Failure{FsStatus::NotFound};  // a file or a link: not a directory to enter
   }
-  Text on_disk = *entry->name;
+  Text on_disk = std::move(entry->name);
   // O_NOFOLLOW: a link put in place of the directory since the reading fails
   // here instead of leading elsewhere.
   Result<FileDescriptor> child =

@@ -156,10 +156,8 @@ Result<std::vector<Text>> PosixFileServices::VisibleNames(const AbsolutePath& pa
     return read.Fault();
   }
   std::vector<Text> visible;
-  read->names->VisitWithPrefix(lower_prefix, [&](const Text& name, EntryKind entry_kind) {
-    if (entry_kind == kind && IsListedName(name) && wanted(name)) {
-      visible.push_back(name);
-    }
+  read->names->VisitWithPrefix(lower_prefix, kind, [&](Text&& name) {
+    if (IsListedName(name) && wanted(name)) visible.push_back(std::move(name));
   });
   return visible;
 }
@@ -228,7 +226,7 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   if (!parent.Ok()) {
     return Reported("MakeDirectory", path, {}, parent);
   }
-  ListingKey key = ListingKeyOf(split->name);
+  const ListingKey key = ListingKeyOf(split->name);
   if (parent->names->HasIgnoringCase(key)) {
     return FsStatus::AlreadyExists;
   }
@@ -238,7 +236,7 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
     cache_.Forget(parent_fd);  // EEXIST: someone else made it meanwhile
     return Reported("MakeDirectory", path, {}, made);
   }
-  parent->names->Add(std::move(key), EntryKind::Directory);
+  parent->names->Add(key, EntryKind::Directory);
   cache_.Restamp(parent_fd);
   return FsStatus::Ok;
 }
@@ -278,14 +276,14 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   }
   // The name as it stands on disk, taken now: looking at the target
   // directory may read this one again.
-  source_key.second = *entry->name;
+  source_key.second = std::move(entry->name);
 
   const Result<ReadDirectory> to_read = DirectoryWithNames(target->directory, Look::AsKnown);
   if (!to_read.Ok()) {
     const FsStatus status = Reported("Move", from, to, to_read);
     return status == FsStatus::NotFound ? FsStatus::NoTargetDirectory : status;
   }
-  ListingKey target_key = ListingKeyOf(target->name);
+  const ListingKey target_key = ListingKeyOf(target->name);
   if (to_read->names->HasIgnoringCase(target_key)) {
     return FsStatus::AlreadyExists;
   }
@@ -299,7 +297,7 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   switch (moved.Status()) {
     case FsStatus::Ok:
       from_read->names->Remove(source_key);
-      to_read->names->Add(std::move(target_key), EntryKind::File);
+      to_read->names->Add(target_key, EntryKind::File);
       // The chosen directory is listed again for the next root; the target
       // is not, and should it be, its old stamp has it read afresh.
       cache_.Restamp(from_dir.fd.Get());
@@ -339,7 +337,7 @@ FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
   if (entry->kind != EntryKind::Directory) {
     return FsStatus::NotFound;  // a file or a link of that name stays
   }
-  const ListingKey on_disk = ListingKeyOf(*entry->name);
+  const ListingKey on_disk = ListingKeyOf(entry->name);
   const int parent_fd = parent->directory->fd.Get();
   // The host removes only an empty directory, so whatever appeared in it
   // meanwhile keeps it.

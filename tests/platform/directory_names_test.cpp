@@ -1,0 +1,111 @@
+#include "platform/directory_names.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/host_text.h"
+#include "core/letter_case.h"
+#include "core/listed_entries.h"
+
+namespace quillmoor {
+
+namespace {
+
+// The plain form of the same names: a map by ListingKey, as the in-memory
+// double keeps them. Every answer of the packed form must be its answer.
+using Model = std::map<ListingKey, EntryKind>;
+
+// Short names over letters that differ only in case, an accented pair, an
+// escaped host byte and a character beyond Unicode, so that many names
+// collide ignoring case and share prefixes.
+Text RandomName(std::mt19937& random) {
+  static const Text kLetters = U"aAbBéÉ.\xDCFF\x110000";
+  std::uniform_int_distribution<std::size_t> length(1, 3);
+  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  Text name;
+  for (std::size_t n = length(random); n > 0; --n) name += kLetters[letter(random)];
+  return name;
+}
+
+std::vector<Text> Visited(const DirectoryNames& names, const Text& prefix, EntryKind kind) {
+  std::vector<Text> visited;
+  names.VisitWithPrefix(prefix, kind, [&](Text&& name) { visited.push_back(std::move(name)); });
+  return visited;
+}
+
+std::vector<Text> Visited(const Model& model, const Text& prefix, EntryKind kind) {
+  std::vector<Text> visited;
+  VisitListedWithPrefix(model, prefix, [&](const Text& name, EntryKind entry_kind) {
+    if (entry_kind == kind) visited.push_back(name);
+  });
+  return visited;
+}
+
+void ExpectSameAnswers(const DirectoryNames& names, const Model& model, const Text& asked) {
+  SCOPED_TRACE(testing::PrintToString(asked));
+  const ListingKey key = ListingKeyOf(asked);
+  const auto [status, found] = FindListed(model, key);
+  const Result<DirectoryNames::Entry> entry = names.Find(key);
+  ASSERT_EQ(status, entry.Status());
+  if (status == FsStatus::Ok) {
+    EXPECT_EQ(found->first.second, entry->name);
+    EXPECT_EQ(found->second, entry->kind);
+  }
+  const auto same_lower = model.lower_bound({key.first, Text()});
+  EXPECT_EQ(same_lower != model.end() && same_lower->first.first == key.first,
+            names.HasIgnoringCase(key));
+  for (const EntryKind kind : {EntryKind::File, EntryKind::Directory}) {
+    EXPECT_EQ(Visited(model, key.first, kind), Visited(names, key.first, kind));
+  }
+}
+
+TEST(DirectoryNames, AnswersAsAMapOfTheSameNamesThroughReadingsAddsAndRemoves) {
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<int> step(0, 99);
+  for (int reading = 0; reading < 20; ++reading) {
+    SCOPED_TRACE(reading);
+    // A reading from the host, raw bytes (invalid ones among them) and all;
+    // a name may come twice when the directory changes meanwhile.
+    Model model;
+    std::vector<std::pair<std::string, EntryKind>> read;
+    for (int n = 0; n < 150; ++n) {
+      const Text name = RandomName(random);
+      // A name read twice is read as the same kind.
+      const EntryKind kind = name.size() == 2 ? EntryKind::Directory : EntryKind::File;
+      read.emplace_back(ToHostBytes(name), kind);
+      model[ListingKeyOf(FromHostBytes(read.back().first))] = kind;
+    }
+    read.push_back(read.front());
+    DirectoryNames names;
+    const int result = names.Refill([&](const auto& add) {
+      for (const auto& [host_name, kind] : read) add(host_name, kind);
+      return 7;
+    });
+    EXPECT_EQ(7, result);
+    // Enough changes that both the added names and the removed ones are
+    // packed in several times.
+    for (int n = 0; n < 2000; ++n) {
+      const Text name = RandomName(random);
+      const int choice = step(random);
+      if (choice < 40) {
+        const EntryKind kind = choice % 2 == 0 ? EntryKind::File : EntryKind::Directory;
+        names.Add(ListingKeyOf(name), kind);
+        model[ListingKeyOf(name)] = kind;
+      } else if (choice < 80) {
+        names.Remove(ListingKeyOf(name));
+        model.erase(ListingKeyOf(name));
+      }
+      ExpectSameAnswers(names, model, name);
+      if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_EQ(Visited(model, Text(), EntryKind::File), Visited(names, Text(), EntryKind::File));
+  }
+}
+
+}  // namespace
+
+}  // namespace quillmoor
