@@ -6,8 +6,9 @@ class QWidget;
 
 namespace quillmoor {
 
-/// What the window asks of the desktop around it: its dialogs. Abstract so
-/// the window's tests answer at once instead of blocking on a modal dialog.
+/// What the window asks of the desktop around it: its dialogs and its
+/// viewers. Abstract so the window's tests answer at once instead of
+/// blocking on a modal dialog or starting another program.
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -22,6 +23,9 @@ class Desktop {
   /// folder and a name); the chosen path, or empty when the user cancels.
   virtual QString chooseFileToSave(QWidget* parent, const QString& title,
                                    const QString& suggested) = 0;
+  /// Opens the host file `host_path` in the program the desktop opens such
+  /// files with; false when there is none or it cannot be started.
+  virtual bool openFile(const QString& host_path) = 0;
 };
 
 }  // namespace quillmoor

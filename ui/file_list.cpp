@@ -1,15 +1,21 @@
 #include "ui/file_list.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHash>
+#include <QHelpEvent>
 #include <QStringList>
+#include <QToolTip>
 #include <QVariant>
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
+#include "core/dos_path.h"
 #include "core/drive_services.h"
+#include "ui/picture_thumbnail.h"
 #include "ui/qt_text.h"
 
 namespace quillmoor {
@@ -21,6 +27,10 @@ FileList::FileList(DriveServices& drives, QWidget* parent)
   setUniformItemSizes(true);
   const std::optional<Text> current = drives_.CurrentDirectoryOf(Text{drives_.CurrentDrive()});
   if (current) list(toQString(*current), pattern_);
+  connect(this, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* item) {
+    const QString host_path = hostPathOf(*item);
+    if (!host_path.isEmpty()) emit openRequested(host_path);
+  });
 }
 
 void FileList::setPattern(const QString& pattern) {
@@ -61,6 +71,29 @@ bool FileList::list(const QString& path, const QString& pattern) {
 void FileList::changeEvent(QEvent* event) {
   QListWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) fitRowsToWidestName();
+}
+
+bool FileList::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QListWidget::viewportEvent(event);
+  showThumbnail(*static_cast<QHelpEvent*>(event));
+  return true;
+}
+
+void FileList::showThumbnail(QHelpEvent& event) {
+  const QListWidgetItem* const item = itemAt(event.pos());
+  const QString tip = item ? thumbnailToolTip(readPictureThumbnail(hostPathOf(*item))) : QString();
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event.ignore();
+    return;
+  }
+  QToolTip::showText(event.globalPos(), tip, viewport(), visualItemRect(item));
+}
+
+QString FileList::hostPathOf(const QListWidgetItem& item) const {
+  const std::optional<std::string> host =
+      drives_.HostPath(JoinDosPath(toText(path_), toText(item.text())));
+  return host ? QFile::decodeName(QByteArray::fromStdString(*host)) : QString();
 }
 
 void FileList::fitRowsToWidestName() {

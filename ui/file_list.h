@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QString>
 
+class QHelpEvent;
+
 namespace quillmoor {
 
 class DriveServices;
@@ -10,7 +12,8 @@ class DriveServices;
 /// The names of one directory's plain files that match a pattern of
 /// semicolon-separated wildcards, letter case ignored. Its entries are read
 /// when the path or the pattern is set and on refresh, never behind the
-/// caller's back.
+/// caller's back. A name's picture is read only when its tooltip is asked
+/// for, so listing costs the same however many pictures there are.
 class FileList : public QListWidget {
   Q_OBJECT
 
@@ -32,10 +35,19 @@ class FileList : public QListWidget {
   /// unchanged, when the directory cannot be read.
   bool refresh();
 
+ signals:
+  /// A name was double-clicked: its file, by its host path, is to be opened.
+  void openRequested(const QString& host_path);
+
  protected:
   void changeEvent(QEvent* event) override;
+  /// A name's tooltip is the picture in its file, scaled down; a file that
+  /// is not a readable picture has no tooltip.
+  bool viewportEvent(QEvent* event) override;
 
  private:
+  [[nodiscard]] QString hostPathOf(const QListWidgetItem& item) const;
+  void showThumbnail(QHelpEvent& event);
   bool list(const QString& path, const QString& pattern);
   void fitRowsToWidestName();
 

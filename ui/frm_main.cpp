@@ -140,6 +140,7 @@ void frmMain::connectControls() {
   connect(Dir1, &DirectoryList::pathChanged, this, &frmMain::onDirChanged);
   connect(cmdRefresh, &QPushButton::clicked, this, &frmMain::onRefreshClicked);
   connect(cmdGo, &QPushButton::clicked, this, &frmMain::onGoClicked);
+  connect(File1, &FileList::openRequested, this, &frmMain::fileOpenRequested);
 }
 
 void frmMain::load() {

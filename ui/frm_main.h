@@ -73,6 +73,8 @@ class frmMain : public QWidget {
   void summaryChanged(const QString& summary);
   /// A GO or an Undo changed what there is to undo.
   void undoChanged();
+  /// A file of `File1` is to be opened in the desktop's viewer.
+  void fileOpenRequested(const QString& host_path);
 
  private slots:
   void onDriveChanged();

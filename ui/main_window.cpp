@@ -51,6 +51,7 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   connect(client_, &frmMain::progressed, this, &MainWindow::showProgress);
   connect(client_, &frmMain::summaryChanged, this, &MainWindow::showSummary);
   connect(client_, &frmMain::undoChanged, this, &MainWindow::updateUndo);
+  connect(client_, &frmMain::fileOpenRequested, this, &MainWindow::openFile);
   updateUndo();
   placeOnScreen(client_place);
 
@@ -215,6 +216,10 @@ void MainWindow::showAbout() {
          "<p>Moves pictures whose names end in a number into one folder for each name.</p>"
          "<p>Free software under the MIT licence.</p>")
           .arg(QStringLiteral(QUILLMOOR_VERSION)));
+}
+
+void MainWindow::openFile(const QString& host_path) {
+  if (!desktop_.openFile(host_path)) messages_.show(tr("%1 cannot be opened.").arg(host_path));
 }
 
 void MainWindow::placeOnScreen(const QRect& client_place) {

@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
   void showSummary(const QString& summary);
   void updateUndo();
   void showAbout();
+  void openFile(const QString& host_path);
   void placeOnScreen(const QRect& client_place);
   void fitFrameOnScreen();
   [[nodiscard]] QString drivePathOf(const QString& path) const;

@@ -1,8 +1,10 @@
 #include "ui/qt_desktop.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QObject>
+#include <QUrl>
 
 namespace quillmoor {
 
@@ -19,6 +21,12 @@ void QtDesktop::showAboutQt(QWidget* parent) { QMessageBox::aboutQt(parent); }
 QString QtDesktop::chooseFileToSave(QWidget* parent, const QString& title,
                                     const QString& suggested) {
   return QFileDialog::getSaveFileName(parent, title, suggested);
+}
+
+// The name is data: a local file's URL escapes every character that means
+// something in a URL ("#", "%", "?"), and no shell sees it.
+bool QtDesktop::openFile(const QString& host_path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(host_path));
 }
 
 }  // namespace quillmoor

@@ -4,7 +4,7 @@
 
 namespace quillmoor {
 
-/// The desktop's dialogs through Qt.
+/// The desktop's dialogs and viewers through Qt.
 class QtDesktop : public Desktop {
  public:
   QString chooseFolder(QWidget* parent, const QString& start) override;
@@ -12,6 +12,7 @@ class QtDesktop : public Desktop {
   void showAboutQt(QWidget* parent) override;
   QString chooseFileToSave(QWidget* parent, const QString& title,
                            const QString& suggested) override;
+  bool openFile(const QString& host_path) override;
 };
 
 }  // namespace quillmoor

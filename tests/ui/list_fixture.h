@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QStringList>
+#include <QTest>
 
 #include "tests/support/memory_file_services.h"
 
@@ -24,6 +25,21 @@ inline QStringList Entries(const QListWidget& list) {
   QStringList texts;
   for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
   return texts;
+}
+
+/// Double-clicks `list`'s entry `text`, with the events a real double-click
+/// brings (QTest's own double-click is the second press alone); false when
+/// no entry reads `text`.
+inline bool DoubleClickEntry(QListWidget& list, const QString& text) {
+  const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+  if (found.isEmpty()) return false;
+  list.scrollToItem(found.front());
+  const QPoint at = list.visualItemRect(found.front()).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+  return true;
 }
 
 }  // namespace quillmoor

@@ -141,6 +141,27 @@ TEST_F(MainWindowOpenTest, AFolderOrAFileDroppedOnTheWindowOpensThere) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
+TEST_F(MainWindowOpenTest, ADoubleClickedFileOpensInTheDesktopsViewer) {
+  files.AddFile(U"C:\\PICS\\beach #1 100% caf\u00e9.jpg", "jpeg");
+  Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
+  MainWindow& window = OpenMainWindow();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  FileList& list = *window.client().findChild<FileList*>("File1");
+  const QString name = QString::fromUtf8("beach #1 100% caf\u00e9.jpg");
+  const QString host_path = HostPath("PICS/beach #1 100% caf\u00e9.jpg");
+
+  ASSERT_TRUE(DoubleClickEntry(list, name));
+  EXPECT_EQ(QStringList{host_path}, desktop.opened_files);
+  EXPECT_TRUE(messages.texts.empty());
+
+  desktop.file_opens = false;  // the desktop has no viewer for it
+  ASSERT_TRUE(DoubleClickEntry(list, name));
+  EXPECT_EQ(2, desktop.opened_files.size());
+  EXPECT_EQ(QStringList{host_path + " cannot be opened."},
+            QStringList(messages.texts.begin(), messages.texts.end()));
+}
+
 TEST_F(MainWindowOpenTest, TheOpenDirectorysEntryShowsItsHostPath) {
   Remember(QStringLiteral("d: [USB]"), QStringLiteral("D:\\PHOTOS"), QStringLiteral("2"));
   MainWindow& window = OpenMainWindow();

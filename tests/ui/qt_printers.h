@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // Lets GoogleTest show Qt texts as text, not as bytes, when a check fails.
@@ -13,4 +14,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 inline void PrintTo(const QRect& rect, std::ostream* out) {
   *out << '{' << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height()
        << '}';
+}
+
+inline void PrintTo(const QSize& size, std::ostream* out) {
+  *out << size.width() << 'x' << size.height();
 }

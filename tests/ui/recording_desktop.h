@@ -22,6 +22,10 @@ class RecordingDesktop : public Desktop {
     suggested_files << suggested;
     return file_to_save;
   }
+  bool openFile(const QString& host_path) override {
+    opened_files << host_path;
+    return file_opens;
+  }
 
   QString chosen_folder;  // what the user picks; empty: cancelled
   QStringList folder_starts;
@@ -29,6 +33,8 @@ class RecordingDesktop : public Desktop {
   int about_qt_shown = 0;
   QStringList suggested_files;
   QString file_to_save;  // what the user picks; empty for Cancel
+  QStringList opened_files;
+  bool file_opens = true;  // false: the desktop has no viewer for it
 };
 
 }  // namespace quillmoor

@@ -1,0 +1,110 @@
+#include "ui/picture_thumbnail.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/ui/picture_files.h"
+#include "tests/ui/qt_printers.h"
+
+namespace quillmoor {
+
+namespace {
+
+// JPEG keeps colours only nearly.
+bool NearlyDarkCyan(const QColor& colour) {
+  const QColor wanted(Qt::darkCyan);
+  return std::abs(colour.red() - wanted.red()) <= 8 &&
+         std::abs(colour.green() - wanted.green()) <= 8 &&
+         std::abs(colour.blue() - wanted.blue()) <= 8;
+}
+
+class PictureThumbnailTest : public testing::Test {
+ protected:
+  QString Path(const char* name) const { return QDir(folder_.path()).filePath(name); }
+
+  bool WriteBytes(const char* name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(PictureThumbnailTest, TheLongerSideShrinksToTheLimitAndSmallPicturesKeepTheirSize) {
+  const struct {
+    const char* name;
+    QSize picture;
+    QSize thumbnail;
+  } kCases[] = {
+      {"wide.png", {1000, 500}, {256, 128}},  {"tall.png", {500, 1000}, {128, 256}},
+      {"wide.jpg", {1000, 500}, {256, 128}},  {"small.png", {100, 50}, {100, 50}},
+      {"limit.jpeg", {256, 256}, {256, 256}}, {"just over.png", {257, 100}, {256, 99}},
+      {"a thread.png", {3000, 2}, {256, 1}},  {"odd.bmp", {999, 333}, {256, 85}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WritePicture(Path(c.name), c.picture.width(), c.picture.height()));
+    const QImage thumbnail = readPictureThumbnail(Path(c.name));
+    EXPECT_EQ(c.thumbnail, thumbnail.size());
+    EXPECT_TRUE(NearlyDarkCyan(thumbnail.pixelColor(thumbnail.rect().center())));
+  }
+}
+
+// A camera held upright stores the picture on its side and notes the turn;
+// the thumbnail stands as the camera was held, within the same limit.
+TEST_F(PictureThumbnailTest, APictureTakenUprightIsShownUpright) {
+  ASSERT_TRUE(WritePicture(Path("stored.jpg"), 1000, 500));
+  QFile stored(Path("stored.jpg"));
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  QByteArray jpeg = stored.readAll();
+  // An Exif segment whose one entry, Orientation (0x0112), is 6: turn right.
+  const QByteArray exif(
+      "\xFF\xE1\x00\x22"
+      "Exif\0\0"
+      "MM\0*\0\0\0\x08"
+      "\0\x01"
+      "\x01\x12\0\x03\0\0\0\x01\0\x06\0\0"
+      "\0\0\0\0",
+      36);
+  jpeg.insert(2, exif);  // after the start-of-image marker
+  ASSERT_TRUE(WriteBytes("upright.jpg", jpeg));
+
+  EXPECT_EQ(QSize(128, 256), readPictureThumbnail(Path("upright.jpg")).size());
+}
+
+TEST_F(PictureThumbnailTest, AFileThatIsNotAReadablePictureHasNone) {
+  ASSERT_TRUE(WriteBytes("notes.jpg", "not a picture at all"));
+  ASSERT_TRUE(WriteBytes("empty.png", ""));
+  ASSERT_TRUE(WritePicture(Path("whole.png"), 300, 200));
+  QFile whole(Path("whole.png"));
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(WriteBytes("cut short.png", whole.read(40)));  // the header, no pixels
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("album.jpg"));
+
+  for (const char* name : {"notes.jpg", "empty.png", "cut short.png", "album.jpg", "missing.png"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(readPictureThumbnail(Path(name)).isNull());
+  }
+  EXPECT_TRUE(readPictureThumbnail(QString()).isNull());
+}
+
+TEST(ThumbnailToolTip, CarriesThePictureItselfAndNothingForNone) {
+  QImage picture(256, 128, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  picture.setPixelColor(0, 0, Qt::yellow);
+
+  const QImage carried = PictureInToolTip(thumbnailToolTip(picture));
+  EXPECT_EQ(QSize(256, 128), carried.size());
+  EXPECT_EQ(QColor(Qt::yellow), carried.pixelColor(0, 0));
+  EXPECT_EQ(QColor(Qt::darkCyan), carried.pixelColor(255, 127));
+
+  EXPECT_TRUE(thumbnailToolTip(QImage()).isEmpty());
+}
+
+}  // namespace
+
+}  // namespace quillmoor
