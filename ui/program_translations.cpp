@@ -12,6 +12,8 @@ ProgramTranslations::ProgramTranslations(const QLocale& locale) {
   if (own_.load(locale, QStringLiteral("quillmoor"), QStringLiteral("_"),
                 QStringLiteral(":/i18n"))) {
     QCoreApplication::installTranslator(&own_);
+    // Qt's own only beside the program's: a window the program cannot
+    // translate stays wholly as written.
     if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
       QCoreApplication::installTranslator(&qt_);
