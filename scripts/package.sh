@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-ninja -C build-package
+cmake --build build-package
 (cd build-package && cpack)
 lintian --fail-on error build-package/quillmoor_*.deb
