@@ -113,6 +113,21 @@ TEST_F(MainWindowTest, TheWindowsKeysWorkAsBeforeUnderTheMenuBar) {
   EXPECT_FALSE(window.menuBar()->activeAction());
 }
 
+// No menu item is the window's default or cancel action.
+TEST_F(MainWindowTest, EnterRightAfterOpeningClicksGoAndEscapeNothingUnderTheMenuBar) {
+  MainWindow& window = ShowMainWindow();
+  QSignalSpy go(cmdGo(window.client()), &QPushButton::clicked);
+
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_EQ(0, go.count());
+  EXPECT_EQ(QString("cmdGo"), FocusedName());
+  EXPECT_FALSE(window.menuBar()->activeAction());
+  EXPECT_TRUE(window.isVisible());
+
+  QTest::keyClick(Focused(), Qt::Key_Return);
+  EXPECT_EQ(1, go.count());
+}
+
 TEST_F(MainWindowTest, CtrlQClosesTheWindow) {
   MainWindow& window = ShowMainWindow();
   QTest::keyClick(Focused(), Qt::Key_Q, Qt::ControlModifier);
