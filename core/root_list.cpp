@@ -23,6 +23,37 @@ std::optional<std::int32_t> CountValue(const Text& digits) {
   return value;
 }
 
+// The root an entry is found by; nullopt for an entry without one.
+std::optional<Text> RootOf(const Text& entry) {
+  Text root = entry;
+  return GetRootName(root);
+}
+
+// Moves `position` in the index from the key `from` to the key `to`, or only
+// takes it away when `to` is nullopt. A key held by this position alone is
+// re-keyed in place, so a count raised costs no allocation.
+void Reindex(std::unordered_map<Text, std::set<int>>& index, const Text& from,
+             const std::optional<Text>& to, int position) {
+  auto node = index.extract(from);
+  if (node.empty()) {
+    if (to) index[*to].insert(position);
+    return;
+  }
+  if (node.mapped().size() > 1) {
+    node.mapped().erase(position);
+    index.insert(std::move(node));
+    if (to) index[*to].insert(position);
+    return;
+  }
+  if (!to) return;
+  if (const auto existing = index.find(*to); existing != index.end()) {
+    existing->second.insert(position);
+    return;
+  }
+  node.key() = *to;
+  index.insert(std::move(node));
+}
+
 int SmallestOf(const std::unordered_map<Text, std::set<int>>& index, const Text& key) {
   const auto found = index.find(key);
   if (found == index.end() || found->second.empty()) return std::numeric_limits<int>::max();
@@ -88,32 +119,27 @@ bool RootList::AddRoot(const Text& root) {
 }
 
 void RootList::Store(int position, const Text& entry) {
-  Forget(position);
-  entries_[position - 1] = entry;
-  by_entry_[entry].insert(position);
-  Text root = entry;
-  if (GetRootName(root)) {
-    by_root_[root].insert(position);
+  Text& stored = entries_[position - 1];
+  const std::optional<Text> root = RootOf(entry);
+  if (!stored.empty()) {
+    const std::optional<Text> old_root = RootOf(stored);
+    Reindex(by_entry_, stored, entry, position);
+    stored = entry;
+    // Raising a count keeps the root, and so its place in the index.
+    if (old_root == root) return;
+    if (old_root) {
+      Reindex(by_root_, *old_root, std::nullopt, position);
+    } else {
+      rootless_.erase(position);
+    }
+  } else {
+    stored = entry;
+    by_entry_[entry].insert(position);
+  }
+  if (root) {
+    by_root_[*root].insert(position);
   } else {
     rootless_.insert(position);
-  }
-}
-
-void RootList::Forget(int position) {
-  const Text& old = entries_[position - 1];
-  if (old.empty()) return;
-  const auto drop = [position](std::unordered_map<Text, std::set<int>>& index, const Text& key) {
-    const auto found = index.find(key);
-    if (found == index.end()) return;
-    found->second.erase(position);
-    if (found->second.empty()) index.erase(found);
-  };
-  drop(by_entry_, old);
-  Text root = old;
-  if (GetRootName(root)) {
-    drop(by_root_, root);
-  } else {
-    rootless_.erase(position);
   }
 }
 

@@ -43,7 +43,6 @@ class RootList {
 
  private:
   void Store(int position, const Text& entry);
-  void Forget(int position);
 
   std::array<Text, kSize> entries_;
   int used_ = 0;  // entries occupy positions 1 to used_
