@@ -1,5 +1,7 @@
 #include "core/dos_path.h"
 
+#include <algorithm>
+#include <array>
 #include <ostream>
 #include <string_view>
 
@@ -79,12 +81,16 @@ Text JoinDosPath(const Text& directory, const Text& name) {
 }
 
 bool IsLetteredDriveName(const Text& name) {
-  constexpr std::u32string_view kForbidden = U"\\/:*?\"<>|";
+  // Every name of a listing passes here: a table, not a search per character.
+  static constexpr std::array<bool, 128> kForbidden = [] {
+    std::array<bool, 128> forbidden{};
+    for (char32_t c = 0; c < 32; ++c) forbidden[c] = true;
+    for (const char32_t c : std::u32string_view(U"\\/:*?\"<>|")) forbidden[c] = true;
+    return forbidden;
+  }();
   if (name.empty()) return false;
-  for (const char32_t c : name) {
-    if (c < 32 || kForbidden.find(c) != std::u32string_view::npos) return false;
-  }
-  return true;
+  return std::none_of(name.begin(), name.end(),
+                      [](char32_t c) { return c < kForbidden.size() && kForbidden[c]; });
 }
 
 bool IsHiddenName(const Text& name) { return name.starts_with(U'.'); }

@@ -80,20 +80,40 @@ bool IsAscii(std::string_view bytes) {
 
 }  // namespace
 
+std::uint64_t DirectoryNames::HeadOf(std::string_view lower) {
+  // Padded with zeros: a head that differs orders as the whole forms do,
+  // and equal heads leave the order to the forms.
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    head = head << 8 | (i < lower.size() ? static_cast<unsigned char>(lower[i]) : 0U);
+  }
+  return head;
+}
+
+DirectoryNames::Viewed DirectoryNames::ViewOf(const Encoded& key) {
+  return {key.lower, key.name, HeadOf(key.lower)};
+}
+
 DirectoryNames::Viewed DirectoryNames::View(const Slot& slot) const {
   const std::string_view lower(bytes_.data() + slot.offset, slot.lower_size);
-  if (slot.own_size == 0) return {lower, lower};
-  return {lower, std::string_view(bytes_.data() + slot.offset + slot.lower_size, slot.own_size)};
+  if (slot.own_size == 0) return {lower, lower, slot.head};
+  return {lower, std::string_view(bytes_.data() + slot.offset + slot.lower_size, slot.own_size),
+          slot.head};
 }
 
 bool DirectoryNames::Before(const Slot& slot, const Viewed& key) const {
+  if (slot.head != key.head) return slot.head < key.head;
   const Viewed viewed = View(slot);
   return std::tie(viewed.lower, viewed.name) < std::tie(key.lower, key.name);
 }
 
 DirectoryNames::Slot DirectoryNames::Stored(const Viewed& key, EntryKind kind) {
-  Slot slot{static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint16_t>(key.lower.size()),
-            0, kind, false};
+  Slot slot{key.head,
+            static_cast<std::uint32_t>(bytes_.size()),
+            static_cast<std::uint16_t>(key.lower.size()),
+            0,
+            kind,
+            false};
   bytes_ += key.lower;
   if (key.name != key.lower) {
     bytes_ += key.name;
@@ -124,7 +144,7 @@ auto* DirectoryNames::Exact(Slots& slots, const Viewed& key) const {
 template <class Visit>
 void DirectoryNames::VisitLower(std::string_view lower, bool whole, const Visit& visit) const {
   const auto first = [&](const std::vector<Slot>& slots) {
-    return LowerBound(slots, Viewed{lower, {}});
+    return LowerBound(slots, Viewed{lower, {}, HeadOf(lower)});
   };
   const auto within = [&](const Slot& slot) {
     const std::string_view own_lower = View(slot).lower;
@@ -150,7 +170,7 @@ void DirectoryNames::VisitLower(std::string_view lower, bool whole, const Visit&
 
 Result<DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const {
   const Encoded encoded = EncodedKey(key);
-  const Viewed wanted{encoded.lower, encoded.name};
+  const Viewed wanted = ViewOf(encoded);
   const Slot* exact = Exact(slots_, wanted);
   if (exact == nullptr || exact->removed) exact = Exact(recent_, wanted);
   if (exact != nullptr && !exact->removed)
@@ -174,7 +194,7 @@ bool DirectoryNames::HasIgnoringCase(const ListingKey& key) const {
 
 void DirectoryNames::Add(const ListingKey& key, EntryKind kind) {
   const Encoded encoded = EncodedKey(key);
-  const Viewed added{encoded.lower, encoded.name};
+  const Viewed added = ViewOf(encoded);
   if (Slot* old = Exact(slots_, added)) {
     removed_ -= old->removed ? 1 : 0;
     old->removed = false;
@@ -193,7 +213,7 @@ void DirectoryNames::Add(const ListingKey& key, EntryKind kind) {
 
 void DirectoryNames::Remove(const ListingKey& key) {
   const Encoded encoded = EncodedKey(key);
-  const Viewed gone{encoded.lower, encoded.name};
+  const Viewed gone = ViewOf(encoded);
   if (Slot* old = Exact(slots_, gone); old != nullptr && !old->removed) {
     old->removed = true;
     if (++removed_ > slots_.size() / 2) Pack();
@@ -220,7 +240,7 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   if (!IsAscii(host_name)) {
     const Text name = FromHostBytes(host_name);
     const Encoded encoded = EncodedKey({LowerCased(name), name});
-    slots_.push_back(Stored({encoded.lower, encoded.name}, kind));
+    slots_.push_back(Stored(ViewOf(encoded), kind));
     return;
   }
   // Most names are ASCII, whose lower case is made in place.
@@ -235,7 +255,8 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   }
   if (lowered) bytes_ += host_name;
   const auto size = static_cast<std::uint16_t>(host_name.size());
-  slots_.push_back(Slot{static_cast<std::uint32_t>(offset), size, lowered ? size : std::uint16_t{0},
+  slots_.push_back(Slot{HeadOf(std::string_view(bytes_).substr(offset, size)),
+                        static_cast<std::uint32_t>(offset), size, lowered ? size : std::uint16_t{0},
                         kind, false});
 }
 

@@ -72,6 +72,7 @@ class DirectoryNames {
   // order of the codes. A name on disk is at most 255 bytes, well within the
   // sizes.
   struct Slot {
+    std::uint64_t head = 0;  // HeadOf the lower-case form
     std::uint32_t offset = 0;
     std::uint16_t lower_size = 0;
     std::uint16_t own_size = 0;  // 0: the name is its own lower-case form
@@ -86,7 +87,12 @@ class DirectoryNames {
   struct Viewed {
     std::string_view lower;
     std::string_view name;
+    std::uint64_t head = 0;
   };
+  // The first eight bytes of a lower-case form as one number, so that most
+  // comparisons are settled without reading the names.
+  [[nodiscard]] static std::uint64_t HeadOf(std::string_view lower);
+  [[nodiscard]] static Viewed ViewOf(const Encoded& key);
 
   [[nodiscard]] static Encoded EncodedKey(const ListingKey& key);
   [[nodiscard]] Viewed View(const Slot& slot) const;
