@@ -83,10 +83,14 @@ class Gathering {
     if (files_.StartListing(JoinDosPath(choices_.directory, root + U"*.*")) != FsStatus::Ok) {
       return;
     }
+    bool any_arrived = false;
     while (const std::optional<Text> listed = files_.NextName()) {
       const Text name = CapitalizeName(*listed, choices_.upper_case).value_or(*listed);
       if (!IsRootMember(name, root)) continue;
-      Text line = name + U"--> " + sub_directory;
+      // Written straight into the list, so a line costs no copies of its own.
+      move_list_ += name;
+      move_list_ += U"--> ";
+      move_list_ += sub_directory;
       bool arrived = true;
       if (!choices_.just_testing) {
         const std::size_t move = Announce({position, *listed, name});
@@ -97,14 +101,20 @@ class Gathering {
         if (moved == FsStatus::NoTargetDirectory && made_failed) moved = made;
         if (observer_ != nullptr) observer_->Moved(move, moved);
         if (moved != FsStatus::Ok) {
-          reasons_.push_back({move_list_.size() + line.size(), moved});
-          line += U" (not moved: " + StatusInWords(moved) + U")";
+          reasons_.push_back({move_list_.size(), moved});
+          move_list_ += U" (not moved: " + StatusInWords(moved) + U")";
           arrived = false;
         }
       }
-      Count(root, arrived);
-      move_list_ += line + U"\r\n";
+      move_list_ += U"\r\n";
+      if (arrived) {
+        ++counts_.moved;
+        any_arrived = true;
+      } else {
+        ++counts_.not_moved;
+      }
     }
+    if (any_arrived) folders_.insert(LowerCased(root));
   }
 
   [[nodiscard]] RunOutcome Outcome() {
@@ -128,15 +138,6 @@ class Gathering {
     if (next_planned_ < planned.size() && planned[next_planned_] == move) return next_planned_++;
     if (observer_ != nullptr) observer_->Unplanned(move);
     return planned.size() + unplanned_++;
-  }
-
-  void Count(const Text& root, bool arrived) {
-    if (!arrived) {
-      ++counts_.not_moved;
-      return;
-    }
-    ++counts_.moved;
-    folders_.insert(LowerCased(root));
   }
 
   FileServices& files_;
