@@ -8,6 +8,7 @@
 #include "core/host_text.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
+#include "core/status_words.h"
 
 namespace quillmoor {
 
@@ -65,9 +66,8 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   const RunCounts& counts = outcome.counts;
   result.err += Summary(counts, command.just_testing) + "\n";
   if (!command.just_testing && recorder.CannotUndo()) {
-    result.err +=
-        "quillmoor: warning: this run cannot be undone: " + ToHostBytes(*recorder.CannotUndo()) +
-        "\n";
+    result.err += "quillmoor: warning: this run cannot be undone: " +
+                  ToHostBytes(UndoFaultInWords(*recorder.CannotUndo())) + "\n";
   }
   if (stoppable.stopped() || stop_requested()) {
     result.err += "quillmoor: interrupted; the files not listed were left where they were\n";

@@ -4,6 +4,7 @@
 
 #include "cli/move_list_output.h"
 #include "core/host_text.h"
+#include "core/status_words.h"
 #include "core/undo_go.h"
 
 namespace quillmoor {
@@ -25,7 +26,8 @@ CommandResult RunUndoCommand(DriveServices& files, RecordFolder& records) {
   const UndoOutcome outcome = UndoLastGo(files, records, WarnInto(result.err), nullptr);
   if (outcome.failure) {
     result.status = kExitUsage;
-    result.err += "quillmoor: cannot undo: " + ToHostBytes(*outcome.failure) + "\n";
+    result.err +=
+        "quillmoor: cannot undo: " + ToHostBytes(UndoFaultInWords(*outcome.failure)) + "\n";
     return result;
   }
   result.out = HostLines(outcome.move_list);

@@ -15,10 +15,10 @@ void GoRecorder::Planned(const RunPlan& plan) {
   // nothing to take back.
   if (plan.sub_directories.empty()) return;
   if (!directory_) {
-    cannot_undo_ = U"its directory has no place on the host";
+    cannot_undo_ = UndoFault{UndoReason::NoHostFolder};
     return;
   }
-  Text why;
+  UndoFault why;
   name_ = folder_.Create(GoRecordPlanText(time_, *directory_, plan), why);
   if (!name_) {
     cannot_undo_ = why;
@@ -40,7 +40,7 @@ void GoRecorder::Unplanned(const PlannedMove& move) {
   // Written before the move, not flushed: a kill of the program keeps what
   // it wrote, and only a move without its line could not be taken back.
   if (!Append(ExtraLine(move), false) && name_ && !cannot_undo_) {
-    cannot_undo_ = U"a file it moved is missing from its record";
+    cannot_undo_ = UndoFault{UndoReason::MoveUnrecorded};
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/record_folder.h"
 #include "core/run_observer.h"
+#include "core/undo_fault.h"
 
 namespace quillmoor {
 
@@ -21,8 +22,8 @@ inline constexpr std::size_t kKeptRecords = 50;
 /// run: a record that cannot be written only makes CannotUndo() say why.
 class GoRecorder : public RunObserver {
  public:
-  /// `directory` is the host folder of the chosen directory, or nullopt with
-  /// the reason it has none.
+  /// `directory` is the host folder of the chosen directory, or nullopt when
+  /// it has none.
   GoRecorder(RecordFolder& folder, std::optional<Text> directory, std::string time);
 
   void Planned(const RunPlan& plan) override;
@@ -35,7 +36,7 @@ class GoRecorder : public RunObserver {
   void Finish();
 
   /// Why the GO cannot be undone, when its record could not be written.
-  [[nodiscard]] const std::optional<Text>& CannotUndo() const { return cannot_undo_; }
+  [[nodiscard]] const std::optional<UndoFault>& CannotUndo() const { return cannot_undo_; }
 
  private:
   [[nodiscard]] bool Append(const std::string& line, bool flush);
@@ -45,7 +46,7 @@ class GoRecorder : public RunObserver {
   std::optional<Text> directory_;
   std::string time_;
   std::optional<std::string> name_;
-  std::optional<Text> cannot_undo_;
+  std::optional<UndoFault> cannot_undo_;
   std::vector<bool> tried_;  // by planned move: the run told how it ended
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "core/undo_fault.h"
 
 namespace quillmoor {
 
@@ -17,9 +18,10 @@ class RecordFolder {
 
   /// Stores a new record, newer than every other, whose bytes are `text`,
   /// complete and on disk when this returns: a record is never seen half
-  /// written. Its name, or nullopt with the reason in plain words ("the
-  /// state folder is not a directory").
-  [[nodiscard]] virtual std::optional<std::string> Create(const std::string& text, Text& why) = 0;
+  /// written. Its name, or nullopt with the reason (the state folder is not
+  /// a directory).
+  [[nodiscard]] virtual std::optional<std::string> Create(const std::string& text,
+                                                          UndoFault& why) = 0;
 
   /// Adds `text` at the end of the record `name`; with `flush`, on disk when
   /// this returns. false when it cannot.

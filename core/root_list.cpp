@@ -84,7 +84,7 @@ std::optional<Text> IncOrReturnRootCount(const Text& entry, const Text& mode,
     if (digits.empty()) return NumberText(1);
     return NumberText(LeadingValue(digits));
   }
-  if (say) say(U"IncOrReturnRootCount called with neither I nor R!");
+  if (say) say(Text(kNeitherIorR));
   return Text();
 }
 

@@ -3,12 +3,17 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/message_sink.h"
 #include "core/text.h"
 
 namespace quillmoor {
+
+/// What IncOrReturnRootCount says of a mode that is neither "I" nor "R".
+inline constexpr std::u32string_view kNeitherIorR =
+    U"IncOrReturnRootCount called with neither I nor R!";
 
 /// Mode "I": the entry with its count raised by one ("beach" => "beach2",
 /// "beach9" => "beach10"). Mode "R": the count as a text ("beach" => "1",

@@ -1,5 +1,7 @@
 #include "core/undo_go.h"
 
+#include <utility>
+
 #include "core/dos_path.h"
 #include "core/host_text.h"
 #include "core/status_words.h"
@@ -19,6 +21,12 @@ std::optional<StoredGo> ReadGoRecord(RecordFolder& folder, const std::string& na
     return std::nullopt;
   }
   return StoredGo{name, std::move(*record)};
+}
+
+UndoOutcome NothingDone(UndoFault why) {
+  UndoOutcome outcome;
+  outcome.failure = std::move(why);
+  return outcome;
 }
 
 // Whether a plain file of that name, in any letter case, is in the directory.
@@ -50,12 +58,9 @@ std::optional<StoredGo> LastGoToUndo(RecordFolder& folder, const RecordWarning& 
 UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& go,
                    const UndoProgress& progress) {
   const GoRecord& record = go.record;
-  UndoOutcome outcome;
   const std::optional<Text> directory = files.DirectoryOfHostFolder(record.directory);
-  if (!directory) {
-    outcome.failure = U"its directory " + record.directory + U" is on no drive";
-    return outcome;
-  }
+  if (!directory) return NothingDone({UndoReason::DirectoryOnNoDrive, record.directory});
+  UndoOutcome outcome;
   outcome.directory = *directory;
 
   const int total = record.FilesMoved();
@@ -93,11 +98,7 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
 UndoOutcome UndoLastGo(DriveServices& files, RecordFolder& folder, const RecordWarning& warn,
                        const UndoProgress& progress) {
   const std::optional<StoredGo> go = LastGoToUndo(folder, warn);
-  if (!go) {
-    UndoOutcome outcome;
-    outcome.failure = U"there is no GO to undo";
-    return outcome;
-  }
+  if (!go) return NothingDone({UndoReason::NothingToUndo});
   return UndoGo(files, folder, *go, progress);
 }
 

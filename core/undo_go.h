@@ -9,6 +9,7 @@
 #include "core/go_record.h"
 #include "core/line_reason.h"
 #include "core/record_folder.h"
+#include "core/undo_fault.h"
 
 namespace quillmoor {
 
@@ -43,7 +44,7 @@ struct UndoOutcome {
   std::vector<LineReason> reasons;
   int put_back = 0;
   int not_put_back = 0;
-  std::optional<Text> failure;
+  std::optional<UndoFault> failure;
 };
 
 /// Puts back the files of the GO that `go` records: each from the

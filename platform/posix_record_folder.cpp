@@ -57,17 +57,16 @@ std::optional<pid_t> PartWriter(std::string_view name) {
   return pid;
 }
 
-Text FolderFault(int error) {
+UndoFault FolderFault(int error) {
   switch (error) {
     case EROFS:
     case EACCES:
-    case EPERM: return U"the state folder is read-only";
+    case EPERM: return {UndoReason::StateFolderReadOnly};
     case ENOSPC:
-    case EDQUOT: return U"the disk of the state folder is full";
+    case EDQUOT: return {UndoReason::StateFolderFull};
     case ENOTDIR:
-    case ELOOP: return U"the state folder is not a directory";
-    default:
-      return U"the state folder cannot be written (" + FromHostBytes(std::strerror(error)) + U")";
+    case ELOOP: return {UndoReason::StateFolderNotDirectory};
+    default: return {UndoReason::StateFolderUnwritable, FromHostBytes(std::strerror(error))};
   }
 }
 
@@ -145,11 +144,11 @@ void PosixRecordFolder::ClearAbandoned(int folder_fd, const std::vector<std::str
   }
 }
 
-std::optional<std::string> PosixRecordFolder::Create(const std::string& text, Text& why) {
+std::optional<std::string> PosixRecordFolder::Create(const std::string& text, UndoFault& why) {
   const Result<FileDescriptor> folder = OpenFolder(true);
   if (!folder.Ok()) {
     why = folder.Status() == FsStatus::NoPermission && folder.Error() == EPERM
-              ? U"the state folder belongs to another user"
+              ? UndoFault{UndoReason::StateFolderForeign}
               : FolderFault(folder.Error());
     return std::nullopt;
   }

@@ -31,7 +31,7 @@ class PosixRecordFolder : public RecordFolder {
   explicit PosixRecordFolder(std::string path, SystemCalls& calls = HostSystemCalls(),
                              uid_t user = geteuid());
 
-  [[nodiscard]] std::optional<std::string> Create(const std::string& text, Text& why) override;
+  [[nodiscard]] std::optional<std::string> Create(const std::string& text, UndoFault& why) override;
   [[nodiscard]] bool Append(const std::string& name, const std::string& text, bool flush) override;
   [[nodiscard]] std::vector<std::string> Names() override;
   [[nodiscard]] std::optional<std::string> Read(const std::string& name, Text& why) override;

@@ -76,6 +76,46 @@
     </message>
 </context>
 <context>
+    <name>UndoFaultWords</name>
+    <message>
+        <source>its directory has no place on the host</source>
+        <translation>das Verzeichnis hat keinen Ort auf dem Rechner</translation>
+    </message>
+    <message>
+        <source>the state folder is read-only</source>
+        <translation>der Zustandsordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk of the state folder is full</source>
+        <translation>der Datenträger des Zustandsordners ist voll</translation>
+    </message>
+    <message>
+        <source>the state folder is not a directory</source>
+        <translation>der Zustandsordner ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>the state folder belongs to another user</source>
+        <translation>der Zustandsordner gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>a file it moved is missing from its record</source>
+        <translation>eine verschobene Datei fehlt in der Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>there is no GO to undo</source>
+        <translation>es gibt kein LOS zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>its directory %1 is on no drive</source>
+        <translation>das Verzeichnis %1 liegt auf keinem Laufwerk</translation>
+    </message>
+    <message>
+        <source>the state folder cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the fault, shown as it gives it.</extracomment>
+        <translation>der Zustandsordner kann nicht beschrieben werden (%1)</translation>
+    </message>
+</context>
+<context>
     <name>quillmoor::MainWindow</name>
     <message>
         <source>%1 cannot be opened.</source>
@@ -256,6 +296,10 @@
     <message>
         <source>GO</source>
         <translation>LOS</translation>
+    </message>
+    <message>
+        <source>IncOrReturnRootCount called with neither I nor R!</source>
+        <translation>IncOrReturnRootCount weder mit I noch mit R aufgerufen!</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "core/go_recorder.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
+#include "core/root_list.h"
 #include "core/undo_go.h"
 #include "settings/settings_store.h"
 #include "ui/directory_list.h"
@@ -28,6 +29,7 @@
 #include "ui/move_list_words.h"
 #include "ui/qt_text.h"
 #include "ui/responsive_file_services.h"
+#include "ui/undo_fault_words.h"
 
 namespace quillmoor {
 
@@ -105,7 +107,8 @@ class RunProgress : public RunObserver {
 
 // "25 moved into 6 folders, 1 not moved", or "testing: 25 would move into 6
 // folders"; and why the GO cannot be undone, when its record failed.
-QString GoSummary(const RunCounts& counts, bool just_testing, const std::optional<Text>& cannot) {
+QString GoSummary(const RunCounts& counts, bool just_testing,
+                  const std::optional<UndoFault>& cannot) {
   const QString folders = counts.folders == 1 ? frmMain::tr("%1 folder").arg(counts.folders)
                                               : frmMain::tr("%1 folders").arg(counts.folders);
   if (just_testing) {
@@ -114,8 +117,15 @@ QString GoSummary(const RunCounts& counts, bool just_testing, const std::optiona
   }
   QString summary = frmMain::tr("%1 moved into %2").arg(QString::number(counts.moved), folders);
   if (counts.not_moved > 0) summary += frmMain::tr(", %1 not moved").arg(counts.not_moved);
-  if (cannot) summary += frmMain::tr(", cannot be undone: %1").arg(toQString(*cannot));
+  if (cannot) summary += frmMain::tr(", cannot be undone: %1").arg(UndoFaultWords::reason(*cannot));
   return summary;
+}
+
+// A message of the run in the window's language.
+QString RunMessage(const Text& message) {
+  if (message == kNeitherIorR)
+    return frmMain::tr("IncOrReturnRootCount called with neither I nor R!");
+  return toQString(message);
 }
 
 void WarnOnLog(const Text& warning) { qWarning("%s", qUtf8Printable(toQString(warning))); }
@@ -278,7 +288,7 @@ void frmMain::organize() {
                            toText(txtMinFiles->text()), chkUppercase->isChecked(),
                            chkJustTesting->isChecked()};
   ResponsiveFileServices files(files_);
-  const MessageSink say = [this](const Text& message) { messages_.show(toQString(message)); };
+  const MessageSink say = [this](const Text& message) { messages_.show(RunMessage(message)); };
   GoRecorder recorder(records_, files_.HostFolderOf(choices.directory),
                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
   RunProgress progress(recorder, [this](int done, int total) { emit progressed(done, total); });
@@ -323,7 +333,7 @@ void frmMain::undoLastGo() {
           }
         });
     if (outcome.failure) {
-      emit summaryChanged(tr("cannot undo: %1").arg(toQString(*outcome.failure)));
+      emit summaryChanged(tr("cannot undo: %1").arg(UndoFaultWords::reason(*outcome.failure)));
       emit undoChanged();
       return;
     }

@@ -8,6 +8,7 @@
 #include "core/go_recorder.h"
 #include "core/host_text.h"
 #include "core/organize_run.h"
+#include "core/status_words.h"
 #include "tests/support/memory_file_services.h"
 #include "tests/support/memory_record_folder.h"
 
@@ -50,7 +51,7 @@ class UndoOnMemory : public testing::Test {
 
   MemoryFileServices files_;
   MemoryRecordFolder folder_;
-  std::optional<Text> cannot_undo_;
+  std::optional<UndoFault> cannot_undo_;
   std::vector<Text> warnings_;
 };
 
@@ -74,7 +75,9 @@ TEST_F(UndoOnMemory, PutsEveryFileBackAndRemovesOnlyTheFoldersTheGoMade) {
   EXPECT_EQ("there before", files_.Content(U"C:\\PICS\\Dog\\old.txt").value_or("missing"));
   EXPECT_TRUE(warnings_.empty());
 
-  EXPECT_EQ(std::optional<Text>(U"there is no GO to undo"), Undo().failure);
+  const std::optional<UndoFault> nothing = Undo().failure;
+  ASSERT_TRUE(nothing);
+  EXPECT_EQ(U"there is no GO to undo", UndoFaultInWords(*nothing));
 }
 
 TEST_F(UndoOnMemory, AFileThatCannotGoBackStaysAndIsReported) {
@@ -188,10 +191,11 @@ TEST_F(UndoOnMemory, AGoWhoseRecordCannotBeWrittenRunsAsBeforeAndSaysWhy) {
   }
   RootList roots;
   const Text plain = OrganizeRun(twin, roots, {U"c:", U"C:\\PICS", U"2", true, false}, nullptr);
-  folder_.RefuseCreate(U"the state folder is read-only");
+  folder_.RefuseCreate(UndoFault{UndoReason::StateFolderReadOnly});
 
   EXPECT_EQ(plain, Go(U"C:\\PICS").move_list);
-  EXPECT_EQ(std::optional<Text>(U"the state folder is read-only"), cannot_undo_);
+  ASSERT_TRUE(cannot_undo_);
+  EXPECT_EQ(U"the state folder is read-only", UndoFaultInWords(*cannot_undo_));
   EXPECT_EQ(twin.Entries(U"C:\\PICS\\Beach"), files_.Entries(U"C:\\PICS\\Beach"));
   EXPECT_TRUE(folder_.Records().empty());
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/status_words.h"
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
 
@@ -24,12 +25,13 @@ TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
   TemporaryFolder home;
   const std::string path = home.Path() + "/state/Quillmoor";
   PosixRecordFolder folder(path);
+  UndoFault fault;
   Text why;
 
-  const std::optional<std::string> first = folder.Create("one\n", why);
-  const std::optional<std::string> second = folder.Create("two\n", why);
+  const std::optional<std::string> first = folder.Create("one\n", fault);
+  const std::optional<std::string> second = folder.Create("two\n", fault);
 
-  ASSERT_TRUE(first && second) << ToHostBytes(why);
+  ASSERT_TRUE(first && second) << ToHostBytes(UndoFaultInWords(fault));
   EXPECT_EQ(0700u, ModeOf(path));
   EXPECT_EQ(0600u, ModeOf(path + "/" + *first));
   EXPECT_EQ((std::vector<std::string>{*second, *first}), folder.Names());
@@ -43,9 +45,9 @@ TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
 TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
   TemporaryFolder home;
   ASSERT_TRUE(WriteHostFile(home.Path() + "/file", "not a folder"));
-  Text why;
+  UndoFault why;
   EXPECT_FALSE(PosixRecordFolder(home.Path() + "/file").Create("x\n", why));
-  EXPECT_EQ(U"the state folder is not a directory", why);
+  EXPECT_EQ(U"the state folder is not a directory", UndoFaultInWords(why));
 
   const struct {
     Call call;
@@ -65,7 +67,7 @@ TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     calls.Fail(c.call, c.error, c.when);
     PosixRecordFolder folder(path, calls);
     EXPECT_FALSE(folder.Create("x\n", why));
-    EXPECT_EQ(c.why, why);
+    EXPECT_EQ(c.why, UndoFaultInWords(why));
     EXPECT_TRUE(HostEntries(path).empty());
   }
 }
@@ -73,8 +75,9 @@ TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
 TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   TemporaryFolder home;
   PosixRecordFolder folder(home.Path());
+  UndoFault fault;
   Text why;
-  const std::optional<std::string> name = folder.Create("mine\n", why);
+  const std::optional<std::string> name = folder.Create("mine\n", fault);
   ASSERT_TRUE(name);
   ASSERT_TRUE(WriteHostFile(home.Path() + "/elsewhere", "not a record\n"));
   ASSERT_EQ(0,
@@ -88,8 +91,8 @@ TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   // Seen by another user, the same folder and record are not theirs.
   PosixRecordFolder other(home.Path(), HostSystemCalls(), ::geteuid() + 1);
   EXPECT_FALSE(other.Read(*name, why));
-  EXPECT_FALSE(other.Create("theirs\n", why));
-  EXPECT_EQ(U"the state folder belongs to another user", why);
+  EXPECT_FALSE(other.Create("theirs\n", fault));
+  EXPECT_EQ(U"the state folder belongs to another user", UndoFaultInWords(fault));
 }
 
 TEST(UserRecordFolder, FollowsTheStateHomeOrTheHomeFolder) {

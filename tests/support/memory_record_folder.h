@@ -15,7 +15,8 @@ namespace quillmoor {
 /// records that are not the user's own.
 class MemoryRecordFolder : public RecordFolder {
  public:
-  [[nodiscard]] std::optional<std::string> Create(const std::string& text, Text& why) override {
+  [[nodiscard]] std::optional<std::string> Create(const std::string& text,
+                                                  UndoFault& why) override {
     if (refuse_create_) {
       why = *refuse_create_;
       return std::nullopt;
@@ -57,7 +58,7 @@ class MemoryRecordFolder : public RecordFolder {
     if (foreign) foreign_.insert(name);
     return name;
   }
-  void RefuseCreate(std::optional<Text> why) { refuse_create_ = std::move(why); }
+  void RefuseCreate(std::optional<UndoFault> why) { refuse_create_ = std::move(why); }
   void RefuseAppend(bool refuse) { refuse_append_ = refuse; }
 
   [[nodiscard]] const std::map<std::string, std::string>& Records() const { return records_; }
@@ -75,7 +76,7 @@ class MemoryRecordFolder : public RecordFolder {
   std::map<std::string, std::string> records_;
   std::map<unsigned long long, std::string> order_;
   std::set<std::string> foreign_;
-  std::optional<Text> refuse_create_;
+  std::optional<UndoFault> refuse_create_;
   bool refuse_append_ = false;
   int flushes_ = 0;
 };

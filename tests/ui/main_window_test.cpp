@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, EditUndoTakesBackTheLastGoAndTheCornerSaysWhatHappened) {
 
 TEST_F(MainWindowTest, AGoWhoseRecordCannotBeWrittenSaysItCannotBeUndone) {
   MainWindow& window = ShowMainWindow();
-  records.RefuseCreate(U"the state folder is read-only");
+  records.RefuseCreate(UndoFault{UndoReason::StateFolderReadOnly});
   chkJustTesting(window.client())->setChecked(false);
   cmdGo(window.client())->click();
   EXPECT_EQ(QString("4 moved into 1 folder, cannot be undone: the state folder is read-only"),

@@ -132,6 +132,27 @@ TEST_P(WindowLanguage, GoSaysWhyAFileStayedInTheLinesFormat) {
             window.undoAction()->text());
 }
 
+// The reason comes from the records' folder; what the host said of the fault
+// stays as it said it.
+TEST_P(WindowLanguage, TheSummarySaysWhyAGoCannotBeUndoneAndWhyUndoDoesNothing) {
+  Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
+  records.RefuseCreate(UndoFault{UndoReason::StateFolderUnwritable, U"Input/output error"});
+  MainWindow& window = OpenWindow();
+  window.load();
+
+  cmdGo(window.client())->click();
+  EXPECT_EQ(Expected({"4 moved into 1 folder, cannot be undone: the state folder cannot be "
+                      "written (Input/output error)",
+                      "4 in 1 Ordner verschoben, nicht rückgängig zu machen: der Zustandsordner "
+                      "kann nicht beschrieben werden (Input/output error)"}),
+            window.summaryLabel()->text());
+
+  window.client().undoLastGo();
+  EXPECT_EQ(Expected({"cannot undo: there is no GO to undo",
+                      "Rückgängig nicht möglich: es gibt kein LOS zum Rückgängigmachen"}),
+            window.summaryLabel()->text());
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, WindowLanguage,
                          testing::Values(Language{"de_DE", true}, Language{"de_AT", true},
                                          Language{"en_US", false}, Language{"en_GB", false},
