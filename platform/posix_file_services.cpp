@@ -82,6 +82,35 @@ Result<PosixFileServices::NamedPath> PosixFileServices::Named(
   return NamedPath{Absolute(split->directory), std::move(split->name)};
 }
 
+Result<PosixFileServices::NamedPath> PosixFileServices::NamedEntry(const Text& path) {
+  constexpr std::size_t kResolvedKept = 4;
+  const auto separator = [](char32_t c) { return c == U'\\' || c == U'/'; };
+  const std::size_t cut = path.find_last_of(U"\\/");
+  // "X:\" and more, with a name after the last separator: a trailing
+  // separator is no part of the name, and is left to the full parse.
+  const bool absolute = cut != Text::npos && cut >= 2 && cut + 1 < path.size() &&
+                        DriveLetterOf(path) != 0 && path[1] == U':' && separator(path[2]);
+  if (!absolute) {
+    return Named(SplitEntryPath(path));
+  }
+  const std::u32string_view written(path.data(), cut);
+  for (const ResolvedDirectory& known : resolved_) {
+    if (known.written == written) {
+      Text name = path.substr(cut + 1);
+      if (!IsEntryName(name)) {
+        return Failure{FsStatus::BadName};
+      }
+      return NamedPath{known.absolute, std::move(name)};
+    }
+  }
+  Result<NamedPath> named = Named(SplitEntryPath(path));
+  if (named.Ok()) {
+    if (resolved_.size() == kResolvedKept) resolved_.pop_back();
+    resolved_.insert(resolved_.begin(), ResolvedDirectory{Text(written), named->directory});
+  }
+  return named;
+}
+
 Result<PosixFileServices::KeptDirectory*> PosixFileServices::Directory(const AbsolutePath& path) {
   for (auto it = open_directories_.begin(); it != open_directories_.end(); ++it) {
     if (it->written == path) {
@@ -218,7 +247,7 @@ std::optional<Text> PosixFileServices::NextName() {
 
 FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   KeepFewDirectories();
-  const Result<NamedPath> split = Named(SplitEntryPath(path));
+  const Result<NamedPath> split = NamedEntry(path);
   if (!split.Ok()) {
     return split.Status();
   }
@@ -243,11 +272,11 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
 
 FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   KeepFewDirectories();
-  const Result<NamedPath> source = Named(SplitEntryPath(from));
+  const Result<NamedPath> source = NamedEntry(from);
   if (!source.Ok()) {
     return source.Status();
   }
-  const Result<NamedPath> target = Named(SplitEntryPath(to));
+  const Result<NamedPath> target = NamedEntry(to);
   if (!target.Ok()) {
     return target.Status();
   }
@@ -321,7 +350,7 @@ FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
   // The directory may be held open from an earlier step; it is looked at
   // afresh.
   CloseDirectories();
-  const Result<NamedPath> split = Named(SplitEntryPath(path));
+  const Result<NamedPath> split = NamedEntry(path);
   if (!split.Ok()) {
     return split.Status();
   }
@@ -437,10 +466,14 @@ std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text
   if (!absolute.Ok()) {
     return std::nullopt;
   }
-  const std::vector<Text> wildcards = SplitWildcardList(patterns);
+  // Each pattern is mapped to lower case once, not once for every name.
+  std::vector<WildcardPattern> wildcards;
+  for (const Text& wildcard : SplitWildcardList(patterns)) wildcards.emplace_back(wildcard);
   Result<std::vector<Text>> names =
-      VisibleNames(*absolute, EntryKind::File, Text(),
-                   [&](const Text& name) { return MatchesAnyWildcard(name, wildcards); });
+      VisibleNames(*absolute, EntryKind::File, Text(), [&](const Text& name) {
+        return std::any_of(wildcards.begin(), wildcards.end(),
+                           [&](const WildcardPattern& wildcard) { return wildcard.Matches(name); });
+      });
   if (!names.Ok()) {
     (void)Reported("ListMatchingFiles", directory, patterns, names);
     return std::nullopt;

@@ -78,6 +78,9 @@ class PosixFileServices : public DriveServices {
   // The split path with its directory made absolute; BadName when there was
   // no split.
   [[nodiscard]] Result<NamedPath> Named(std::optional<EntryPath> split) const;
+  // The same for the path of an entry (SplitEntryPath), with the directory
+  // of an absolute path taken from the few resolved last, as written.
+  [[nodiscard]] Result<NamedPath> NamedEntry(const Text& path);
 
   // A directory opened since the last look from the window, by the path as
   // written, with the key of its names once they were read.
@@ -124,6 +127,15 @@ class PosixFileServices : public DriveServices {
   std::list<KeptDirectory> open_directories_;
   std::vector<Text> listing_;
   size_t listing_next_ = 0;
+  // The directories of absolute entry paths as written ("Q:\PICS") and as
+  // resolved, the most recently added first. A run moves thousands of files
+  // out of one directory into another, and so parses each only once. An
+  // absolute path means the same whatever the current drive and directory.
+  struct ResolvedDirectory {
+    Text written;
+    AbsolutePath absolute;
+  };
+  std::vector<ResolvedDirectory> resolved_;
 };
 
 }  // namespace quillmoor
