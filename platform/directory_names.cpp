@@ -43,10 +43,9 @@ std::string EncodedText(const Text& text) {
   return out;
 }
 
-// The reverse of EncodedText, for bytes it wrote.
-Text DecodedText(std::string_view bytes) {
-  Text text;
-  text.reserve(bytes.size());
+// The reverse of EncodedText, for bytes it wrote, into `text`.
+void DecodeInto(std::string_view bytes, Text& text) {
+  text.clear();
   for (std::size_t i = 0; i < bytes.size();) {
     const auto at = [&](std::size_t k) -> char32_t {
       return static_cast<unsigned char>(bytes[i + k]);
@@ -70,6 +69,12 @@ Text DecodedText(std::string_view bytes) {
     text += code;
     i += length;
   }
+}
+
+Text DecodedText(std::string_view bytes) {
+  Text text;
+  text.reserve(bytes.size());
+  DecodeInto(bytes, text);
   return text;
 }
 
@@ -229,12 +234,19 @@ void DirectoryNames::Clear() {
   removed_ = 0;
 }
 
-void DirectoryNames::VisitWithPrefix(const Text& lower_prefix, EntryKind kind,
-                                     const std::function<void(Text&& name)>& visit) const {
+void DirectoryNames::VisitWithPrefix(
+    const Text& lower_prefix, EntryKind kind,
+    const std::function<void(const Text& name, std::string_view stored)>& visit) const {
+  Text name;  // one text for every name visited
   VisitLower(EncodedText(lower_prefix), false, [&](const Slot& slot) {
-    if (slot.kind == kind) visit(DecodedText(View(slot).name));
+    if (slot.kind != kind) return;
+    const std::string_view stored = View(slot).name;
+    DecodeInto(stored, name);
+    visit(name, stored);
   });
 }
+
+Text DirectoryNames::NameOf(std::string_view stored) { return DecodedText(stored); }
 
 void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   if (!IsAscii(host_name)) {

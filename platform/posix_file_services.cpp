@@ -176,19 +176,17 @@ Result<PosixFileServices::ReadDirectory> PosixFileServices::DirectoryWithNames(
   return ReadDirectory{&directory.open, names->names};
 }
 
-template <class Wanted>
-Result<std::vector<Text>> PosixFileServices::VisibleNames(const AbsolutePath& path, EntryKind kind,
-                                                          const Text& lower_prefix,
-                                                          const Wanted& wanted) {
+template <class Visit>
+Result<> PosixFileServices::VisitVisible(const AbsolutePath& path, EntryKind kind,
+                                         const Text& lower_prefix, const Visit& visit) {
   const Result<ReadDirectory> read = DirectoryWithNames(path, Look::AtDisk);
   if (!read.Ok()) {
     return read.Fault();
   }
-  std::vector<Text> visible;
-  read->names->VisitWithPrefix(lower_prefix, kind, [&](Text&& name) {
-    if (IsListedName(name) && wanted(name)) visible.push_back(std::move(name));
+  read->names->VisitWithPrefix(lower_prefix, kind, [&](const Text& name, std::string_view stored) {
+    if (IsListedName(name)) visit(name, stored);
   });
-  return visible;
+  return {};
 }
 
 FsStatus PosixFileServices::MakeDriveCurrent(const Text& drive) {
@@ -219,7 +217,8 @@ FsStatus PosixFileServices::MakeDirectoryCurrent(const Text& path) {
 }
 
 FsStatus PosixFileServices::StartListing(const Text& pattern) {
-  listing_.clear();
+  listing_names_.clear();
+  listing_ends_.clear();
   listing_next_ = 0;
   // Each listing looks at the disk afresh: the directory's names are checked
   // against its stamp.
@@ -229,20 +228,23 @@ FsStatus PosixFileServices::StartListing(const Text& pattern) {
     return split.Status();
   }
   const WildcardPattern wildcard(split->name);
-  Result<std::vector<Text>> names =
-      VisibleNames(split->directory, EntryKind::File, LiteralPrefix(split->name),
-                   [&](const Text& name) { return wildcard.Matches(name); });
-  if (names.Ok()) {
-    listing_ = std::move(*names);
-  }
-  return Reported("StartListing", pattern, {}, names);
+  const Result<> listed =
+      VisitVisible(split->directory, EntryKind::File, LiteralPrefix(split->name),
+                   [&](const Text& name, std::string_view stored) {
+                     if (!wildcard.Matches(name)) return;
+                     listing_names_ += stored;
+                     listing_ends_.push_back(listing_names_.size());
+                   });
+  return Reported("StartListing", pattern, {}, listed);
 }
 
 std::optional<Text> PosixFileServices::NextName() {
-  if (listing_next_ >= listing_.size()) {
+  if (listing_next_ >= listing_ends_.size()) {
     return std::nullopt;
   }
-  return std::move(listing_[listing_next_++]);
+  const size_t begin = listing_next_ == 0 ? 0 : listing_ends_[listing_next_ - 1];
+  const size_t end = listing_ends_[listing_next_++];
+  return DirectoryNames::NameOf(std::string_view(listing_names_).substr(begin, end - begin));
 }
 
 FsStatus PosixFileServices::MakeDirectory(const Text& path) {
@@ -450,13 +452,15 @@ std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Tex
   if (!absolute.Ok()) {
     return std::nullopt;
   }
-  Result<std::vector<Text>> names =
-      VisibleNames(*absolute, EntryKind::Directory, Text(), [](const Text&) { return true; });
-  if (!names.Ok()) {
-    (void)Reported("ListSubdirectories", directory, {}, names);
+  std::vector<Text> names;
+  const Result<> listed =
+      VisitVisible(*absolute, EntryKind::Directory, Text(),
+                   [&](const Text& name, std::string_view) { names.push_back(name); });
+  if (!listed.Ok()) {
+    (void)Reported("ListSubdirectories", directory, {}, listed);
     return std::nullopt;
   }
-  return std::move(*names);
+  return names;
 }
 
 std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text& directory,
@@ -469,16 +473,19 @@ std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text
   // Each pattern is mapped to lower case once, not once for every name.
   std::vector<WildcardPattern> wildcards;
   for (const Text& wildcard : SplitWildcardList(patterns)) wildcards.emplace_back(wildcard);
-  Result<std::vector<Text>> names =
-      VisibleNames(*absolute, EntryKind::File, Text(), [&](const Text& name) {
-        return std::any_of(wildcards.begin(), wildcards.end(),
-                           [&](const WildcardPattern& wildcard) { return wildcard.Matches(name); });
+  std::vector<Text> names;
+  const Result<> listed =
+      VisitVisible(*absolute, EntryKind::File, Text(), [&](const Text& name, std::string_view) {
+        if (std::any_of(wildcards.begin(), wildcards.end(),
+                        [&](const WildcardPattern& wildcard) { return wildcard.Matches(name); })) {
+          names.push_back(name);
+        }
       });
-  if (!names.Ok()) {
-    (void)Reported("ListMatchingFiles", directory, patterns, names);
+  if (!listed.Ok()) {
+    (void)Reported("ListMatchingFiles", directory, patterns, listed);
     return std::nullopt;
   }
-  return std::move(*names);
+  return names;
 }
 
 std::optional<Text> PosixFileServices::ProgramFolder() {

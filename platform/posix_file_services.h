@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -110,12 +111,12 @@ class PosixFileServices : public DriveServices {
   enum class Look { AtDisk, AsKnown };
   [[nodiscard]] Result<ReadDirectory> DirectoryWithNames(const AbsolutePath& path, Look look);
 
-  // The visible names of `path` of one kind that pass `wanted`, in the
-  // listing order, served from the names that begin with `lower_prefix`.
-  template <class Wanted>
-  [[nodiscard]] Result<std::vector<Text>> VisibleNames(const AbsolutePath& path, EntryKind kind,
-                                                       const Text& lower_prefix,
-                                                       const Wanted& wanted);
+  // Calls visit(name, stored) for the visible names of `path` of one kind, in
+  // the listing order, served from the names that begin with `lower_prefix`
+  // (DirectoryNames::VisitWithPrefix).
+  template <class Visit>
+  [[nodiscard]] Result<> VisitVisible(const AbsolutePath& path, EntryKind kind,
+                                      const Text& lower_prefix, const Visit& visit);
 
   SystemCalls& calls_;
   std::vector<DriveRoot> drives_;
@@ -125,7 +126,10 @@ class PosixFileServices : public DriveServices {
   // The most recently used first; a list, so a directory stays put while
   // others are opened.
   std::list<KeptDirectory> open_directories_;
-  std::vector<Text> listing_;
+  // The open listing, its names as the directory's names store them, one
+  // after another, so a listing of a million names stays small.
+  std::string listing_names_;
+  std::vector<size_t> listing_ends_;
   size_t listing_next_ = 0;
   // The directories of absolute entry paths as written ("Q:\PICS") and as
   // resolved, the most recently added first. A run moves thousands of files

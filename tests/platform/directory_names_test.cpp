@@ -33,7 +33,10 @@ Text RandomName(std::mt19937& random) {
 
 std::vector<Text> Visited(const DirectoryNames& names, const Text& prefix, EntryKind kind) {
   std::vector<Text> visited;
-  names.VisitWithPrefix(prefix, kind, [&](Text&& name) { visited.push_back(std::move(name)); });
+  names.VisitWithPrefix(prefix, kind, [&](const Text& name, std::string_view stored) {
+    visited.push_back(name);
+    EXPECT_EQ(name, DirectoryNames::NameOf(stored));
+  });
   return visited;
 }
 
