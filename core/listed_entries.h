@@ -9,9 +9,9 @@
 namespace quillmoor {
 
 // Lookups in the entries of one directory kept in a map by ListingKey, as the
-// disk layer and its in-memory double both keep them: the names that equal
-// each other ignoring case sit side by side, so a lookup ignoring case is a
-// range query and never a scan.
+// in-memory double keeps them (the disk layer keeps the same order, packed):
+// the names that equal each other ignoring case sit side by side, so a lookup
+// ignoring case is a range query and never a scan.
 
 /// The entry called exactly `key.second`; failing that, the one entry whose
 /// name equals it ignoring case. NotFound when none does and Ambiguous when
