@@ -73,7 +73,10 @@ class MountedCard {
       device_ = *device;
       source = device_;
     }
-    const std::string options = fat ? " -o rw+ " : " ";
+    // A file removed while still open would stay under a hidden name until
+    // FUSE hears it closed, which it may hear late; a card in a kernel
+    // driver has no such name, so the mount removes at once.
+    const std::string options = fat ? " -o rw+,hard_remove " : " -o hard_remove ";
     if (!Runs(fuse + options + "'" + source + "' '" + mount_ + "'")) {
       why_ = fuse + " could not mount the image";
       return;
