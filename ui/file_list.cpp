@@ -5,9 +5,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHelpEvent>
-#include <QStringList>
 #include <QToolTip>
-#include <QVariant>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -15,20 +13,25 @@
 
 #include "core/dos_path.h"
 #include "core/drive_services.h"
+#include "ui/file_names.h"
 #include "ui/picture_thumbnail.h"
 #include "ui/qt_text.h"
 
 namespace quillmoor {
 
 FileList::FileList(DriveServices& drives, QWidget* parent)
-    : QListWidget(parent), drives_(drives), pattern_(QStringLiteral("*.*")) {
+    : QListView(parent),
+      drives_(drives),
+      names_(new FileNames(this)),
+      pattern_(QStringLiteral("*.*")) {
+  setModel(names_);
   // Every row is one line in one font: one row is measured for all, not each
   // of many thousands (fitRowsToWidestName keeps long names in reach).
   setUniformItemSizes(true);
   const std::optional<Text> current = drives_.CurrentDirectoryOf(Text{drives_.CurrentDrive()});
   if (current) list(toQString(*current), pattern_);
-  connect(this, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* item) {
-    const QString host_path = hostPathOf(*item);
+  connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    const QString host_path = hostPathOf(index);
     if (!host_path.isEmpty()) emit openRequested(host_path);
   });
 }
@@ -36,7 +39,7 @@ FileList::FileList(DriveServices& drives, QWidget* parent)
 void FileList::setPattern(const QString& pattern) {
   pattern_ = pattern;
   // Names read with another pattern would be wrong, not merely old.
-  if (!list(path_, pattern_)) clear();
+  if (!list(path_, pattern_)) names_->clear();
 }
 
 QString FileList::pattern() const { return pattern_; }
@@ -54,45 +57,44 @@ QString FileList::path() const { return path_; }
 
 bool FileList::refresh() { return list(path_, pattern_); }
 
+int FileList::count() const { return names_->rowCount(); }
+
 bool FileList::list(const QString& path, const QString& pattern) {
   if (path.isEmpty()) return false;
   const auto names = drives_.ListMatchingFiles(toText(path), toText(pattern));
   if (!names) return false;
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(names->size()));
-  for (const Text& name : *names) texts << toQString(name);
-  clear();
-  addItems(texts);
+  names_->assign(*names);
   fitRowsToWidestName();
   path_ = path;
   return true;
 }
 
 void FileList::changeEvent(QEvent* event) {
-  QListWidget::changeEvent(event);
+  QListView::changeEvent(event);
   if (event->type() == QEvent::FontChange) fitRowsToWidestName();
 }
 
 bool FileList::viewportEvent(QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return QListWidget::viewportEvent(event);
+  if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
   showThumbnail(*static_cast<QHelpEvent*>(event));
   return true;
 }
 
 void FileList::showThumbnail(QHelpEvent& event) {
-  const QListWidgetItem* const item = itemAt(event.pos());
-  const QString tip = item ? thumbnailToolTip(readPictureThumbnail(hostPathOf(*item))) : QString();
+  const QModelIndex index = indexAt(event.pos());
+  const QString tip =
+      index.isValid() ? thumbnailToolTip(readPictureThumbnail(hostPathOf(index))) : QString();
   if (tip.isEmpty()) {
     QToolTip::hideText();
     event.ignore();
     return;
   }
-  QToolTip::showText(event.globalPos(), tip, viewport(), visualItemRect(item));
+  QToolTip::showText(event.globalPos(), tip, viewport(), visualRect(index));
 }
 
-QString FileList::hostPathOf(const QListWidgetItem& item) const {
+QString FileList::hostPathOf(const QModelIndex& index) const {
   const std::optional<std::string> host =
-      drives_.HostPath(JoinDosPath(toText(path_), toText(item.text())));
+      drives_.HostPath(JoinDosPath(toText(path_), toText(names_->name(index.row()).toString())));
   return host ? QFile::decodeName(QByteArray::fromStdString(*host)) : QString();
 }
 
@@ -104,8 +106,7 @@ void FileList::fitRowsToWidestName() {
   // kerning takes away.
   const int rows = count();
   if (rows == 0) return;
-  QListWidgetItem* const last = item(rows - 1);
-  last->setData(Qt::SizeHintRole, QVariant());  // measured afresh below
+  names_->setLastRowSize(QSize());  // measured afresh below
   const QFontMetrics metrics(font());
   std::array<int, 256> latin_advances;
   latin_advances.fill(-1);
@@ -123,12 +124,12 @@ void FileList::fitRowsToWidestName() {
   int widest = 0;
   for (int row = 0; row < rows; ++row) {
     int width = 0;
-    for (const QChar c : item(row)->text()) width += advance(c);
+    for (const QChar c : names_->name(row)) width += advance(c);
     widest = std::max(widest, width);
   }
-  const QSize own = sizeHintForIndex(indexFromItem(last));
-  const int own_text = metrics.horizontalAdvance(last->text());
-  last->setSizeHint(QSize(own.width() + std::max(0, widest - own_text), own.height()));
+  const QSize own = sizeHintForIndex(names_->index(rows - 1));
+  const int own_text = metrics.horizontalAdvance(names_->name(rows - 1).toString());
+  names_->setLastRowSize(QSize(own.width() + std::max(0, widest - own_text), own.height()));
 }
 
 }  // namespace quillmoor

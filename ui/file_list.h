@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <QString>
 
 class QHelpEvent;
@@ -8,13 +8,14 @@ class QHelpEvent;
 namespace quillmoor {
 
 class DriveServices;
+class FileNames;
 
 /// The names of one directory's plain files that match a pattern of
 /// semicolon-separated wildcards, letter case ignored. Its entries are read
 /// when the path or the pattern is set and on refresh, never behind the
 /// caller's back. A name's picture is read only when its tooltip is asked
 /// for, so listing costs the same however many pictures there are.
-class FileList : public QListWidget {
+class FileList : public QListView {
   Q_OBJECT
 
  public:
@@ -35,6 +36,9 @@ class FileList : public QListWidget {
   /// unchanged, when the directory cannot be read.
   bool refresh();
 
+  /// How many names are listed.
+  [[nodiscard]] int count() const;
+
  signals:
   /// A name was double-clicked: its file, by its host path, is to be opened.
   void openRequested(const QString& host_path);
@@ -46,12 +50,13 @@ class FileList : public QListWidget {
   bool viewportEvent(QEvent* event) override;
 
  private:
-  [[nodiscard]] QString hostPathOf(const QListWidgetItem& item) const;
+  [[nodiscard]] QString hostPathOf(const QModelIndex& index) const;
   void showThumbnail(QHelpEvent& event);
   bool list(const QString& path, const QString& pattern);
   void fitRowsToWidestName();
 
   DriveServices& drives_;
+  FileNames* names_;
   QString path_;
   QString pattern_;
 };

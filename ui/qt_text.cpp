@@ -13,17 +13,25 @@ bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 QString toQString(const Text& text) {
   QString result;
-  result.reserve(static_cast<qsizetype>(text.size()));
+  appendToQString(result, text);
+  return result;
+}
+
+void appendToQString(QString& to, const Text& text) {
+  qsizetype units = 0;
+  for (const char32_t c : text) units += c < kFirstPlaneAbove ? 1 : 2;
+  const qsizetype start = to.size();
+  to.resize(start + units);
+  char16_t* out = reinterpret_cast<char16_t*>(to.data()) + start;
   for (const char32_t c : text) {
     if (c < kFirstPlaneAbove) {
-      result.append(QChar(static_cast<char16_t>(c)));
+      *out++ = static_cast<char16_t>(c);
       continue;
     }
     const char32_t offset = c - kFirstPlaneAbove;
-    result.append(QChar(static_cast<char16_t>(0xD800 + (offset >> 10))));
-    result.append(QChar(static_cast<char16_t>(0xDC00 + (offset & 0x3FF))));
+    *out++ = static_cast<char16_t>(0xD800 + (offset >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
   }
-  return result;
 }
 
 Text toText(const QString& text) {

@@ -12,6 +12,9 @@ namespace quillmoor {
 /// would replace those lone surrogates.
 ///   U"café" <=> u"café"   U"a\xDCFFb" <=> u"a\xDCFFb"   U"\x1F600" <=> u"\xD83D\xDE00"
 [[nodiscard]] QString toQString(const Text& text);
+/// Appends `text` to `to` as toQString converts it, with no text of its own
+/// in between.
+void appendToQString(QString& to, const Text& text);
 
 /// A surrogate pair becomes one code point; any other code unit, a lone
 /// surrogate included, stays one character.

@@ -82,13 +82,13 @@ class FileListPicturesTest : public testing::Test {
   }
 
   QPoint Over(const QString& name) const {
-    const QList<QListWidgetItem*> found = list_->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty()) {
+    const QModelIndex found = EntryReading(*list_, name);
+    if (!found.isValid()) {
       ADD_FAILURE() << "not listed: " << name.toStdString();
       return {};
     }
-    list_->scrollToItem(found.front());
-    return list_->visualItemRect(found.front()).center();
+    list_->scrollTo(found);
+    return list_->visualRect(found).center();
   }
 
   // The tooltip the list shows when the pointer rests at `at`; empty when

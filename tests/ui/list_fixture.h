@@ -4,7 +4,9 @@
 // start from: the same drives on the in-memory disk, and a list read back as
 // its texts.
 
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QModelIndex>
 #include <QStringList>
 #include <QTest>
 
@@ -21,20 +23,29 @@ inline void AddDesktopDrives(MemoryFileServices& files) {
 }
 
 /// The texts of a list's entries, top to bottom.
-inline QStringList Entries(const QListWidget& list) {
+inline QStringList Entries(const QAbstractItemView& list) {
   QStringList texts;
-  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
+  const QAbstractItemModel& entries = *list.model();
+  for (int i = 0; i < entries.rowCount(); ++i) texts << entries.index(i, 0).data().toString();
   return texts;
+}
+
+/// `list`'s first entry that reads `text` exactly; invalid when none does.
+inline QModelIndex EntryReading(const QAbstractItemView& list, const QString& text) {
+  const QAbstractItemModel& entries = *list.model();
+  const QModelIndexList found =
+      entries.match(entries.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+  return found.isEmpty() ? QModelIndex() : found.front();
 }
 
 /// Double-clicks `list`'s entry `text`, with the events a real double-click
 /// brings (QTest's own double-click is the second press alone); false when
 /// no entry reads `text`.
-inline bool DoubleClickEntry(QListWidget& list, const QString& text) {
-  const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
-  if (found.isEmpty()) return false;
-  list.scrollToItem(found.front());
-  const QPoint at = list.visualItemRect(found.front()).center();
+inline bool DoubleClickEntry(QAbstractItemView& list, const QString& text) {
+  const QModelIndex found = EntryReading(list, text);
+  if (!found.isValid()) return false;
+  list.scrollTo(found);
+  const QPoint at = list.visualRect(found).center();
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
   QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);

@@ -30,6 +30,10 @@ TEST(QtText, EveryCharacterSurvivesTheTripAndLandsAsExpectedUnits) {
     EXPECT_EQ(c.units, std::u16string(reinterpret_cast<const char16_t*>(converted.utf16()),
                                       static_cast<std::size_t>(converted.size())));
     EXPECT_EQ(c.text, toText(converted));
+    QString joined = QStringLiteral("x");  // appended after what is there
+    appendToQString(joined, c.text);
+    EXPECT_EQ(u"x" + c.units, std::u16string(reinterpret_cast<const char16_t*>(joined.utf16()),
+                                             static_cast<std::size_t>(joined.size())));
   }
 }
 

@@ -1,0 +1,58 @@
+#include "ui/file_names.h"
+
+#include "ui/qt_text.h"
+
+namespace quillmoor {
+
+void FileNames::assign(const std::vector<Text>& names) {
+  beginResetModel();
+  packed_.clear();
+  ends_.clear();
+  ends_.reserve(names.size());
+  std::size_t code_points = 0;
+  for (const Text& name : names) code_points += name.size();
+  packed_.reserve(static_cast<qsizetype>(code_points));
+  for (const Text& name : names) {
+    appendToQString(packed_, name);
+    ends_.push_back(packed_.size());
+  }
+  packed_.squeeze();
+  last_row_size_ = QSize();
+  endResetModel();
+}
+
+void FileNames::clear() { assign({}); }
+
+QStringView FileNames::name(int row) const {
+  const auto at = static_cast<std::size_t>(row);
+  const qsizetype begin = at == 0 ? 0 : ends_[at - 1];
+  return QStringView(packed_).sliced(begin, ends_[at] - begin);
+}
+
+void FileNames::setLastRowSize(QSize size) {
+  last_row_size_ = size;
+  const int rows = rowCount();
+  if (rows > 0) emit dataChanged(index(rows - 1), index(rows - 1), {Qt::SizeHintRole});
+}
+
+int FileNames::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(ends_.size());
+}
+
+QVariant FileNames::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return name(index.row()).toString();
+  if (role == Qt::SizeHintRole && index.row() == rowCount() - 1 && last_row_size_.isValid()) {
+    return last_row_size_;
+  }
+  return {};
+}
+
+Qt::ItemFlags FileNames::flags(const QModelIndex& index) const {
+  // The flags a plain list entry has; outside the rows, as a plain list
+  // answers there too.
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+}
+
+}  // namespace quillmoor
