@@ -1,10 +1,13 @@
 #include "ui/file_list.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include "tests/ui/list_fixture.h"
 #include "tests/ui/qt_printers.h"
+#include "ui/qt_text.h"
 
 namespace quillmoor {
 
@@ -81,6 +84,23 @@ TEST_F(FileListTest, ARefreshThatFailsKeepsWhatWasListed) {
   EXPECT_FALSE(list.refresh());
   EXPECT_EQ(4, list.count());
   EXPECT_EQ(QString("C:\\PICS"), list.path());
+}
+
+TEST_F(FileListTest, ALongNameAboveTheLastWidensTheScrollingArea) {
+  const QString long_name = QStringLiteral("a picture with a name far wider than the list is.png");
+  files_.AddFile(U"C:\\PICS\\" + toText(long_name), "bytes");
+  FileList list(files_);
+  list.resize(120, 300);
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+  ASSERT_NE(long_name, Entries(list).back());
+  QCoreApplication::processEvents();
+  EXPECT_GE(list.horizontalScrollBar()->maximum() + list.viewport()->width(),
+            list.fontMetrics().horizontalAdvance(long_name));
+
+  list.setPattern(kPictures);  // the long name is no longer listed
+  QCoreApplication::processEvents();
+  EXPECT_EQ(0, list.horizontalScrollBar()->maximum());
 }
 
 }  // namespace
