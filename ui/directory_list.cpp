@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QStringList>
 #include <QStyle>
@@ -129,8 +128,8 @@ void DirectoryList::showEntries(const QString& path, const std::vector<Text>& su
     add(closed_icon, shown, Joined(path, shown), below);
   }
   // Where the desktop around the program finds the open directory.
-  if (const std::optional<std::string> host = drives_.HostPath(toText(path))) {
-    open_item->setToolTip(QFile::decodeName(QByteArray::fromStdString(*host)));
+  if (const QString host = hostPathText(drives_.HostPath(toText(path))); !host.isEmpty()) {
+    open_item->setToolTip(host);
   }
   setCurrentItem(open_item);
 }

@@ -1,7 +1,6 @@
 #include "ui/file_list.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHelpEvent>
@@ -93,9 +92,8 @@ void FileList::showThumbnail(QHelpEvent& event) {
 }
 
 QString FileList::hostPathOf(const QModelIndex& index) const {
-  const std::optional<std::string> host =
-      drives_.HostPath(JoinDosPath(toText(path_), toText(names_->name(index.row()).toString())));
-  return host ? QFile::decodeName(QByteArray::fromStdString(*host)) : QString();
+  return hostPathText(
+      drives_.HostPath(JoinDosPath(toText(path_), toText(names_->name(index.row()).toString()))));
 }
 
 void FileList::fitRowsToWidestName() {

@@ -339,13 +339,16 @@ void frmMain::undoLastGo() {
     }
     txtMoveList->setPlainText(MoveListWords::undoLines(outcome.move_list, outcome.reasons));
     const QString directory = toQString(outcome.directory);
-    if (Drive1->drive().left(1).compare(directory.left(1), Qt::CaseInsensitive) != 0) {
-      Drive1->selectDrive(directory);
+    // Choosing the drive shown already changes nothing.
+    Drive1->selectDrive(directory);
+    // A directory opened anew has just been read; the one shown still is
+    // read again, as Undo changed it.
+    const QString shown = Dir1->path();
+    if (!openDirectory(directory) || Dir1->path() == shown) {
+      Dir1->refresh();
+      File1->refresh();
+      showFileCount();
     }
-    static_cast<void>(openDirectory(directory));
-    Dir1->refresh();
-    File1->refresh();
-    showFileCount();
     QString summary = tr("put back %1 files").arg(outcome.put_back);
     if (outcome.not_put_back > 0) summary += tr(", %1 not put back").arg(outcome.not_put_back);
     emit summaryChanged(summary);

@@ -89,9 +89,8 @@ QString MainWindow::drivePathOf(const QString& path) const {
 }
 
 void MainWindow::chooseFolder() {
-  const std::optional<std::string> start = files_.HostPath(toText(client_->shownDirectory()));
-  const QString chosen = desktop_.chooseFolder(
-      this, start ? QFile::decodeName(QByteArray::fromStdString(*start)) : QString());
+  const QString chosen =
+      desktop_.chooseFolder(this, hostPathText(files_.HostPath(toText(client_->shownDirectory()))));
   if (chosen.isEmpty()) return;
   if (!openPath(chosen)) messages_.show(tr("%1 cannot be opened.").arg(chosen));
 }

@@ -53,9 +53,8 @@ class MainWindow : public QMainWindow {
   [[nodiscard]] QMenu* helpMenu() const { return help_menu_; }
   /// Edit > Undo, named after the GO it takes back.
   [[nodiscard]] QAction* undoAction() const { return undo_; }
-  /// The menu bar's right corner: progress during a real GO or an Undo,
-  /// then its summary line.
-  [[nodiscard]] QProgressBar* progressBar() const { return progress_; }
+  /// The menu bar's right corner, after the progress of a real GO or an
+  /// Undo: what it came to.
   [[nodiscard]] QLabel* summaryLabel() const { return summary_; }
 
  protected:

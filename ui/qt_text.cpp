@@ -1,5 +1,8 @@
 #include "ui/qt_text.h"
 
+#include <QByteArray>
+#include <QFile>
+
 namespace quillmoor {
 
 namespace {
@@ -47,6 +50,10 @@ Text toText(const QString& text) {
     result.push_back(unit);
   }
   return result;
+}
+
+QString hostPathText(const std::optional<std::string>& host_path) {
+  return host_path ? QFile::decodeName(QByteArray::fromStdString(*host_path)) : QString();
 }
 
 }  // namespace quillmoor

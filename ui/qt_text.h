@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "core/text.h"
 
@@ -19,5 +21,9 @@ void appendToQString(QString& to, const Text& text);
 /// A surrogate pair becomes one code point; any other code unit, a lone
 /// surrogate included, stays one character.
 [[nodiscard]] Text toText(const QString& text);
+
+/// A host path as Qt's file functions and the desktop take it, its bytes in
+/// the locale's file-name encoding; the empty text when there is none.
+[[nodiscard]] QString hostPathText(const std::optional<std::string>& host_path);
 
 }  // namespace quillmoor
