@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/dos_path.h"
+#include "core/entry_path.h"
 #include "core/host_text.h"
 
 namespace quillmoor {
@@ -82,7 +83,7 @@ std::optional<Text> PlainName(std::string_view field) {
   const std::optional<std::string> bytes = Unescaped(field);
   if (!bytes) return std::nullopt;
   Text name = FromHostBytes(*bytes);
-  if (!IsLetteredDriveName(name) || IsHiddenName(name)) return std::nullopt;
+  if (!IsListedName(name)) return std::nullopt;
   return name;
 }
 

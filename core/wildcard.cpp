@@ -57,8 +57,13 @@ bool MatchesWildcard(const Text& name, const Text& pattern) {
 }
 
 bool MatchesAnyWildcard(const Text& name, const std::vector<Text>& wildcards) {
-  for (const Text& wildcard : wildcards) {
-    if (MatchesWildcard(name, wildcard)) return true;
+  const std::vector<WildcardPattern> patterns(wildcards.begin(), wildcards.end());
+  return MatchesAnyWildcard(name, patterns);
+}
+
+bool MatchesAnyWildcard(std::u32string_view name, std::span<const WildcardPattern> wildcards) {
+  for (const WildcardPattern& wildcard : wildcards) {
+    if (wildcard.Matches(name)) return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,6 +33,9 @@ class WildcardPattern {
 ///   ("a.JPG", {"*.gif", "*.jpg"}) => true   ("a.png", {"*.gif", "*.jpg"}) => false
 ///   ("a.jpg", {}) => false
 [[nodiscard]] bool MatchesAnyWildcard(const Text& name, const std::vector<Text>& wildcards);
+/// The same for patterns mapped to lower case once, for many names.
+[[nodiscard]] bool MatchesAnyWildcard(std::u32string_view name,
+                                      std::span<const WildcardPattern> wildcards);
 
 /// The wildcards of a semicolon-separated list, each without the blanks
 /// (spaces, tabs) around it; empty ones are dropped. The blank before the last

@@ -471,15 +471,12 @@ std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text
     return std::nullopt;
   }
   // Each pattern is mapped to lower case once, not once for every name.
-  std::vector<WildcardPattern> wildcards;
-  for (const Text& wildcard : SplitWildcardList(patterns)) wildcards.emplace_back(wildcard);
+  const std::vector<Text> split = SplitWildcardList(patterns);
+  const std::vector<WildcardPattern> wildcards(split.begin(), split.end());
   std::vector<Text> names;
   const Result<> listed =
       VisitVisible(*absolute, EntryKind::File, Text(), [&](const Text& name, std::string_view) {
-        if (std::any_of(wildcards.begin(), wildcards.end(),
-                        [&](const WildcardPattern& wildcard) { return wildcard.Matches(name); })) {
-          names.push_back(name);
-        }
+        if (MatchesAnyWildcard(name, wildcards)) names.push_back(name);
       });
   if (!listed.Ok()) {
     (void)Reported("ListMatchingFiles", directory, patterns, listed);

@@ -24,37 +24,41 @@ constexpr char kPartPrefix[] = ".go-";
 constexpr char kPartSuffix[] = ".part";
 constexpr int kNameAttempts = 100;
 
-// The number of a record's name "go-N.txt"; nullopt for any other name.
-std::optional<unsigned long long> RecordNumber(std::string_view name) {
-  if (!name.starts_with(kRecordPrefix) || !name.ends_with(kRecordSuffix)) return std::nullopt;
-  const std::string_view digits =
-      name.substr(std::strlen(kRecordPrefix),
-                  name.size() - std::strlen(kRecordPrefix) - std::strlen(kRecordSuffix));
-  unsigned long long number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-      (digits.size() > 1 && digits[0] == '0')) {
+// What stands between `prefix` and `suffix` when they begin and end `name`
+// with something between them; nullopt otherwise.
+std::optional<std::string_view> Between(std::string_view name, std::string_view prefix,
+                                        std::string_view suffix) {
+  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+      !name.ends_with(suffix)) {
     return std::nullopt;
   }
+  return name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+}
+
+// The number that `text` is, whole, within the range of `Number`.
+template <typename Number>
+std::optional<Number> WholeNumber(std::string_view text) {
+  Number number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return number;
+}
+
+// The number of a record's name "go-N.txt"; nullopt for any other name.
+std::optional<unsigned long long> RecordNumber(std::string_view name) {
+  const std::optional<std::string_view> digits = Between(name, kRecordPrefix, kRecordSuffix);
+  if (!digits || (digits->size() > 1 && digits->front() == '0')) return std::nullopt;
+  return WholeNumber<unsigned long long>(*digits);
 }
 
 std::string RecordName(unsigned long long number) {
   return kRecordPrefix + std::to_string(number) + kRecordSuffix;
 }
 
-// The writer of a record being written, ".go-PID.part"; nullopt for any
-// other name.
-std::optional<pid_t> PartWriter(std::string_view name) {
-  if (!name.starts_with(kPartPrefix) || !name.ends_with(kPartSuffix)) return std::nullopt;
-  const std::string_view digits = name.substr(
-      std::strlen(kPartPrefix), name.size() - std::strlen(kPartPrefix) - std::strlen(kPartSuffix));
-  pid_t pid = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-    return std::nullopt;
-  }
-  return pid;
+// Whether `name` is that of a record being written, ".go-PID.part".
+bool IsPartName(std::string_view name) {
+  const std::optional<std::string_view> pid = Between(name, kPartPrefix, kPartSuffix);
+  return pid && WholeNumber<pid_t>(*pid);
 }
 
 UndoFault FolderFault(int error) {
@@ -135,7 +139,7 @@ void PosixRecordFolder::ClearAbandoned(int folder_fd, const std::vector<std::str
   // Its writer holds a record being written locked until it has its name;
   // one that nobody holds was cut short.
   for (const std::string& name : entries) {
-    if (!PartWriter(name)) continue;
+    if (!IsPartName(name)) continue;
     const Result<FileDescriptor> part =
         calls_.OpenAt(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     if (part.Ok() && calls_.Flock(part->Get(), LOCK_EX | LOCK_NB).Ok()) {

@@ -32,6 +32,24 @@ Result<size_t> Counted(ssize_t returned) {
   return static_cast<size_t>(returned);
 }
 
+// Bytes of a size the host tells first, read by `read(into, size)`, which
+// answers as flistxattr does: asked with no room, the size. The size can
+// grow between asking and reading: then it is asked again.
+template <typename Read>
+Result<std::string> ReadSized(const Read& read) {
+  for (;;) {
+    const ssize_t size = read(nullptr, 0);
+    if (size < 0) return HostFailure(errno);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    const ssize_t got = read(bytes.data(), bytes.size());
+    if (got >= 0) {
+      bytes.resize(static_cast<size_t>(got));
+      return bytes;
+    }
+    if (errno != ERANGE) return HostFailure(errno);
+  }
+}
+
 }  // namespace
 
 Result<FileDescriptor> SystemCalls::OpenAt(int dir_fd, const char* name, int flags, mode_t mode) {
@@ -102,32 +120,12 @@ Result<> SystemCalls::Fchown(int fd, uid_t owner, gid_t group) {
 }
 
 Result<std::string> SystemCalls::ListAttributes(int fd) {
-  // The list can grow between asking its size and reading it: ask again.
-  for (;;) {
-    const ssize_t size = ::flistxattr(fd, nullptr, 0);
-    if (size < 0) return HostFailure(errno);
-    std::string names(static_cast<size_t>(size), '\0');
-    const ssize_t got = ::flistxattr(fd, names.data(), names.size());
-    if (got >= 0) {
-      names.resize(static_cast<size_t>(got));
-      return names;
-    }
-    if (errno != ERANGE) return HostFailure(errno);
-  }
+  return ReadSized([fd](char* into, size_t size) { return ::flistxattr(fd, into, size); });
 }
 
 Result<std::string> SystemCalls::GetAttribute(int fd, const char* name) {
-  for (;;) {
-    const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
-    if (size < 0) return HostFailure(errno);
-    std::string value(static_cast<size_t>(size), '\0');
-    const ssize_t got = ::fgetxattr(fd, name, value.data(), value.size());
-    if (got >= 0) {
-      value.resize(static_cast<size_t>(got));
-      return value;
-    }
-    if (errno != ERANGE) return HostFailure(errno);
-  }
+  return ReadSized(
+      [fd, name](char* into, size_t size) { return ::fgetxattr(fd, name, into, size); });
 }
 
 Result<> SystemCalls::SetAttribute(int fd, const char* name, std::string_view value) {
