@@ -61,28 +61,6 @@ Decoded DecodeOne(std::string_view bytes) {
   return {length, code};
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-  constexpr char32_t kReplacement = 0xFFFD;
-  if (code > 0x10FFFF) {
-    code = kReplacement;  // no host name can hold it; never write bad bytes
-  }
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 }  // namespace
 
 Text FromHostBytes(std::string_view bytes) {
@@ -102,6 +80,24 @@ Text FromHostBytes(std::string_view bytes) {
   return text;
 }
 
+void AppendUtf8Code(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
 std::string ToHostBytes(const Text& text) {
   std::string bytes;
   bytes.reserve(text.size());
@@ -110,7 +106,9 @@ std::string ToHostBytes(const Text& text) {
       bytes += static_cast<char>(c - kEscapeBase);
       continue;
     }
-    AppendUtf8(bytes, c);
+    // No host name can hold a code beyond Unicode; never write bad bytes.
+    constexpr char32_t kReplacement = 0xFFFD;
+    AppendUtf8Code(bytes, c > 0x10FFFF ? kReplacement : c);
   }
   return bytes;
 }

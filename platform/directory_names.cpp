@@ -15,25 +15,16 @@ namespace {
 constexpr unsigned char kBeyondUnicode = 0xFF;
 
 void AppendCode(std::string& out, char32_t code) {
-  const auto byte = [&out](char32_t value) { out += static_cast<char>(value); };
   if (code < 0x80) {
-    byte(code);
-  } else if (code < 0x800) {
-    byte(0xC0 | (code >> 6));
-    byte(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    byte(0xE0 | (code >> 12));
-    byte(0x80 | ((code >> 6) & 0x3F));
-    byte(0x80 | (code & 0x3F));
-  } else if (code < 0x110000) {
-    byte(0xF0 | (code >> 18));
-    byte(0x80 | ((code >> 12) & 0x3F));
-    byte(0x80 | ((code >> 6) & 0x3F));
-    byte(0x80 | (code & 0x3F));
-  } else {
-    byte(kBeyondUnicode);
-    for (int shift = 24; shift >= 0; shift -= 8) byte((code >> shift) & 0xFF);
+    out += static_cast<char>(code);  // most names are plain ASCII: no call
+    return;
   }
+  if (code < 0x110000) {
+    AppendUtf8Code(out, code);
+    return;
+  }
+  out += static_cast<char>(kBeyondUnicode);
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((code >> shift) & 0xFF);
 }
 
 std::string EncodedText(const Text& text) {
