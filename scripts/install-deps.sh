@@ -7,7 +7,7 @@ packages=(g++ cmake ninja-build libgtest-dev libgmock-dev qt6-base-dev libgl-dev
           fonts-dejavu-core fonts-liberation xauth xvfb locales-all clang libclang-rt-14-dev
           dosfstools exfatprogs fusefat exfat-fuse fuse3 mount
           clang-format clang-tidy
-          desktop-file-utils appstream dpkg-dev file lintian qt6-l10n-tools)
+          desktop-file-utils appstream dpkg-dev file lintian qt6-l10n-tools qt6-tools-dev)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
