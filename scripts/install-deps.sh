@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and testing need, only those
-# that are missing; via sudo when not run as root.
+# Installs the Debian 12 packages that building, testing, fuzzing and
+# packaging need, only those that are missing; via sudo when not run as root.
+# With --list it only prints the packages, one a line.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev qt6-base-dev libgl-dev
           fonts-dejavu-core fonts-liberation xauth xvfb locales-all clang libclang-rt-14-dev
           dosfstools exfatprogs fusefat exfat-fuse fuse3 mount
           clang-format clang-tidy
-          desktop-file-utils appstream dpkg-dev file lintian qt6-l10n-tools qt6-tools-dev)
+          desktop-file-utils appstream dpkg-dev file lintian qt6-l10n-tools qt6-tools-dev
+          libqt6svg6)
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -3,7 +3,8 @@
 # and once with AddressSanitizer and UndefinedBehaviorSanitizer, checking the
 # formatting and clang-tidy's warnings in between; then each fuzz target for a
 # few seconds on its corpus; then checks the desktop entry and the AppStream
-# metainfo.
+# metainfo; last, that every Debian package the builds used comes with the
+# install script, so that a fresh machine builds what this one built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -28,3 +29,4 @@ done
 bash scripts/fuzz.sh 5
 desktop-file-validate data/org.quillmoor.Quillmoor.desktop
 appstreamcli validate --no-net data/org.quillmoor.Quillmoor.metainfo.xml
+bash scripts/check-packages.sh build-test-plain build-test-sanitize build-fuzz
