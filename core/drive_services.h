@@ -10,7 +10,8 @@
 namespace quillmoor {
 
 /// The file services together with what the window's drive, directory and
-/// file lists need to browse the drive-lettered world. Paths given back are
+/// file lists need to browse the drive-lettered world, and what Undo needs
+/// beyond a run's calls. Paths given back are
 /// in display form: "\" separators, an upper-case drive letter, the names as
 /// they stand on disk, and no separator at the end except at a drive's root
 /// ("C:\", "C:\PICS").
@@ -52,6 +53,12 @@ class DriveServices : public FileServices {
   /// whether or not it exists; nullopt when no drive holds it or a name on
   /// its way cannot exist on a lettered drive.
   [[nodiscard]] virtual std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) = 0;
+
+  /// Removes the directory `path` when it is empty, hidden entries counted:
+  /// NotEmpty when it holds anything, NotFound when no directory has that
+  /// name (a file of that name stays). Only Undo removes a directory: the
+  /// sub-directories its GO made.
+  [[nodiscard]] virtual FsStatus RemoveDirectory(const Text& path) = 0;
 
   /// The folder that holds the program's executable, in display form.
   [[nodiscard]] virtual std::optional<Text> ProgramFolder() = 0;

@@ -74,11 +74,6 @@ class FileServices {
   /// source is missing and with NoTargetDirectory when the target's directory
   /// is missing or is no directory.
   [[nodiscard]] virtual FsStatus Move(const Text& from, const Text& to) = 0;
-
-  /// Removes the directory `path` when it is empty, hidden entries counted:
-  /// NotEmpty when it holds anything, NotFound when no directory has that
-  /// name (a file of that name stays).
-  [[nodiscard]] virtual FsStatus RemoveDirectory(const Text& path) = 0;
 };
 
 }  // namespace quillmoor

@@ -50,7 +50,6 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] std::optional<Text> NextName() override;
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
   [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override;
-  [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
 
   [[nodiscard]] std::vector<Text> DriveTexts() override;
   [[nodiscard]] char32_t CurrentDrive() override;
@@ -61,6 +60,7 @@ class PosixFileServices : public DriveServices {
                                                                    const Text& patterns) override;
   [[nodiscard]] std::optional<Text> HostFolderOf(const Text& directory) override;
   [[nodiscard]] std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) override;
+  [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
   [[nodiscard]] std::optional<Text> ProgramFolder() override;
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
   [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;

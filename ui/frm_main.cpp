@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include "core/drive_services.h"
+#include "core/forwarding_run_observer.h"
 #include "core/go_recorder.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
@@ -75,31 +76,26 @@ void guarded(const char* work, const std::function<void()>& step) {
 }
 
 // Hands the run's news to the record and shows its progress.
-class RunProgress : public RunObserver {
+class RunProgress : public ForwardingRunObserver {
  public:
   RunProgress(RunObserver& record, std::function<void(int, int)> show)
-      : record_(record), show_(std::move(show)) {}
+      : ForwardingRunObserver(record), show_(std::move(show)) {}
 
   void Planned(const RunPlan& plan) override {
-    record_.Planned(plan);
+    ForwardingRunObserver::Planned(plan);
     total_ = static_cast<int>(plan.moves.size());
     show_(0, total_);
   }
-  void MakingDirectory(std::size_t sub_directory) override {
-    record_.MakingDirectory(sub_directory);
-  }
-  void MadeDirectory(std::size_t sub_directory) override { record_.MadeDirectory(sub_directory); }
   void Unplanned(const PlannedMove& move) override {
-    record_.Unplanned(move);
+    ForwardingRunObserver::Unplanned(move);
     ++total_;
   }
   void Moved(std::size_t move, FsStatus result) override {
-    record_.Moved(move, result);
+    ForwardingRunObserver::Moved(move, result);
     show_(++done_, total_);
   }
 
  private:
-  RunObserver& record_;
   std::function<void(int, int)> show_;
   int done_ = 0;
   int total_ = 0;

@@ -115,7 +115,6 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] std::optional<Text> NextName() override;
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
   [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override;
-  [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
 
   [[nodiscard]] std::vector<Text> DriveTexts() override;
   [[nodiscard]] char32_t CurrentDrive() override { return current_drive_; }
@@ -127,6 +126,7 @@ class MemoryFileServices : public DriveServices {
   /// Drive X: stands for the host folder "/X", so "C:\\PICS" is "/C/PICS".
   [[nodiscard]] std::optional<Text> HostFolderOf(const Text& directory) override;
   [[nodiscard]] std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) override;
+  [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
   [[nodiscard]] std::optional<Text> ProgramFolder() override { return program_folder_; }
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
   [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "core/forwarding_drive_services.h"
 #include "tests/ui/frm_main_fixture.h"
 #include "tests/ui/warning_log.h"
 
@@ -23,77 +24,23 @@ QStringList Lines(const QPlainTextEdit& box) {
   return box.toPlainText().split('\n', Qt::SkipEmptyParts);
 }
 
-// Hands every request to the disk, and calls `on_run` at the run's first
-// request; the lists use only the browsing requests.
-class WatchedDisk : public DriveServices {
+// Hands every request to the disk, and calls `on_run` once the run's first
+// request is answered; the lists use only the browsing requests, which pass
+// the hook by.
+class WatchedDisk : public ForwardingDriveServices {
  public:
   WatchedDisk(MemoryFileServices& disk, std::function<void()> on_run)
-      : disk_(disk), on_run_(std::move(on_run)) {}
+      : ForwardingDriveServices(disk), on_run_(std::move(on_run)) {}
 
-  FsStatus MakeDriveCurrent(const Text& drive) override {
-    Watch();
-    return disk_.MakeDriveCurrent(drive);
-  }
-  FsStatus MakeDirectoryCurrent(const Text& path) override {
-    Watch();
-    return disk_.MakeDirectoryCurrent(path);
-  }
-  FsStatus StartListing(const Text& pattern) override {
-    Watch();
-    return disk_.StartListing(pattern);
-  }
-  std::optional<Text> NextName() override {
-    Watch();
-    return disk_.NextName();
-  }
-  FsStatus MakeDirectory(const Text& path) override {
-    Watch();
-    return disk_.MakeDirectory(path);
-  }
-  FsStatus Move(const Text& from, const Text& to) override {
-    Watch();
-    return disk_.Move(from, to);
-  }
-  FsStatus RemoveDirectory(const Text& path) override {
-    Watch();
-    return disk_.RemoveDirectory(path);
-  }
-  std::optional<Text> HostFolderOf(const Text& directory) override {
-    return disk_.HostFolderOf(directory);
-  }
-  std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) override {
-    return disk_.DirectoryOfHostFolder(host_folder);
-  }
-  std::vector<Text> DriveTexts() override { return disk_.DriveTexts(); }
-  char32_t CurrentDrive() override { return disk_.CurrentDrive(); }
-  std::optional<Text> CurrentDirectoryOf(const Text& drive) override {
-    return disk_.CurrentDirectoryOf(drive);
-  }
-  std::optional<Text> ResolveDirectory(const Text& path) override {
-    return disk_.ResolveDirectory(path);
-  }
-  std::optional<std::vector<Text>> ListSubdirectories(const Text& directory) override {
-    return disk_.ListSubdirectories(directory);
-  }
-  std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
-                                                     const Text& patterns) override {
-    return disk_.ListMatchingFiles(directory, patterns);
-  }
-  std::optional<Text> ProgramFolder() override { return disk_.ProgramFolder(); }
-  std::optional<std::string> HostPath(const Text& path) override { return disk_.HostPath(path); }
-  std::optional<Text> DrivePathOfHost(std::string_view host_path) override {
-    return disk_.DrivePathOfHost(host_path);
-  }
-
- private:
-  void Watch() {
+ protected:
+  void BetweenCalls() override {
     if (!on_run_) return;
     const std::function<void()> on_run = std::move(on_run_);
     on_run_ = nullptr;
     on_run();
   }
 
-  MemoryFileServices& disk_;
+ private:
   std::function<void()> on_run_;
 };
 

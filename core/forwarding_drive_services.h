@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/drive_services.h"
+#include "core/forwarding_file_services.h"
+
+namespace quillmoor {
+
+/// Hands every call of the drive services to wrapped ones. The calls of a
+/// run go through the file services' forwarder and its hook; the others are
+/// single answers to the window, the command line or Undo, handed on as they
+/// are. A decorator overrides only what it changes.
+class ForwardingDriveServices : public FileServicesForwarder<DriveServices> {
+ public:
+  using FileServicesForwarder<DriveServices>::FileServicesForwarder;
+
+  [[nodiscard]] std::vector<Text> DriveTexts() override { return wrapped().DriveTexts(); }
+  [[nodiscard]] char32_t CurrentDrive() override { return wrapped().CurrentDrive(); }
+  [[nodiscard]] std::optional<Text> CurrentDirectoryOf(const Text& drive) override {
+    return wrapped().CurrentDirectoryOf(drive);
+  }
+  [[nodiscard]] std::optional<Text> ResolveDirectory(const Text& path) override {
+    return wrapped().ResolveDirectory(path);
+  }
+  [[nodiscard]] std::optional<std::vector<Text>> ListSubdirectories(
+      const Text& directory) override {
+    return wrapped().ListSubdirectories(directory);
+  }
+  [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(
+      const Text& directory, const Text& patterns) override {
+    return wrapped().ListMatchingFiles(directory, patterns);
+  }
+  [[nodiscard]] std::optional<Text> HostFolderOf(const Text& directory) override {
+    return wrapped().HostFolderOf(directory);
+  }
+  [[nodiscard]] std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) override {
+    return wrapped().DirectoryOfHostFolder(host_folder);
+  }
+  [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override {
+    return wrapped().RemoveDirectory(path);
+  }
+  [[nodiscard]] std::optional<Text> ProgramFolder() override { return wrapped().ProgramFolder(); }
+  [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override {
+    return wrapped().HostPath(path);
+  }
+  [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override {
+    return wrapped().DrivePathOfHost(host_path);
+  }
+};
+
+}  // namespace quillmoor

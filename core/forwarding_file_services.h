@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "core/file_services.h"
+
+namespace quillmoor {
+
+/// Hands every call of the file services to the wrapped `Services` (the file
+/// services, or a seam that extends them), with one hook that runs after each
+/// call, before its answer goes back. A decorator derives from it and
+/// overrides only the calls it changes, or only the hook; a call added to the
+/// seam is handed on here, once, for all of them.
+template <class Services>
+class FileServicesForwarder : public Services {
+ public:
+  explicit FileServicesForwarder(Services& wrapped) : wrapped_(wrapped) {}
+
+  [[nodiscard]] FsStatus MakeDriveCurrent(const Text& drive) override {
+    return Passed(wrapped_.MakeDriveCurrent(drive));
+  }
+  [[nodiscard]] FsStatus MakeDirectoryCurrent(const Text& path) override {
+    return Passed(wrapped_.MakeDirectoryCurrent(path));
+  }
+  [[nodiscard]] FsStatus StartListing(const Text& pattern) override {
+    return Passed(wrapped_.StartListing(pattern));
+  }
+  [[nodiscard]] std::optional<Text> NextName() override { return Passed(wrapped_.NextName()); }
+  [[nodiscard]] FsStatus MakeDirectory(const Text& path) override {
+    return Passed(wrapped_.MakeDirectory(path));
+  }
+  [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override {
+    return Passed(wrapped_.Move(from, to));
+  }
+
+ protected:
+  /// Runs between two calls of a run: after each call above, before its
+  /// answer goes back.
+  virtual void BetweenCalls() {}
+
+  [[nodiscard]] Services& wrapped() { return wrapped_; }
+
+ private:
+  template <class Answer>
+  Answer Passed(Answer answer) {
+    BetweenCalls();
+    return answer;
+  }
+
+  Services& wrapped_;
+};
+
+using ForwardingFileServices = FileServicesForwarder<FileServices>;
+
+}  // namespace quillmoor
