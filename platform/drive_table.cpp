@@ -1,14 +1,13 @@
 #include "platform/drive_table.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 
 #include "core/host_text.h"
+#include "platform/user_account.h"
 
 namespace quillmoor {
 
@@ -108,15 +107,8 @@ std::vector<DriveRoot> DrivesFromMountTable(std::string_view mount_table, std::s
 std::vector<DriveRoot> DrivesOfThisMachine() {
   std::ifstream mounts("/proc/self/mounts");
   const std::string table{std::istreambuf_iterator<char>(mounts), std::istreambuf_iterator<char>()};
-  std::string user;
-  std::vector<char> buffer(16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-      found != nullptr) {
-    user = found->pw_name;
-  }
-  return DrivesFromMountTable(table, user);
+  const std::optional<UserAccount> account = AccountOfThisUser();
+  return DrivesFromMountTable(table, account ? account->name : std::string());
 }
 
 std::vector<DriveRoot> DrivesFromFolders(

@@ -1,7 +1,6 @@
 #include "platform/posix_record_folder.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include <cstring>
 
 #include "core/host_text.h"
+#include "platform/user_account.h"
 
 namespace quillmoor {
 
@@ -83,9 +83,9 @@ std::optional<std::string> UserRecordFolder() {
   std::string home_folder;
   if (home != nullptr && home[0] == '/') {
     home_folder = home;
-  } else if (const passwd* entry = getpwuid(geteuid());
-             entry != nullptr && entry->pw_dir[0] == '/') {
-    home_folder = entry->pw_dir;
+  } else if (const std::optional<UserAccount> account = AccountOfThisUser();
+             account && account->home.starts_with('/')) {
+    home_folder = account->home;
   } else {
     return std::nullopt;
   }
