@@ -74,6 +74,18 @@
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
+    <message>
+        <source>no program opens files of the type %1</source>
+        <translation>kein Programm öffnet Dateien vom Typ %1</translation>
+    </message>
+    <message>
+        <source>no program opens files here, as xdg-open is not installed</source>
+        <translation>hier öffnet kein Programm Dateien, da xdg-open nicht installiert ist</translation>
+    </message>
+    <message>
+        <source>the desktop could not start a program for it</source>
+        <translation>die Arbeitsumgebung konnte kein Programm dafür starten</translation>
+    </message>
 </context>
 <context>
     <name>UndoFaultWords</name>
@@ -177,6 +189,18 @@
     <message>
         <source>&lt;h3&gt;Quillmoor %1&lt;/h3&gt;&lt;p&gt;Moves pictures whose names end in a number into one folder for each name.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quillmoor %1&lt;/h3&gt;&lt;p&gt;Verschiebt Bilder, deren Namen auf eine Zahl enden, in einen Ordner je Name.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 lässt sich nicht öffnen: %2.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,12 +23,14 @@ class Desktop {
   /// The toolkit's own box.
   virtual void showAboutQt(QWidget* parent) = 0;
   /// The standard dialog for a file to save, opening on `suggested` (a
-  /// folder and a name); the chosen path, or empty when the user cancels.
+  /// folder and a name) and offering `filters` ("Text files (*.txt)"), the
+  /// first chosen; the chosen path, or empty when the user cancels.
   virtual QString chooseFileToSave(QWidget* parent, const QString& title,
-                                   const QString& suggested) = 0;
+                                   const QString& suggested, const QStringList& filters) = 0;
   /// Opens the host file `host_path` in the program the desktop opens such
-  /// files with; false when there is none or it cannot be started.
-  virtual bool openFile(const QString& host_path) = 0;
+  /// files with. Nothing when it did; else why not, in a few words ("no
+  /// program opens JPEG image files", "Permission denied").
+  virtual std::optional<QString> openFile(const QString& host_path) = 0;
 };
 
 }  // namespace quillmoor

@@ -198,8 +198,10 @@ void MainWindow::saveMoveList() {
   const QString name =
       QDateTime::currentDateTime().toString(tr("'Quillmoor moves 'yyyy-MM-dd HHmm'.txt'"));
   const QString folder = client_->shownHostFolder();
-  const QString path = desktop_.chooseFileToSave(this, tr("Save Move List"),
-                                                 folder.isEmpty() ? name : folder + '/' + name);
+  const QString path =
+      desktop_.chooseFileToSave(this, tr("Save Move List"),
+                                folder.isEmpty() ? name : folder + '/' + name,
+                                {tr("Text files (*.txt)"), tr("All files (*)")});
   if (path.isEmpty()) return;
   QSaveFile file(path);
   const QByteArray bytes = client_->moveListText().toUtf8();
@@ -218,7 +220,9 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::openFile(const QString& host_path) {
-  if (!desktop_.openFile(host_path)) messages_.show(tr("%1 cannot be opened.").arg(host_path));
+  if (const std::optional<QString> why = desktop_.openFile(host_path)) {
+    messages_.show(tr("%1 cannot be opened: %2.").arg(host_path, *why));
+  }
 }
 
 void MainWindow::placeOnScreen(const QRect& client_place) {

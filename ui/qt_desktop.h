@@ -10,9 +10,9 @@ class QtDesktop : public Desktop {
   QString chooseFolder(QWidget* parent, const QString& start) override;
   void showAbout(QWidget* parent, const QString& title, const QString& text) override;
   void showAboutQt(QWidget* parent) override;
-  QString chooseFileToSave(QWidget* parent, const QString& title,
-                           const QString& suggested) override;
-  bool openFile(const QString& host_path) override;
+  QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
+                           const QStringList& filters) override;
+  std::optional<QString> openFile(const QString& host_path) override;
 };
 
 }  // namespace quillmoor

@@ -155,10 +155,11 @@ TEST_F(MainWindowOpenTest, ADoubleClickedFileOpensInTheDesktopsViewer) {
   EXPECT_EQ(QStringList{host_path}, desktop.opened_files);
   EXPECT_TRUE(messages.texts.empty());
 
-  desktop.file_opens = false;  // the desktop has no viewer for it
+  desktop.open_failure = QStringLiteral("no program opens files of the type JPEG image");
   ASSERT_TRUE(DoubleClickEntry(list, name));
   EXPECT_EQ(2, desktop.opened_files.size());
-  EXPECT_EQ(QStringList{host_path + " cannot be opened."},
+  EXPECT_EQ(QStringList{host_path +
+                        " cannot be opened: no program opens files of the type JPEG image."},
             QStringList(messages.texts.begin(), messages.texts.end()));
 }
 

@@ -197,6 +197,7 @@ TEST_F(MainWindowTest, SaveMoveListWritesTheListInUtf8WithLineFeeds) {
   QTest::keyClick(Focused(), Qt::Key_S, Qt::ControlModifier);
 
   ASSERT_EQ(1, desktop.suggested_files.size());
+  EXPECT_EQ((QStringList{"Text files (*.txt)", "All files (*)"}), desktop.save_filters);
   EXPECT_TRUE(QRegularExpression("^/C/PICS/Quillmoor moves \\d{4}-\\d\\d-\\d\\d \\d{4}\\.txt$")
                   .match(desktop.suggested_files.front())
                   .hasMatch())

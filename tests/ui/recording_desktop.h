@@ -18,13 +18,15 @@ class RecordingDesktop : public Desktop {
     abouts << title + QStringLiteral("\n") + text;
   }
   void showAboutQt(QWidget*) override { ++about_qt_shown; }
-  QString chooseFileToSave(QWidget*, const QString&, const QString& suggested) override {
+  QString chooseFileToSave(QWidget*, const QString&, const QString& suggested,
+                           const QStringList& filters) override {
     suggested_files << suggested;
+    save_filters = filters;
     return file_to_save;
   }
-  bool openFile(const QString& host_path) override {
+  std::optional<QString> openFile(const QString& host_path) override {
     opened_files << host_path;
-    return file_opens;
+    return open_failure;
   }
 
   QString chosen_folder;  // what the user picks; empty: cancelled
@@ -33,8 +35,9 @@ class RecordingDesktop : public Desktop {
   int about_qt_shown = 0;
   QStringList suggested_files;
   QString file_to_save;  // what the user picks; empty for Cancel
+  QStringList save_filters;
   QStringList opened_files;
-  bool file_opens = true;  // false: the desktop has no viewer for it
+  std::optional<QString> open_failure;  // why the desktop cannot open a file
 };
 
 }  // namespace quillmoor
