@@ -46,7 +46,7 @@ class QtDesktopTest : public ::testing::Test {
 
   /// A picture in the scratch folder; its host path.
   QString Picture(const QString& name) {
-    const QString path = scratch_.filePath(name);
+    QString path = scratch_.filePath(name);
     Write(path, "\xff\xd8\xff\xe0");
     return path;
   }
