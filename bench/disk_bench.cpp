@@ -7,7 +7,9 @@
 // The drive's root, the folder above the pictures, holds 20,000 other files.
 // A further real run has another process change that folder every
 // millisecond meanwhile: the run must not read it again for each listing.
-// Another keeps the record that Undo needs, as the window's GO does.
+// Another keeps the record that Undo needs, as the window's GO does. The
+// program itself, as a user runs it from a shell, makes a testing and a real
+// run as a whole process, keeping its record.
 //
 // Each measurement runs in a process of its own, so its peak memory is its
 // own. The cases take turns within each round, each on a fresh tree, and the
@@ -16,12 +18,13 @@
 //
 //   quillmoor_disk_bench [files [roots [folder [rounds]]]]
 //   (defaults 100000 3000 /tmp 5)
+//   quillmoor_disk_bench --share [files [roots [folder [rounds [delay ms]]]]]
+//   (defaults 15000 450 /tmp 5 1: the same cases on a slow share)
 //
 // The trees are made in a fresh sub-folder of `folder` (so a folder on
 // another file system can be measured), which is mapped as drive Q:, and
 // removed at the end.
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -31,13 +34,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
 
+#include "bench/bare_calls.h"
+#include "bench/bench_programs.h"
+#include "bench/command_line_run.h"
 #include "bench/measure_in_child.h"
 #include "bench/picture_tree.h"
+#include "bench/share_bench.h"
 #include "core/go_recorder.h"
 #include "core/organize_run.h"
 #include "platform/posix_file_services.h"
@@ -67,39 +74,6 @@ bool RecordedRunThroughLayer(const std::string& drive_folder, const std::string&
       OrganizeRun(files, roots, {U"q:", U"Q:\\PICS", U"2", true, false}, nullptr, recorder);
   recorder.Finish();
   return outcome.counts.moved > 0 && outcome.counts.not_moved == 0 && !recorder.CannotUndo();
-}
-
-// The least a testing run must ask of the system: one reading of the
-// directory.
-bool BareReaddir(const std::string& folder, int file_count) {
-  DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr) return false;
-  long listed = 0;
-  while (::readdir(listing) != nullptr) ++listed;
-  ::closedir(listing);
-  return listed >= file_count;
-}
-
-// What a real run must ask of the system beyond that reading: a directory
-// for each root it tallies and a rename for each of their files.
-bool BareMkdirAndRename(const std::string& folder, int file_count, int root_count) {
-  const std::vector<bool> tallied = TalliedRoots(root_count, RootList::kSize);
-  const int dir_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir_fd < 0) return false;
-  bool done = true;
-  for (int root = 0; root < root_count; ++root) {
-    if (!tallied[root]) continue;
-    done = ::mkdirat(dir_fd, BenchCapitalized(BenchRootName(root)).c_str(), 0777) == 0 && done;
-  }
-  for (int n = 0; n < file_count; ++n) {
-    if (!tallied[n % root_count]) continue;
-    const std::string name = BenchFileName(n, root_count);
-    const std::string target =
-        BenchCapitalized(BenchRootName(n % root_count)) + "/" + BenchCapitalized(name);
-    done = ::renameat(dir_fd, name.c_str(), dir_fd, target.c_str()) == 0 && done;
-  }
-  ::close(dir_fd);
-  return done;
 }
 
 // Another program that changes `folder` every millisecond, until stopped.
@@ -149,6 +123,7 @@ bool MakeLayerDrive(const std::string& drive, int files, int roots) {
 
 int main(int argc, char** argv) {
   using namespace quillmoor;
+  if (argc > 1 && std::strcmp(argv[1], "--share") == 0) return RunShareBench(argc - 1, argv + 1);
   const int file_count = argc > 1 ? std::atoi(argv[1]) : 100000;
   const int root_count = argc > 2 ? std::atoi(argv[2]) : 3000;
   const std::string parent = argc > 3 ? argv[3] : "/tmp";
@@ -172,16 +147,26 @@ int main(int argc, char** argv) {
     const std::string quiet_drive = work + "/quiet";
     const std::string changing_drive = work + "/changing";
     const std::string recorded_drive = work + "/recorded";
+    const std::string program_drive = work + "/program";
     const std::string bare_tree = work + "/bare/PICS";
     std::map<std::string, Rounds> rounds;
     for (int round = 0; round < round_count; ++round) {
       if (!MakeLayerDrive(quiet_drive, files, roots) ||
           !MakeLayerDrive(changing_drive, files, roots) ||
           !MakeLayerDrive(recorded_drive, files, roots) ||
+          (kProgram[0] != '\0' && !MakeLayerDrive(program_drive, files, roots)) ||
           !MakePictureTree(bare_tree, files, roots)) {
         std::fprintf(stderr, "could not make the trees in %s\n", work.c_str());
         std::filesystem::remove_all(work);
         return 1;
+      }
+      if (kProgram[0] != '\0') {
+        rounds["command line, testing"].Add(Settled([&] {
+          return RunCommandLineOrganize(kProgram, quiet_drive + "/PICS", true, work + "/home");
+        }));
+        rounds["command line"].Add(Settled([&] {
+          return RunCommandLineOrganize(kProgram, program_drive + "/PICS", false, work + "/home");
+        }));
       }
       rounds["testing"].Add(Settled([&] { return RunThroughLayer(quiet_drive, true); }));
       rounds["real"].Add(Settled([&] { return RunThroughLayer(quiet_drive, false); }));
@@ -195,16 +180,22 @@ int main(int argc, char** argv) {
       rounds["bare readdir"].Add(Settled([&] { return BareReaddir(bare_tree, files); }));
       rounds["bare calls"].Add(
           Settled([&] { return BareMkdirAndRename(bare_tree, files, roots); }));
-      for (const char* tree : {"/quiet", "/changing", "/recorded", "/bare"}) {
+      for (const char* tree : {"/quiet", "/changing", "/recorded", "/program", "/bare"}) {
         std::filesystem::remove_all(work + tree);
       }
     }
-    for (const char* name :
-         {"testing", "real", "real, recorded", "real, changing", "bare readdir", "bare calls"}) {
+    for (const char* name : {"command line, testing", "command line", "testing", "real",
+                             "real, recorded", "real, changing", "bare readdir", "bare calls"}) {
+      if (!rounds.contains(name)) continue;
       PrintFigure(name, files, roots, rounds[name]);
       seconds[size][name] = rounds[name].MedianSeconds();
     }
     auto& s = seconds[size];
+    PrintRatio("command line, testing / bare readdir", s["command line, testing"],
+               s["bare readdir"], "<= 2 at 100k");
+    PrintRatio("command line / bare calls", s["command line"], s["bare calls"], "<= 1.25 at 100k");
+    PrintRatio("command line / (bare calls + bare readdir)", s["command line"],
+               s["bare calls"] + s["bare readdir"], "<= 1.5 at 1M");
     PrintRatio("testing / bare readdir", s["testing"], s["bare readdir"], "<= 3 at 100k");
     PrintRatio("real / bare calls", s["real"], s["bare calls"], "<= 1.5 at 100k");
     PrintRatio("real / (bare calls + bare readdir)", s["real"], s["bare calls"] + s["bare readdir"],

@@ -26,9 +26,13 @@ Measured MeasureInChild(const std::function<bool(double& seconds)>& work) {
     const bool done = work(seconds);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (seconds < 0) seconds = elapsed.count();
+    // A program that the work ran counts with its own peak.
     rusage usage{};
+    rusage programs{};
     ::getrusage(RUSAGE_SELF, &usage);
-    const Measured measured{done ? seconds : -1, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    ::getrusage(RUSAGE_CHILDREN, &programs);
+    const double peak_kib = static_cast<double>(std::max(usage.ru_maxrss, programs.ru_maxrss));
+    const Measured measured{done ? seconds : -1, peak_kib / 1024.0};
     const bool written = ::write(pipe_fds[1], &measured, sizeof measured) == sizeof measured;
     ::_exit(written ? 0 : 1);
   }
@@ -68,17 +72,17 @@ bool Rounds::OverLimit() const {
 }
 
 void PrintHeading() {
-  std::printf("%-16s %9s %7s %10s %12s %10s\n", "case", "files", "roots", "median s", "us per file",
+  std::printf("%-22s %9s %7s %10s %12s %10s\n", "case", "files", "roots", "median s", "us per file",
               "peak MiB");
 }
 
 void PrintFigure(const std::string& what, int files, int roots, const Rounds& rounds) {
   if (rounds.Failed()) {
-    std::printf("%-16s %9d %7d   failed\n", what.c_str(), files, roots);
+    std::printf("%-22s %9d %7d   failed\n", what.c_str(), files, roots);
     return;
   }
   const double seconds = rounds.MedianSeconds();
-  std::printf("%-16s %9d %7d %s%9.3f %12.2f %10.1f\n", what.c_str(), files, roots,
+  std::printf("%-22s %9d %7d %s%9.3f %12.2f %10.1f\n", what.c_str(), files, roots,
               rounds.OverLimit() ? ">" : " ", seconds, seconds * 1e6 / files, rounds.PeakMib());
 }
 

@@ -18,97 +18,28 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "bench/measure_in_child.h"
 #include "bench/picture_tree.h"
+#include "bench/window_desktop.h"
 #include "core/organize_run.h"
 #include "platform/posix_file_services.h"
-#include "tests/support/memory_record_folder.h"
-#include "tests/support/memory_settings_store.h"
 #include "ui/file_list.h"
-#include "ui/frm_main.h"
-#include "ui/message_box.h"
 
 namespace quillmoor {
 
 namespace {
 
 const Text kPicturePattern = U"*.GIF;*.JPG; *.JPEG";
-
-// A control of the window by its object name.
-template <class Control>
-Control& Find(const frmMain& window, const char* name) {
-  return *window.findChild<Control*>(QString::fromLatin1(name));
-}
-
-class CountingMessageBox : public MessageBox {
- public:
-  void show(const QString&) override { ++shown; }
-  int shown = 0;
-};
-
-// What one child needs to open the window on the pictures.
-struct Desktop {
-  explicit Desktop(const std::string& drive_folder)
-      : files(DrivesFromFolders({{U'Q', drive_folder}})) {
-    settings.values[kDriveKey] = QStringLiteral("q:");
-    settings.values[kDirectoryKey] = QStringLiteral("Q:\\PICS");
-    settings.values[kMinFilesKey] = QStringLiteral("2");
-  }
-
-  // Start-up as the program does it, until the shown window is drawn.
-  frmMain& Open() {
-    window = std::make_unique<frmMain>(files, settings, messages, records);
-    window->load();
-    window->show();
-    Drawn();
-    return *window;
-  }
-
-  // Lets the window lay out and paint what the last step changed.
-  static void Drawn() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-  }
-
-  PosixFileServices files;
-  MemorySettingsStore settings;
-  CountingMessageBox messages;
-  MemoryRecordFolder records;  // a GO keeps its record, as in the program
-  std::unique_ptr<frmMain> window;
-};
-
-// A Qt application for the child's work; none exists in the parent.
-bool WithApplication(const std::function<bool()>& work) {
-  static char name[] = "quillmoor_window_bench";
-  static char* arguments[] = {name, nullptr};
-  int count = 1;
-  QApplication application(count, arguments);
-  return work();
-}
-
-// Timed from the window's making, the application's own start left out.
-bool StartUp(const std::string& drive, int files, double& seconds) {
-  return WithApplication([&] {
-    Desktop desktop(drive);
-    QElapsedTimer timer;
-    timer.start();
-    const frmMain& window = desktop.Open();
-    seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    return desktop.messages.shown == 0 && Find<FileList>(window, "File1").count() == files;
-  });
-}
 
 bool Listing(const std::string& drive, int files) {
   PosixFileServices layer(DrivesFromFolders({{U'Q', drive}}));
@@ -184,7 +115,7 @@ int main(int argc, char** argv) {
       std::filesystem::remove_all(work);
       return 1;
     }
-    rounds["start-up"].Add(Settled([&](double& s) { return StartUp(kept, files, s); }));
+    rounds["start-up"].Add(Settled([&](double& s) { return StartUpWindow(kept, files, s); }));
     rounds["listing"].Add(Settled([&](double&) { return Listing(kept, files); }));
     rounds["testing GO"].Add(Settled([&](double& s) { return Go(kept, true, files, s); }));
     rounds["testing run"].Add(Settled([&](double&) { return Run(kept, true); }));

@@ -1,0 +1,23 @@
+#pragma once
+
+// The least that the organizing run must ask of the system, made as bare
+// calls, so that the layer's own cost shows beside them.
+
+#include <string>
+
+namespace quillmoor {
+
+/// What a testing run must ask: one reading of the directory `folder`, which
+/// holds at least `file_count` names.
+[[nodiscard]] bool BareReaddir(const std::string& folder, int file_count);
+
+/// What a real run must ask beyond that reading, for the picture tree in
+/// `folder`: a directory for each root it tallies and a rename for each of
+/// their files, on handles of the directories.
+[[nodiscard]] bool BareMkdirAndRename(const std::string& folder, int file_count, int root_count);
+
+/// How many files of such a tree a real run moves: those of the roots it
+/// tallies.
+[[nodiscard]] int MovedFileCount(int file_count, int root_count);
+
+}  // namespace quillmoor

@@ -1,0 +1,48 @@
+#include "bench/window_desktop.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "ui/file_list.h"
+
+namespace quillmoor {
+
+Desktop::Desktop(const std::string& drive_folder)
+    : files(DrivesFromFolders({{U'Q', drive_folder}})) {
+  settings.values[kDriveKey] = QStringLiteral("q:");
+  settings.values[kDirectoryKey] = QStringLiteral("Q:\\PICS");
+  settings.values[kMinFilesKey] = QStringLiteral("2");
+}
+
+frmMain& Desktop::Open() {
+  window = std::make_unique<frmMain>(files, settings, messages, records);
+  window->load();
+  window->show();
+  Drawn();
+  return *window;
+}
+
+void Desktop::Drawn() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+}
+
+bool WithApplication(const std::function<bool()>& work) {
+  static char name[] = "quillmoor_bench";
+  static char* arguments[] = {name, nullptr};
+  int count = 1;
+  QApplication application(count, arguments);
+  return work();
+}
+
+bool StartUpWindow(const std::string& drive_folder, int files, double& seconds) {
+  return WithApplication([&] {
+    Desktop desktop(drive_folder);
+    QElapsedTimer timer;
+    timer.start();
+    const frmMain& window = desktop.Open();
+    seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return desktop.messages.shown == 0 && Find<FileList>(window, "File1").count() == files;
+  });
+}
+
+}  // namespace quillmoor
