@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <span>
 
 #include "core/host_text.h"
 #include "core/wildcard.h"
@@ -28,12 +26,14 @@ FsStatus Reported(std::string_view call, const Text& path, const Text& target,
   return result.Status();
 }
 
+using Look = KeptDirectories::Look;
+
 }  // namespace
 
 PosixFileServices::PosixFileServices() : PosixFileServices(DrivesOfThisMachine()) {}
 
 PosixFileServices::PosixFileServices(std::vector<DriveRoot> drives, SystemCalls& calls)
-    : calls_(calls), drives_(std::move(drives)), cache_(calls) {
+    : calls_(calls), drives_(std::move(drives)), directories_(calls_, drives_) {
   if (!drives_.empty()) {
     current_drive_ = drives_.front().letter;
   }
@@ -74,112 +74,56 @@ Result<AbsolutePath> PosixFileServices::AbsoluteDirectory(const Text& path) cons
   return Absolute(*parsed);
 }
 
-Result<PosixFileServices::NamedPath> PosixFileServices::Named(
-    std::optional<EntryPath> split) const {
+Result<AbsolutePath> PosixFileServices::QueriedDirectory(const Text& path) {
+  directories_.CloseAll();
+  return AbsoluteDirectory(path);
+}
+
+Result<NamedPath> PosixFileServices::Named(std::optional<EntryPath> split) const {
   if (!split) {
     return Failure{FsStatus::BadName};
   }
   return NamedPath{Absolute(split->directory), std::move(split->name)};
 }
 
-Result<PosixFileServices::NamedPath> PosixFileServices::NamedEntry(const Text& path) {
-  constexpr std::size_t kResolvedKept = 4;
-  const auto separator = [](char32_t c) { return c == U'\\' || c == U'/'; };
-  const std::size_t cut = path.find_last_of(U"\\/");
-  // "X:\" and more, with a name after the last separator: a trailing
-  // separator is no part of the name, and is left to the full parse.
-  const bool absolute = cut != Text::npos && cut >= 2 && cut + 1 < path.size() &&
-                        DriveLetterOf(path) != 0 && path[1] == U':' && separator(path[2]);
-  if (!absolute) {
-    return Named(SplitEntryPath(path));
-  }
-  const std::u32string_view written(path.data(), cut);
-  for (const ResolvedDirectory& known : resolved_) {
-    if (known.written == written) {
-      Text name = path.substr(cut + 1);
-      if (!IsEntryName(name)) {
-        return Failure{FsStatus::BadName};
-      }
-      return NamedPath{known.absolute, std::move(name)};
-    }
+Result<NamedPath> PosixFileServices::NamedEntry(const Text& path) {
+  if (std::optional<Result<NamedPath>> known = resolved_.Find(path)) {
+    return std::move(*known);
   }
   Result<NamedPath> named = Named(SplitEntryPath(path));
   if (named.Ok()) {
-    if (resolved_.size() == kResolvedKept) resolved_.pop_back();
-    resolved_.insert(resolved_.begin(), ResolvedDirectory{Text(written), named->directory});
+    resolved_.Keep(path, named->directory);
   }
   return named;
 }
 
-Result<PosixFileServices::KeptDirectory*> PosixFileServices::Directory(const AbsolutePath& path) {
-  for (auto it = open_directories_.begin(); it != open_directories_.end(); ++it) {
-    if (it->written == path) {
-      open_directories_.splice(open_directories_.begin(), open_directories_, it);
-      return &open_directories_.front();
-    }
+Result<PosixFileServices::SourceFile> PosixFileServices::SourceFileOf(const NamedPath& source) {
+  // The names as known, without a look at the disk for each move: a file
+  // another program took away since shows in the call's own failure, one it
+  // put there in a look at the disk when the known names lack it.
+  ListingKey key = ListingKeyOf(source.name);
+  Result<KeptDirectories::WithNames> read = directories_.Read(source.directory, Look::AsKnown);
+  Result<DirectoryNames::Entry> entry = read.Ok() ? read->names->Find(key) : read.Fault();
+  if (read.Ok() && !entry.Ok()) {
+    read = directories_.Read(source.directory, Look::AtDisk);
+    entry = read.Ok() ? read->names->Find(key) : read.Fault();
   }
-  const DriveRoot* drive = DriveOf(path.drive);
-  if (drive == nullptr) {
-    return Failure{FsStatus::NotFound};
+  if (!entry.Ok()) {
+    return entry.Fault();
   }
-  const KeptDirectory* above = nullptr;
-  for (const KeptDirectory& kept : open_directories_) {
-    const std::vector<Text>& names = kept.written.components;
-    if (kept.written.drive == path.drive && names.size() < path.components.size() &&
-        (above == nullptr || names.size() > above->written.components.size()) &&
-        std::equal(names.begin(), names.end(), path.components.begin())) {
-      above = &kept;
-    }
+  if (entry->kind != EntryKind::File) {
+    return Failure{FsStatus::NotFound};  // not a plain file
   }
-  Result<OpenDirectory> open =
-      above == nullptr ? OpenDirectoryAt(calls_, cache_, *drive, path.components)
-                       : OpenDirectoryBelow(
-                             calls_, cache_, above->open,
-                             std::span(path.components).subspan(above->written.components.size()));
-  if (!open.Ok()) {
-    return open.Fault();
-  }
-  return &open_directories_.emplace_front(KeptDirectory{path, std::move(*open), std::nullopt});
-}
-
-void PosixFileServices::CloseDirectories() {
-  open_directories_.clear();
-  cache_.Trim();
-}
-
-void PosixFileServices::KeepFewDirectories() {
-  // The chosen directory, the sub-directory being filled and their way up,
-  // with room to spare; a run over thousands of roots stays well within the
-  // descriptors a process may hold.
-  constexpr size_t kKeptOpen = 32;
-  while (open_directories_.size() > kKeptOpen) open_directories_.pop_back();
-  cache_.Trim();
-}
-
-Result<PosixFileServices::ReadDirectory> PosixFileServices::DirectoryWithNames(
-    const AbsolutePath& path, Look look) {
-  const Result<KeptDirectory*> kept = Directory(path);
-  if (!kept.Ok()) {
-    return kept.Fault();
-  }
-  KeptDirectory& directory = **kept;
-  if (look == Look::AsKnown && directory.key) {
-    if (DirectoryNames* names = cache_.Known(*directory.key)) {
-      return ReadDirectory{&directory.open, names};
-    }
-  }
-  const Result<DirectoryCache::Names> names = cache_.NamesOf(directory.open.fd.Get());
-  if (!names.Ok()) {
-    return names.Fault();
-  }
-  directory.key = names->key;
-  return ReadDirectory{&directory.open, names->names};
+  // The name as it stands on disk, taken now: looking at the target
+  // directory may read this one again.
+  key.second = std::move(entry->name);
+  return SourceFile{*read, std::move(key)};
 }
 
 template <class Visit>
 Result<> PosixFileServices::VisitVisible(const AbsolutePath& path, EntryKind kind,
                                          const Text& lower_prefix, const Visit& visit) {
-  const Result<ReadDirectory> read = DirectoryWithNames(path, Look::AtDisk);
+  const Result<KeptDirectories::WithNames> read = directories_.Read(path, Look::AtDisk);
   if (!read.Ok()) {
     return read.Fault();
   }
@@ -202,16 +146,16 @@ FsStatus PosixFileServices::MakeDriveCurrent(const Text& drive) {
 }
 
 FsStatus PosixFileServices::MakeDirectoryCurrent(const Text& path) {
-  CloseDirectories();
+  directories_.CloseAll();
   const Result<AbsolutePath> absolute = AbsoluteDirectory(path);
   if (!absolute.Ok()) {
     return absolute.Status();
   }
-  const Result<KeptDirectory*> directory = Directory(*absolute);
+  const Result<const OpenDirectory*> directory = directories_.Open(*absolute);
   if (!directory.Ok()) {
     return Reported("MakeDirectoryCurrent", path, {}, directory);
   }
-  const AbsolutePath& place = (*directory)->open.place;
+  const AbsolutePath& place = (*directory)->place;
   current_directories_[place.drive] = place.components;
   return FsStatus::Ok;
 }
@@ -222,7 +166,7 @@ FsStatus PosixFileServices::StartListing(const Text& pattern) {
   listing_next_ = 0;
   // Each listing looks at the disk afresh: the directory's names are checked
   // against its stamp.
-  KeepFewDirectories();
+  directories_.KeepFew();
   const Result<NamedPath> split = Named(SplitLastName(pattern));
   if (!split.Ok()) {
     return split.Status();
@@ -248,12 +192,13 @@ std::optional<Text> PosixFileServices::NextName() {
 }
 
 FsStatus PosixFileServices::MakeDirectory(const Text& path) {
-  KeepFewDirectories();
+  directories_.KeepFew();
   const Result<NamedPath> split = NamedEntry(path);
   if (!split.Ok()) {
     return split.Status();
   }
-  const Result<ReadDirectory> parent = DirectoryWithNames(split->directory, Look::AtDisk);
+  const Result<KeptDirectories::WithNames> parent =
+      directories_.Read(split->directory, Look::AtDisk);
   if (!parent.Ok()) {
     return Reported("MakeDirectory", path, {}, parent);
   }
@@ -264,16 +209,16 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   const int parent_fd = parent->directory->fd.Get();
   const Result<> made = calls_.MkdirAt(parent_fd, ToHostBytes(split->name).c_str(), 0777);
   if (!made.Ok()) {
-    cache_.Forget(parent_fd);  // EEXIST: someone else made it meanwhile
+    directories_.Names().Forget(parent_fd);  // EEXIST: someone else made it meanwhile
     return Reported("MakeDirectory", path, {}, made);
   }
   parent->names->Add(key, EntryKind::Directory);
-  cache_.Restamp(parent_fd);
+  directories_.Names().Restamp(parent_fd);
   return FsStatus::Ok;
 }
 
 FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
-  KeepFewDirectories();
+  directories_.KeepFew();
   const Result<NamedPath> source = NamedEntry(from);
   if (!source.Ok()) {
     return source.Status();
@@ -282,34 +227,12 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   if (!target.Ok()) {
     return target.Status();
   }
-
-  // The names as known, without a look at the disk for each move: a file
-  // another program took away since shows in the call's own failure, one it
-  // put there in a look at the disk when the known names lack it.
-  Result<ReadDirectory> from_read = DirectoryWithNames(source->directory, Look::AsKnown);
-  if (!from_read.Ok()) {
-    return Reported("Move", from, to, from_read);
+  const Result<SourceFile> file = SourceFileOf(*source);
+  if (!file.Ok()) {
+    return Reported("Move", from, to, file);
   }
-  ListingKey source_key = ListingKeyOf(source->name);
-  Result<DirectoryNames::Entry> entry = from_read->names->Find(source_key);
-  if (!entry.Ok()) {
-    from_read = DirectoryWithNames(source->directory, Look::AtDisk);
-    if (!from_read.Ok()) {
-      return from_read.Status();
-    }
-    entry = from_read->names->Find(source_key);
-  }
-  if (!entry.Ok()) {
-    return entry.Status();
-  }
-  if (entry->kind != EntryKind::File) {
-    return FsStatus::NotFound;  // not a plain file
-  }
-  // The name as it stands on disk, taken now: looking at the target
-  // directory may read this one again.
-  source_key.second = std::move(entry->name);
-
-  const Result<ReadDirectory> to_read = DirectoryWithNames(target->directory, Look::AsKnown);
+  const Result<KeptDirectories::WithNames> to_read =
+      directories_.Read(target->directory, Look::AsKnown);
   if (!to_read.Ok()) {
     const FsStatus status = Reported("Move", from, to, to_read);
     return status == FsStatus::NotFound ? FsStatus::NoTargetDirectory : status;
@@ -318,45 +241,54 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   if (to_read->names->HasIgnoringCase(target_key)) {
     return FsStatus::AlreadyExists;
   }
-
-  const OpenDirectory& from_dir = *from_read->directory;
   const OpenDirectory& to_dir = *to_read->directory;
   const Result<> moved = MoveFileWithoutReplacing(
-      calls_, from_dir.fd.Get(), ToHostBytes(source_key.second), to_dir.fd.Get(),
+      calls_, file->directory.directory->fd.Get(), ToHostBytes(file->key.second),
+      to_dir.fd.Get(),
       [&] { return HostPathOf(*DriveOf(to_dir.place.drive), to_dir.place.components); },
       ToHostBytes(target->name));
-  switch (moved.Status()) {
+  NoteMove(moved.Status(), *file, *to_read, target_key);
+  return Reported("Move", from, to, moved);
+}
+
+void PosixFileServices::NoteMove(FsStatus moved, const SourceFile& file,
+                                 const KeptDirectories::WithNames& to,
+                                 const ListingKey& target_key) {
+  DirectoryCache& names = directories_.Names();
+  const int from_fd = file.directory.directory->fd.Get();
+  const int to_fd = to.directory->fd.Get();
+  switch (moved) {
     case FsStatus::Ok:
-      from_read->names->Remove(source_key);
-      to_read->names->Add(target_key, EntryKind::File);
+      file.directory.names->Remove(file.key);
+      to.names->Add(target_key, EntryKind::File);
       // The chosen directory is listed again for the next root; the target
       // is not, and should it be, its old stamp has it read afresh.
-      cache_.Restamp(from_dir.fd.Get());
+      names.Restamp(from_fd);
       break;
     case FsStatus::NotFound:  // another program took the source away
-      cache_.Forget(from_dir.fd.Get());
+      names.Forget(from_fd);
       break;
     case FsStatus::AlreadyExists:  // another program put a file at the target
-      cache_.Forget(to_dir.fd.Get());
+      names.Forget(to_fd);
       break;
     default:
       // Nothing changed but a temporary file and a record that came and went.
-      cache_.Restamp(from_dir.fd.Get());
-      cache_.Restamp(to_dir.fd.Get());
+      names.Restamp(from_fd);
+      names.Restamp(to_fd);
       break;
   }
-  return Reported("Move", from, to, moved);
 }
 
 FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
   // The directory may be held open from an earlier step; it is looked at
   // afresh.
-  CloseDirectories();
+  directories_.CloseAll();
   const Result<NamedPath> split = NamedEntry(path);
   if (!split.Ok()) {
     return split.Status();
   }
-  const Result<ReadDirectory> parent = DirectoryWithNames(split->directory, Look::AtDisk);
+  const Result<KeptDirectories::WithNames> parent =
+      directories_.Read(split->directory, Look::AtDisk);
   if (!parent.Ok()) {
     return parent.Status();
   }
@@ -375,12 +307,12 @@ FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
   const Result<> removed =
       calls_.UnlinkAt(parent_fd, ToHostBytes(on_disk.second).c_str(), AT_REMOVEDIR);
   if (!removed.Ok()) {
-    cache_.Forget(parent_fd);
+    directories_.Names().Forget(parent_fd);
     return removed.Error() == ENOTEMPTY || removed.Error() == EEXIST ? FsStatus::NotEmpty
                                                                      : removed.Status();
   }
   parent->names->Remove(on_disk);
-  cache_.Restamp(parent_fd);
+  directories_.Names().Restamp(parent_fd);
   return FsStatus::Ok;
 }
 
@@ -395,50 +327,48 @@ std::vector<Text> PosixFileServices::DriveTexts() {
 char32_t PosixFileServices::CurrentDrive() { return current_drive_; }
 
 std::optional<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
-  CloseDirectories();
+  directories_.CloseAll();
   const char32_t letter = DriveLetterOf(drive);
   if (DriveOf(letter) == nullptr) {
     return std::nullopt;
   }
-  Result<KeptDirectory*> directory = Directory(CurrentDirectoryPath(letter));
+  Result<const OpenDirectory*> directory = directories_.Open(CurrentDirectoryPath(letter));
   if (!directory.Ok() && directory.Status() != FsStatus::NotReady) {
     // The directory went away since it was made current: its drive's root
     // takes its place.
     current_directories_.erase(letter);
-    directory = Directory(CurrentDirectoryPath(letter));
+    directory = directories_.Open(CurrentDirectoryPath(letter));
   }
   if (!directory.Ok()) {
     (void)Reported("CurrentDirectoryOf", drive, {}, directory);
     return std::nullopt;
   }
-  return FormatDosPath((*directory)->open.place);
+  return FormatDosPath((*directory)->place);
 }
 
 std::optional<Text> PosixFileServices::ResolveDirectory(const Text& path) {
-  CloseDirectories();
-  const Result<AbsolutePath> absolute = AbsoluteDirectory(path);
+  const Result<AbsolutePath> absolute = QueriedDirectory(path);
   if (!absolute.Ok()) {
     return std::nullopt;
   }
-  const Result<KeptDirectory*> directory = Directory(*absolute);
+  const Result<const OpenDirectory*> directory = directories_.Open(*absolute);
   if (!directory.Ok()) {
     (void)Reported("ResolveDirectory", path, {}, directory);
     return std::nullopt;
   }
-  return FormatDosPath((*directory)->open.place);
+  return FormatDosPath((*directory)->place);
 }
 
 std::optional<Text> PosixFileServices::HostFolderOf(const Text& directory) {
-  CloseDirectories();
-  const Result<AbsolutePath> absolute = AbsoluteDirectory(directory);
+  const Result<AbsolutePath> absolute = QueriedDirectory(directory);
   if (!absolute.Ok()) {
     return std::nullopt;
   }
-  const Result<KeptDirectory*> open = Directory(*absolute);
+  const Result<const OpenDirectory*> open = directories_.Open(*absolute);
   if (!open.Ok()) {
     return std::nullopt;
   }
-  const AbsolutePath& place = (*open)->open.place;
+  const AbsolutePath& place = (*open)->place;
   return FromHostBytes(HostPathOf(*DriveOf(place.drive), place.components));
 }
 
@@ -447,8 +377,7 @@ std::optional<Text> PosixFileServices::DirectoryOfHostFolder(const Text& host_fo
 }
 
 std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Text& directory) {
-  CloseDirectories();
-  const Result<AbsolutePath> absolute = AbsoluteDirectory(directory);
+  const Result<AbsolutePath> absolute = QueriedDirectory(directory);
   if (!absolute.Ok()) {
     return std::nullopt;
   }
@@ -465,8 +394,7 @@ std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Tex
 
 std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text& directory,
                                                                       const Text& patterns) {
-  CloseDirectories();
-  const Result<AbsolutePath> absolute = AbsoluteDirectory(directory);
+  const Result<AbsolutePath> absolute = QueriedDirectory(directory);
   if (!absolute.Ok()) {
     return std::nullopt;
   }

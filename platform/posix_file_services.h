@@ -1,6 +1,5 @@
 #pragma once
 
-#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,9 +9,10 @@
 #include "core/dos_path.h"
 #include "core/drive_services.h"
 #include "core/entry_path.h"
-#include "platform/directory_cache.h"
+#include "platform/directory_names.h"
 #include "platform/drive_table.h"
-#include "platform/open_directory.h"
+#include "platform/kept_directories.h"
+#include "platform/resolved_directories.h"
 #include "platform/result.h"
 #include "platform/system_calls.h"
 
@@ -66,16 +66,13 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;
 
  private:
-  // A path split into its directory, made absolute, and its last name.
-  struct NamedPath {
-    AbsolutePath directory;
-    Text name;
-  };
-
   [[nodiscard]] const DriveRoot* DriveOf(char32_t letter) const;
   [[nodiscard]] AbsolutePath CurrentDirectoryPath(char32_t letter) const;
   [[nodiscard]] AbsolutePath Absolute(const DosPath& path) const;
   [[nodiscard]] Result<AbsolutePath> AbsoluteDirectory(const Text& path) const;
+  // The directory a query from the window names, made absolute; each query
+  // looks at the disk afresh, so what earlier steps held open is closed.
+  [[nodiscard]] Result<AbsolutePath> QueriedDirectory(const Text& path);
   // The split path with its directory made absolute; BadName when there was
   // no split.
   [[nodiscard]] Result<NamedPath> Named(std::optional<EntryPath> split) const;
@@ -83,33 +80,16 @@ class PosixFileServices : public DriveServices {
   // of an absolute path taken from the few resolved last, as written.
   [[nodiscard]] Result<NamedPath> NamedEntry(const Text& path);
 
-  // A directory opened since the last look from the window, by the path as
-  // written, with the key of its names once they were read.
-  struct KeptDirectory {
-    AbsolutePath written;
-    OpenDirectory open;
-    std::optional<DirectoryCache::Key> key;
+  // The file a move takes, its directory's names and its name as it stands
+  // on disk.
+  struct SourceFile {
+    KeptDirectories::WithNames directory;
+    ListingKey key;
   };
-
-  // The open directory at `path`. A run keeps open what it opens, and opens
-  // a directory from the nearest one open above it, so no listing or move
-  // walks down from the drive's root again, however often the directories
-  // above change.
-  [[nodiscard]] Result<KeptDirectory*> Directory(const AbsolutePath& path);
-  void CloseDirectories();
-  // Closes the least recently used directories beyond a few dozen; called
-  // between steps, never while a step holds one.
-  void KeepFewDirectories();
-
-  // An open directory together with its cached names: looked at on disk
-  // first, or as last read or written, for a step that learns of a change
-  // by another program from the call itself.
-  struct ReadDirectory {
-    const OpenDirectory* directory = nullptr;
-    DirectoryNames* names = nullptr;
-  };
-  enum class Look { AtDisk, AsKnown };
-  [[nodiscard]] Result<ReadDirectory> DirectoryWithNames(const AbsolutePath& path, Look look);
+  [[nodiscard]] Result<SourceFile> SourceFileOf(const NamedPath& source);
+  // Writes what a move did into the names of its two directories.
+  void NoteMove(FsStatus moved, const SourceFile& file, const KeptDirectories::WithNames& to,
+                const ListingKey& target_key);
 
   // Calls visit(name, stored) for the visible names of `path` of one kind, in
   // the listing order, served from the names that begin with `lower_prefix`
@@ -120,26 +100,15 @@ class PosixFileServices : public DriveServices {
 
   SystemCalls& calls_;
   std::vector<DriveRoot> drives_;
-  DirectoryCache cache_;
   char32_t current_drive_ = 0;
   std::map<char32_t, std::vector<Text>> current_directories_;
-  // The most recently used first; a list, so a directory stays put while
-  // others are opened.
-  std::list<KeptDirectory> open_directories_;
+  KeptDirectories directories_;
+  ResolvedDirectories resolved_;
   // The open listing, its names as the directory's names store them, one
   // after another, so a listing of a million names stays small.
   std::string listing_names_;
   std::vector<size_t> listing_ends_;
   size_t listing_next_ = 0;
-  // The directories of absolute entry paths as written ("Q:\PICS") and as
-  // resolved, the most recently added first. A run moves thousands of files
-  // out of one directory into another, and so parses each only once. An
-  // absolute path means the same whatever the current drive and directory.
-  struct ResolvedDirectory {
-    Text written;
-    AbsolutePath absolute;
-  };
-  std::vector<ResolvedDirectory> resolved_;
 };
 
 }  // namespace quillmoor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <list>
+#include <optional>
+#include <vector>
+
+#include "core/dos_path.h"
+#include "platform/directory_cache.h"
+#include "platform/directory_names.h"
+#include "platform/drive_table.h"
+#include "platform/open_directory.h"
+#include "platform/result.h"
+#include "platform/system_calls.h"
+
+namespace quillmoor {
+
+/// The directories opened since the last look from the window, by their
+/// paths as written, and the names read of them. A run keeps open what it
+/// opens, and opens a directory from the nearest one open above it, so no
+/// listing or move walks down from the drive's root again, however often the
+/// directories above change.
+class KeptDirectories {
+ public:
+  /// `drives` outlives this.
+  KeptDirectories(SystemCalls& calls, const std::vector<DriveRoot>& drives);
+
+  /// An open directory together with its cached names.
+  struct WithNames {
+    const OpenDirectory* directory = nullptr;
+    DirectoryNames* names = nullptr;
+  };
+  /// The names looked at on disk first, or as last read or written, for a
+  /// step that learns of a change by another program from the call itself.
+  enum class Look { AtDisk, AsKnown };
+
+  /// The open directory at `path`; NotFound for a drive not in the table.
+  [[nodiscard]] Result<const OpenDirectory*> Open(const AbsolutePath& path);
+  /// The open directory at `path` and its names.
+  [[nodiscard]] Result<WithNames> Read(const AbsolutePath& path, Look look);
+
+  /// The names read of the directories, for the layer's own changes.
+  [[nodiscard]] DirectoryCache& Names() { return cache_; }
+
+  void CloseAll();
+  /// Closes the least recently used directories beyond a few dozen; called
+  /// between steps, never while a step holds one.
+  void KeepFew();
+
+ private:
+  struct Kept {
+    AbsolutePath written;
+    OpenDirectory open;
+    std::optional<DirectoryCache::Key> key;
+  };
+  [[nodiscard]] Result<Kept*> Find(const AbsolutePath& path);
+
+  SystemCalls& calls_;
+  const std::vector<DriveRoot>& drives_;
+  DirectoryCache cache_;
+  // The most recently used first; a list, so a directory stays put while
+  // others are opened.
+  std::list<Kept> kept_;
+};
+
+}  // namespace quillmoor

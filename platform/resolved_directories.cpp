@@ -1,0 +1,55 @@
+#include "platform/resolved_directories.h"
+
+#include <string_view>
+
+#include "core/entry_path.h"
+
+namespace quillmoor {
+
+namespace {
+
+constexpr std::size_t kResolvedKept = 4;
+
+// The length of the directory of an absolute entry path: "X:\" and more,
+// with a name after the last separator. A trailing separator is no part of
+// the name, and is left to the full parse. Nothing for any other path.
+std::optional<std::size_t> AbsoluteDirectoryLength(const Text& path) {
+  const auto separator = [](char32_t c) { return c == U'\\' || c == U'/'; };
+  const std::size_t cut = path.find_last_of(U"\\/");
+  if (cut != Text::npos && cut >= 2 && cut + 1 < path.size() && DriveLetterOf(path) != 0 &&
+      path[1] == U':' && separator(path[2])) {
+    return cut;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Result<NamedPath>> ResolvedDirectories::Find(const Text& path) const {
+  const std::optional<std::size_t> cut = AbsoluteDirectoryLength(path);
+  if (!cut) {
+    return std::nullopt;
+  }
+  const std::u32string_view written(path.data(), *cut);
+  for (const Resolved& known : kept_) {
+    if (known.written == written) {
+      Text name = path.substr(*cut + 1);
+      if (!IsEntryName(name)) {
+        return Result<NamedPath>(Failure{FsStatus::BadName});
+      }
+      return Result<NamedPath>(NamedPath{known.absolute, std::move(name)});
+    }
+  }
+  return std::nullopt;
+}
+
+void ResolvedDirectories::Keep(const Text& path, const AbsolutePath& directory) {
+  const std::optional<std::size_t> cut = AbsoluteDirectoryLength(path);
+  if (!cut) {
+    return;
+  }
+  if (kept_.size() == kResolvedKept) kept_.pop_back();
+  kept_.insert(kept_.begin(), Resolved{path.substr(0, *cut), directory});
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/dos_path.h"
+#include "core/text.h"
+#include "platform/result.h"
+
+namespace quillmoor {
+
+/// A path split into its directory, made absolute, and its last name.
+struct NamedPath {
+  AbsolutePath directory;
+  Text name;
+};
+
+/// The directories of absolute entry paths as written ("Q:\PICS") and as
+/// resolved, the few added last. A run moves thousands of files out of one
+/// directory into another, and so parses each only once. An absolute path
+/// means the same whatever the current drive and directory.
+class ResolvedDirectories {
+ public:
+  /// The absolute entry path `path` split, when its directory was kept as
+  /// written; BadName for a last name that cannot exist. Nothing for a path
+  /// that is to be parsed in full.
+  [[nodiscard]] std::optional<Result<NamedPath>> Find(const Text& path) const;
+
+  /// Keeps `directory` as the resolved directory of `path` when that is
+  /// absolute.
+  void Keep(const Text& path, const AbsolutePath& directory);
+
+ private:
+  struct Resolved {
+    Text written;
+    AbsolutePath absolute;
+  };
+  // The most recently added first.
+  std::vector<Resolved> kept_;
+};
+
+}  // namespace quillmoor
