@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/directory_locks.h"
+
+namespace quillmoor {
+
+/// Directory holds that every process of the machine sees. A run holds the
+/// directory itself with flock. A watch holds a lock file named after the
+/// directory's device and inode in `watch_folder` (the user's runtime
+/// folder), since a second flock on the directory would shut out the
+/// watch's own runs.
+class PosixDirectoryLocks : public DirectoryLocks {
+ public:
+  explicit PosixDirectoryLocks(std::string watch_folder) : watch_folder_(std::move(watch_folder)) {}
+
+  [[nodiscard]] std::unique_ptr<DirectoryHold> TryHold(const std::string& folder,
+                                                       Purpose purpose) override;
+
+ private:
+  std::string watch_folder_;
+};
+
+/// Where a user's watches keep their lock files: $XDG_RUNTIME_DIR when it is
+/// an absolute path, else the user's record folder; empty when neither is
+/// known.
+[[nodiscard]] std::string UserWatchLockFolder();
+
+}  // namespace quillmoor
