@@ -33,6 +33,9 @@ void TallyRoots(FileServices& files, RootList& roots, const Text& directory,
 std::vector<Text> QualifyingRoots(const RootList& roots, const RunChoices& choices,
                                   const MessageSink& say) {
   const double minimum = LeadingValue(choices.minimum);
+  // Folder names match ignoring letter case, as the drives look them up.
+  std::set<Text> joining;
+  for (const Text& folder : choices.joining_folders) joining.insert(LowerCased(folder));
   std::vector<Text> qualifying;
   // A step that fails keeps what it would have set from the entry before.
   double count = 0;
@@ -44,13 +47,14 @@ std::vector<Text> QualifyingRoots(const RootList& roots, const RunChoices& choic
     // (an entry beginning with a digit comes back whole) sets nothing.
     const std::optional<Text> count_text = IncOrReturnRootCount(entry, U"R", say);
     if (count_text && ReadsAsNumber(*count_text)) count = LeadingValue(*count_text);
-    if (count < minimum) continue;
+    if (count < minimum && joining.empty()) continue;
 
     Text entry_root = entry;
     if (GetRootName(entry_root)) root = entry_root;
     if (const std::optional<Text> capitalized = CapitalizeName(root, choices.upper_case)) {
       root = *capitalized;
     }
+    if (count < minimum && joining.count(LowerCased(root)) == 0) continue;
     qualifying.push_back(root);
   }
   return qualifying;

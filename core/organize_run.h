@@ -18,6 +18,10 @@ struct RunChoices {
   Text minimum;    // as typed; its value is LeadingValue of it
   bool upper_case = true;
   bool just_testing = false;
+  // Sub-directories already in the chosen directory whose roots qualify
+  // whatever their count, so that a watch's new pictures follow the folder
+  // an earlier run made; empty for GO, where only the count decides.
+  std::vector<Text> joining_folders = {};
 };
 
 /// Organizes one directory in two passes: tallies the root of every numbered

@@ -60,6 +60,21 @@ TEST_F(OrganizeRunOnMemory, MovesTakeTheListedNameToTheCapitalizedOne) {
             files_.MovesDone());
 }
 
+TEST_F(OrganizeRunOnMemory, ARootBelowTheMinimumJoinsAFolderOfItsNameAlreadyThere) {
+  files_.AddDirectory(U"C:\\PICS\\BEACH");
+  files_.AddFile(U"C:\\PICS\\cat1.jpg", "c1");
+  RunChoices choices{U"c: [SYSTEM]", U"C:\\PICS", U"5", true, false};
+  choices.joining_folders = {U"BEACH", U"Cat-old"};
+  const Text move_list = OrganizeRun(files_, roots_, choices, nullptr);
+
+  // Beach is there in another letter case; no folder of cat or dog is.
+  EXPECT_EQ(Text(U"Beach01.jpg--> C:\\PICS\\Beach\r\nBeach02.jpg--> C:\\PICS\\Beach\r\n"),
+            move_list);
+  EXPECT_EQ("b1", files_.Content(U"C:\\PICS\\BEACH\\Beach01.jpg").value_or("missing"));
+  EXPECT_EQ("c1", files_.Content(U"C:\\PICS\\cat1.jpg").value_or("missing"));
+  EXPECT_EQ("d1", files_.Content(U"C:\\PICS\\dog1.gif").value_or("missing"));
+}
+
 // What a real run tells its observer, in order, as one text per event.
 class RecordingObserver : public RunObserver {
  public:
