@@ -7,8 +7,9 @@
 
 namespace quillmoor {
 
-GoRecorder::GoRecorder(RecordFolder& folder, std::optional<Text> directory, std::string time)
-    : folder_(folder), directory_(std::move(directory)), time_(std::move(time)) {}
+GoRecorder::GoRecorder(RecordFolder& folder, std::optional<Text> directory, std::string time,
+                       RecordKind kind)
+    : folder_(folder), directory_(std::move(directory)), time_(std::move(time)), kind_(kind) {}
 
 void GoRecorder::Planned(const RunPlan& plan) {
   // Without a sub-directory to make the run changes nothing, and there is
@@ -19,7 +20,7 @@ void GoRecorder::Planned(const RunPlan& plan) {
     return;
   }
   UndoFault why;
-  name_ = folder_.Create(GoRecordPlanText(time_, *directory_, plan), why);
+  name_ = folder_.Create(GoRecordPlanText(time_, *directory_, plan), kind_, why);
   if (!name_) {
     cannot_undo_ = why;
     return;
@@ -58,6 +59,11 @@ void GoRecorder::Finish() {
   (void)Append(std::string(kDoneLine), true);
 }
 
+void GoRecorder::Forget() {
+  if (name_) folder_.Remove(*name_);
+  name_.reset();
+}
+
 bool GoRecorder::Append(const std::string& line, bool flush) {
   // A line lost here costs little: Undo looks where each file is, and only
   // keeps a sub-directory it does not know the GO made.
@@ -65,8 +71,10 @@ bool GoRecorder::Append(const std::string& line, bool flush) {
 }
 
 void GoRecorder::DropOldRecords() {
-  const std::vector<std::string> names = folder_.Names();
-  for (std::size_t i = kKeptRecords; i < names.size(); ++i) folder_.Remove(names[i]);
+  std::size_t kept = 0;
+  for (const std::string& name : folder_.Names()) {
+    if (folder_.KindOf(name) == kind_ && ++kept > kKeptRecords) folder_.Remove(name);
+  }
 }
 
 }  // namespace quillmoor

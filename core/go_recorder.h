@@ -10,7 +10,8 @@
 
 namespace quillmoor {
 
-/// How many records the folder keeps: the newest GOs, undone or not.
+/// How many records the folder keeps of each kind: the newest GOs, and the
+/// newest runs of watches, undone or not.
 inline constexpr std::size_t kKeptRecords = 50;
 
 /// Keeps the record of one real GO in `folder`: its plan, complete and on
@@ -24,7 +25,8 @@ class GoRecorder : public RunObserver {
  public:
   /// `directory` is the host folder of the chosen directory, or nullopt when
   /// it has none.
-  GoRecorder(RecordFolder& folder, std::optional<Text> directory, std::string time);
+  GoRecorder(RecordFolder& folder, std::optional<Text> directory, std::string time,
+             RecordKind kind = RecordKind::Go);
 
   void Planned(const RunPlan& plan) override;
   void MakingDirectory(std::size_t sub_directory) override;
@@ -34,6 +36,10 @@ class GoRecorder : public RunObserver {
 
   /// Marks the record done, once the run has returned.
   void Finish();
+
+  /// Drops the record, for a run that moved nothing and so leaves nothing
+  /// to take back.
+  void Forget();
 
   /// Why the GO cannot be undone, when its record could not be written.
   [[nodiscard]] const std::optional<UndoFault>& CannotUndo() const { return cannot_undo_; }
@@ -45,6 +51,7 @@ class GoRecorder : public RunObserver {
   RecordFolder& folder_;
   std::optional<Text> directory_;
   std::string time_;
+  RecordKind kind_;
   std::optional<std::string> name_;
   std::optional<UndoFault> cannot_undo_;
   std::vector<bool> tried_;  // by planned move: the run told how it ended

@@ -9,6 +9,11 @@
 
 namespace quillmoor {
 
+/// Who made a record: a GO (of the window or `--organize`) or a run of a
+/// watch. Each keeps its own number of records, so that a watch that runs
+/// all day never pushes a GO out of Undo's reach.
+enum class RecordKind { Go, Watch };
+
 /// The user's own folder of GO records, as bytes under names the folder gives
 /// them. Abstract so the records and Undo can run over an in-memory double;
 /// the real folder lives in platform/.
@@ -21,15 +26,18 @@ class RecordFolder {
   /// written. Its name, or nullopt with the reason (the state folder is not
   /// a directory).
   [[nodiscard]] virtual std::optional<std::string> Create(const std::string& text,
-                                                          UndoFault& why) = 0;
+                                                          RecordKind kind, UndoFault& why) = 0;
 
   /// Adds `text` at the end of the record `name`; with `flush`, on disk when
   /// this returns. false when it cannot.
   [[nodiscard]] virtual bool Append(const std::string& name, const std::string& text,
                                     bool flush) = 0;
 
-  /// The names of the records, newest first.
+  /// The names of the records, newest first, whoever made them.
   [[nodiscard]] virtual std::vector<std::string> Names() = 0;
+
+  /// Who made the record `name`, told by its name alone.
+  [[nodiscard]] virtual RecordKind KindOf(const std::string& name) = 0;
 
   /// The bytes of the record `name`; nullopt with the reason when it may not
   /// be read (not a plain file, not the user's own).

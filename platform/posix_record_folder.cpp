@@ -19,6 +19,7 @@ namespace quillmoor {
 namespace {
 
 constexpr char kRecordPrefix[] = "go-";
+constexpr char kWatchRecordPrefix[] = "watch-";
 constexpr char kRecordSuffix[] = ".txt";
 constexpr char kPartPrefix[] = ".go-";
 constexpr char kPartSuffix[] = ".part";
@@ -44,15 +45,24 @@ std::optional<Number> WholeNumber(std::string_view text) {
   return number;
 }
 
-// The number of a record's name "go-N.txt"; nullopt for any other name.
-std::optional<unsigned long long> RecordNumber(std::string_view name) {
-  const std::optional<std::string_view> digits = Between(name, kRecordPrefix, kRecordSuffix);
-  if (!digits || (digits->size() > 1 && digits->front() == '0')) return std::nullopt;
-  return WholeNumber<unsigned long long>(*digits);
+const char* PrefixOf(RecordKind kind) {
+  return kind == RecordKind::Watch ? kWatchRecordPrefix : kRecordPrefix;
 }
 
-std::string RecordName(unsigned long long number) {
-  return kRecordPrefix + std::to_string(number) + kRecordSuffix;
+// The number of a record's name, "go-N.txt" or "watch-N.txt" (one count for
+// both); nullopt for any other name.
+std::optional<unsigned long long> RecordNumber(std::string_view name) {
+  for (const RecordKind kind : {RecordKind::Go, RecordKind::Watch}) {
+    const std::optional<std::string_view> digits = Between(name, PrefixOf(kind), kRecordSuffix);
+    if (!digits) continue;
+    if (digits->size() > 1 && digits->front() == '0') return std::nullopt;
+    return WholeNumber<unsigned long long>(*digits);
+  }
+  return std::nullopt;
+}
+
+std::string RecordName(unsigned long long number, RecordKind kind) {
+  return PrefixOf(kind) + std::to_string(number) + kRecordSuffix;
 }
 
 // Whether `name` is that of a record being written, ".go-PID.part".
@@ -148,7 +158,8 @@ void PosixRecordFolder::ClearAbandoned(int folder_fd, const std::vector<std::str
   }
 }
 
-std::optional<std::string> PosixRecordFolder::Create(const std::string& text, UndoFault& why) {
+std::optional<std::string> PosixRecordFolder::Create(const std::string& text, RecordKind kind,
+                                                     UndoFault& why) {
   const Result<FileDescriptor> folder = OpenFolder(true);
   if (!folder.Ok()) {
     why = folder.Status() == FsStatus::NoPermission && folder.Error() == EPERM
@@ -183,7 +194,7 @@ std::optional<std::string> PosixRecordFolder::Create(const std::string& text, Un
   unsigned long long newest = 0;
   for (const std::string& name : entries) newest = std::max(newest, RecordNumber(name).value_or(0));
   for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
-    const std::string name = RecordName(newest + attempt);
+    const std::string name = RecordName(newest + attempt, kind);
     // Never over a record that another run of the program placed meanwhile.
     Result<> placed =
         calls_.RenameAt2(folder_fd, part.c_str(), folder_fd, name.c_str(), RENAME_NOREPLACE);
@@ -229,6 +240,10 @@ std::vector<std::string> PosixRecordFolder::Names() {
   std::vector<std::string> names;
   for (auto& [number, name] : numbered) names.push_back(std::move(name));
   return names;
+}
+
+RecordKind PosixRecordFolder::KindOf(const std::string& name) {
+  return name.starts_with(kWatchRecordPrefix) ? RecordKind::Watch : RecordKind::Go;
 }
 
 std::optional<std::string> PosixRecordFolder::Read(const std::string& name, Text& why) {

@@ -19,8 +19,8 @@ namespace quillmoor {
 [[nodiscard]] std::optional<std::string> UserRecordFolder();
 
 /// GO records in a folder of the host, made with mode 0700 (and the folders
-/// on its way) when missing. A record is "go-N.txt", the newest with the
-/// highest N. It is written whole under a hidden name, locked by its writer,
+/// on its way) when missing. A record is "go-N.txt", or "watch-N.txt" for a
+/// watch's run, the newest with the highest N. It is written whole under a hidden name, locked by its writer,
 /// flushed and renamed into place, so a record under its own name always
 /// holds its whole plan; one cut short by a kill is left hidden and cleared
 /// by the next record made. Only plain
@@ -31,9 +31,11 @@ class PosixRecordFolder : public RecordFolder {
   explicit PosixRecordFolder(std::string path, SystemCalls& calls = HostSystemCalls(),
                              uid_t user = geteuid());
 
-  [[nodiscard]] std::optional<std::string> Create(const std::string& text, UndoFault& why) override;
+  [[nodiscard]] std::optional<std::string> Create(const std::string& text, RecordKind kind,
+                                                  UndoFault& why) override;
   [[nodiscard]] bool Append(const std::string& name, const std::string& text, bool flush) override;
   [[nodiscard]] std::vector<std::string> Names() override;
+  [[nodiscard]] RecordKind KindOf(const std::string& name) override;
   [[nodiscard]] std::optional<std::string> Read(const std::string& name, Text& why) override;
   void Remove(const std::string& name) override;
 

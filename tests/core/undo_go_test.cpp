@@ -211,6 +211,22 @@ TEST_F(UndoOnMemory, OnlyTheNewestFiftyRecordsAreKept) {
   EXPECT_EQ("go-3.txt", names.back());
 }
 
+TEST_F(UndoOnMemory, AWatchKeepsFiftyRunsOfItsOwnAndNeverPushesAGoOut) {
+  files_.AddFile(U"C:\\PICS\\sea1.jpg", "s");
+  (void)Go(U"C:\\PICS", U"1");
+  const RunPlan plan{U"C:\\PICS", {U"Sea"}, {{0, U"sea1.jpg", U"Sea1.jpg"}}};
+  for (int i = 0; i < 52; ++i) {
+    GoRecorder watch_run(folder_, Text(U"/C/PICS"), "t", RecordKind::Watch);
+    watch_run.Planned(plan);
+    watch_run.Finish();
+  }
+  const std::vector<std::string> names = folder_.Names();
+  ASSERT_EQ(kKeptRecords + 1, names.size());
+  EXPECT_EQ("watch-53.txt", names.front());
+  EXPECT_EQ("watch-4.txt", names[kKeptRecords - 1]);
+  EXPECT_EQ("go-1.txt", names.back());
+}
+
 TEST_F(UndoOnMemory, ABadRecordIsSkippedWithAWarningAndNeverFollowed) {
   (void)Go(U"C:\\PICS");
   const std::string good = folder_.Names().front();

@@ -28,8 +28,8 @@ TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
   UndoFault fault;
   Text why;
 
-  const std::optional<std::string> first = folder.Create("one\n", fault);
-  const std::optional<std::string> second = folder.Create("two\n", fault);
+  const std::optional<std::string> first = folder.Create("one\n", RecordKind::Go, fault);
+  const std::optional<std::string> second = folder.Create("two\n", RecordKind::Go, fault);
 
   ASSERT_TRUE(first && second) << ToHostBytes(UndoFaultInWords(fault));
   EXPECT_EQ(0700u, ModeOf(path));
@@ -42,11 +42,26 @@ TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
   EXPECT_EQ((std::vector<std::string>{*second}), HostEntries(path)) << "nothing left half written";
 }
 
+TEST(PosixRecordFolder, AWatchsRunsAreNumberedWithTheGosAndToldApartByName) {
+  TemporaryFolder home;
+  PosixRecordFolder folder(home.Path() + "/Quillmoor");
+  UndoFault fault;
+  const std::optional<std::string> go = folder.Create("go\n", RecordKind::Go, fault);
+  const std::optional<std::string> watch = folder.Create("watch\n", RecordKind::Watch, fault);
+  ASSERT_TRUE(go && watch);
+
+  EXPECT_EQ("go-1.txt", *go);
+  EXPECT_EQ("watch-2.txt", *watch);
+  EXPECT_EQ((std::vector<std::string>{*watch, *go}), folder.Names());
+  EXPECT_EQ(RecordKind::Go, folder.KindOf(*go));
+  EXPECT_EQ(RecordKind::Watch, folder.KindOf(*watch));
+}
+
 TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
   TemporaryFolder home;
   ASSERT_TRUE(WriteHostFile(home.Path() + "/file", "not a folder"));
   UndoFault why;
-  EXPECT_FALSE(PosixRecordFolder(home.Path() + "/file").Create("x\n", why));
+  EXPECT_FALSE(PosixRecordFolder(home.Path() + "/file").Create("x\n", RecordKind::Go, why));
   EXPECT_EQ(U"the state folder is not a directory", UndoFaultInWords(why));
 
   const struct {
@@ -66,7 +81,7 @@ TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     FailingSystemCalls calls;
     calls.Fail(c.call, c.error, c.when);
     PosixRecordFolder folder(path, calls);
-    EXPECT_FALSE(folder.Create("x\n", why));
+    EXPECT_FALSE(folder.Create("x\n", RecordKind::Go, why));
     EXPECT_EQ(c.why, UndoFaultInWords(why));
     EXPECT_TRUE(HostEntries(path).empty());
   }
@@ -77,7 +92,7 @@ TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   PosixRecordFolder folder(home.Path());
   UndoFault fault;
   Text why;
-  const std::optional<std::string> name = folder.Create("mine\n", fault);
+  const std::optional<std::string> name = folder.Create("mine\n", RecordKind::Go, fault);
   ASSERT_TRUE(name);
   ASSERT_TRUE(WriteHostFile(home.Path() + "/elsewhere", "not a record\n"));
   ASSERT_EQ(0,
@@ -91,7 +106,7 @@ TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   // Seen by another user, the same folder and record are not theirs.
   PosixRecordFolder other(home.Path(), HostSystemCalls(), ::geteuid() + 1);
   EXPECT_FALSE(other.Read(*name, why));
-  EXPECT_FALSE(other.Create("theirs\n", fault));
+  EXPECT_FALSE(other.Create("theirs\n", RecordKind::Go, fault));
   EXPECT_EQ(U"the state folder belongs to another user", UndoFaultInWords(fault));
 }
 

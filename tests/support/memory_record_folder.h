@@ -10,19 +10,20 @@
 
 namespace quillmoor {
 
-/// GO records in memory, for tests: names "go-N.txt" by a rising number. It
+/// GO records in memory, for tests: names "go-N.txt" (or "watch-N.txt") by
+/// a rising number. It
 /// can refuse to create records (with a reason), refuse to append, and hold
 /// records that are not the user's own.
 class MemoryRecordFolder : public RecordFolder {
  public:
-  [[nodiscard]] std::optional<std::string> Create(const std::string& text,
+  [[nodiscard]] std::optional<std::string> Create(const std::string& text, RecordKind kind,
                                                   UndoFault& why) override {
     if (refuse_create_) {
       why = *refuse_create_;
       return std::nullopt;
     }
     ++flushes_;  // a record is on disk once made
-    return Store(text);
+    return Store(text, kind);
   }
   [[nodiscard]] bool Append(const std::string& name, const std::string& text, bool flush) override {
     if (refuse_append_ || !records_.contains(name)) return false;
@@ -34,6 +35,9 @@ class MemoryRecordFolder : public RecordFolder {
     std::vector<std::string> names;
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) names.push_back(it->second);
     return names;
+  }
+  [[nodiscard]] RecordKind KindOf(const std::string& name) override {
+    return name.starts_with("watch-") ? RecordKind::Watch : RecordKind::Go;
   }
   [[nodiscard]] std::optional<std::string> Read(const std::string& name, Text& why) override {
     if (foreign_.contains(name)) {
@@ -65,8 +69,9 @@ class MemoryRecordFolder : public RecordFolder {
   [[nodiscard]] int Flushes() const { return flushes_; }
 
  private:
-  std::string Store(const std::string& text) {
-    std::string name = "go-" + std::to_string(++newest_) + ".txt";
+  std::string Store(const std::string& text, RecordKind kind = RecordKind::Go) {
+    std::string name = (kind == RecordKind::Watch ? "watch-" : "go-") + std::to_string(++newest_) +
+                       ".txt";
     records_[name] = text;
     order_[newest_] = name;
     return name;
