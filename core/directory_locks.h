@@ -35,7 +35,8 @@ class DirectoryLocks {
 /// Holds `folder` for a run, waiting while another run holds it: asks
 /// `keep_waiting` before each new try, a tenth of a second apart, and gives
 /// nullptr once it answers false.
-[[nodiscard]] std::unique_ptr<DirectoryHold> HoldForRun(
-    DirectoryLocks& locks, const std::string& folder, const std::function<bool()>& keep_waiting);
+[[nodiscard]] std::unique_ptr<DirectoryHold> HoldForRun(DirectoryLocks& locks,
+                                                        const std::string& folder,
+                                                        const std::function<bool()>& keep_waiting);
 
 }  // namespace quillmoor

@@ -25,8 +25,8 @@ class RecordFolder {
   /// complete and on disk when this returns: a record is never seen half
   /// written. Its name, or nullopt with the reason (the state folder is not
   /// a directory).
-  [[nodiscard]] virtual std::optional<std::string> Create(const std::string& text,
-                                                          RecordKind kind, UndoFault& why) = 0;
+  [[nodiscard]] virtual std::optional<std::string> Create(const std::string& text, RecordKind kind,
+                                                          UndoFault& why) = 0;
 
   /// Adds `text` at the end of the record `name`; with `flush`, on disk when
   /// this returns. false when it cannot.

@@ -73,8 +73,11 @@ FolderNews DirectoryWatch::Wait(std::chrono::milliseconds timeout) {
     news.gone = true;
     return news;
   }
-  struct pollfd ready {inotify_, POLLIN, 0};
-  const int waited = ::poll(&ready, 1, timeout.count() < 0 ? -1 : static_cast<int>(timeout.count()));
+  struct pollfd ready {
+    inotify_, POLLIN, 0
+  };
+  const int waited =
+      ::poll(&ready, 1, timeout.count() < 0 ? -1 : static_cast<int>(timeout.count()));
   if (waited < 0 && errno == EINTR) news.stopped = true;
   if (waited > 0) Drain(inotify_, watch_, news);
   if (news.gone) watch_ = -1;

@@ -7,11 +7,11 @@ namespace quillmoor {
 
 /// What a watched folder told since the last wait.
 struct FolderNews {
-  bool arrived = false;   // a file was made, written and closed, or renamed into it
-  bool active = false;    // a file in it was written to or changed
-  bool missed = false;    // the kernel's queue overflowed: anything may have happened
-  bool gone = false;      // the folder was removed, moved away or its drive unmounted
-  bool stopped = false;   // the wait was broken off by a signal
+  bool arrived = false;  // a file was made, written and closed, or renamed into it
+  bool active = false;   // a file in it was written to or changed
+  bool missed = false;   // the kernel's queue overflowed: anything may have happened
+  bool gone = false;     // the folder was removed, moved away or its drive unmounted
+  bool stopped = false;  // the wait was broken off by a signal
   [[nodiscard]] bool Any() const { return arrived || active || missed || gone; }
 };
 

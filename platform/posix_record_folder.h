@@ -20,12 +20,10 @@ namespace quillmoor {
 
 /// GO records in a folder of the host, made with mode 0700 (and the folders
 /// on its way) when missing. A record is "go-N.txt", or "watch-N.txt" for a
-/// watch's run, the newest with the highest N. It is written whole under a hidden name, locked by its writer,
-/// flushed and renamed into place, so a record under its own name always
-/// holds its whole plan; one cut short by a kill is left hidden and cleared
-/// by the next record made. Only plain
-/// files of `user`, never a link, are read or added to, and only in a folder
-/// of `user`.
+/// watch's run, the newest with the highest N. It is written whole under a hidden name, locked by
+/// its writer, flushed and renamed into place, so a record under its own name always holds its
+/// whole plan; one cut short by a kill is left hidden and cleared by the next record made. Only
+/// plain files of `user`, never a link, are read or added to, and only in a folder of `user`.
 class PosixRecordFolder : public RecordFolder {
  public:
   explicit PosixRecordFolder(std::string path, SystemCalls& calls = HostSystemCalls(),

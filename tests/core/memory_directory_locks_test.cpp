@@ -1,5 +1,5 @@
-#include "tests/support/directory_locks_contract.h"
 #include "tests/support/memory_directory_locks.h"
+#include "tests/support/directory_locks_contract.h"
 
 namespace quillmoor {
 

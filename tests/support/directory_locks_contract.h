@@ -88,8 +88,7 @@ TYPED_TEST_P(DirectoryLocksContract, ARunWaitsForTheHolderAndGivesUpWhenTold) {
 
 REGISTER_TYPED_TEST_SUITE_P(DirectoryLocksContract, OneHolderAtATimeForEachPurpose,
                             AWatchLeavesRunsOfItsFolderFree, OtherFoldersAreHeldApart,
-                            AFolderIsHeldWhateverNameReachesIt,
-                            AMissingFolderNeverKeepsARunWaiting,
+                            AFolderIsHeldWhateverNameReachesIt, AMissingFolderNeverKeepsARunWaiting,
                             ARunWaitsForTheHolderAndGivesUpWhenTold);
 
 }  // namespace quillmoor

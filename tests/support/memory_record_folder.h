@@ -70,8 +70,8 @@ class MemoryRecordFolder : public RecordFolder {
 
  private:
   std::string Store(const std::string& text, RecordKind kind = RecordKind::Go) {
-    std::string name = (kind == RecordKind::Watch ? "watch-" : "go-") + std::to_string(++newest_) +
-                       ".txt";
+    std::string name =
+        (kind == RecordKind::Watch ? "watch-" : "go-") + std::to_string(++newest_) + ".txt";
     records_[name] = text;
     order_[newest_] = name;
     return name;
