@@ -142,21 +142,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::createMenus() {
   // Alt+G, Alt+U, Alt+T and Alt+R belong to the window's own controls, so no
   // menu takes those letters as its access key.
-  file_menu_ = menuBar()->addMenu(tr("&File"));
-  file_menu_->addAction(tr("&Open Folder…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
-                        &MainWindow::chooseFolder);
-  file_menu_->addAction(tr("&Save Move List…"), QKeySequence::Save, this,
-                        &MainWindow::saveMoveList);
-  quit_ =
-      file_menu_->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+  QMenu* const file_menu = menuBar()->addMenu(tr("&File"));
+  file_menu->addAction(tr("&Open Folder…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                       &MainWindow::chooseFolder);
+  file_menu->addAction(tr("&Save Move List…"), QKeySequence::Save, this, &MainWindow::saveMoveList);
+  file_menu->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
 
   QMenu* const edit_menu = menuBar()->addMenu(tr("&Edit"));
   // A focused text box takes Ctrl+Z for itself before the window sees it.
   undo_ = edit_menu->addAction(tr("&Undo"), QKeySequence::Undo, client_, &frmMain::undoLastGo);
 
-  help_menu_ = menuBar()->addMenu(tr("&Help"));
-  help_menu_->addAction(tr("&About Quillmoor"), this, &MainWindow::showAbout);
-  help_menu_->addAction(tr("About &Qt"), this, [this] { desktop_.showAboutQt(this); });
+  QMenu* const help_menu = menuBar()->addMenu(tr("&Help"));
+  help_menu->addAction(tr("&About Quillmoor"), this, &MainWindow::showAbout);
+  help_menu->addAction(tr("About &Qt"), this, [this] { desktop_.showAboutQt(this); });
 }
 
 void MainWindow::createCorner() {

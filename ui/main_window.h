@@ -5,7 +5,6 @@
 
 class QAction;
 class QLabel;
-class QMenu;
 class QProgressBar;
 
 namespace quillmoor {
@@ -46,11 +45,6 @@ class MainWindow : public QMainWindow {
   /// The window inside the frame and below the menu bar.
   [[nodiscard]] frmMain& client() { return *client_; }
 
-  /// File: more items go before Quit, which ends the menu.
-  [[nodiscard]] QMenu* fileMenu() const { return file_menu_; }
-  [[nodiscard]] QAction* quitAction() const { return quit_; }
-  /// Help, the last menu: more menus go before it.
-  [[nodiscard]] QMenu* helpMenu() const { return help_menu_; }
   /// Edit > Undo, named after the GO it takes back.
   [[nodiscard]] QAction* undoAction() const { return undo_; }
   /// The menu bar's right corner, after the progress of a real GO or an
@@ -81,9 +75,6 @@ class MainWindow : public QMainWindow {
   MessageBox& messages_;
   Desktop& desktop_;
   frmMain* client_ = nullptr;
-  QMenu* file_menu_ = nullptr;
-  QAction* quit_ = nullptr;
-  QMenu* help_menu_ = nullptr;
   QAction* undo_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* summary_ = nullptr;
