@@ -128,6 +128,45 @@
     </message>
 </context>
 <context>
+    <name>WindowWords</name>
+    <message>
+        <source>%1 folder</source>
+        <translation>%1 Ordner</translation>
+    </message>
+    <message>
+        <source>%1 folders</source>
+        <translation>%1 Ordner</translation>
+    </message>
+    <message>
+        <source>testing: %1 would move into %2</source>
+        <translation>Test: %1 kämen in %2</translation>
+    </message>
+    <message>
+        <source>%1 moved into %2</source>
+        <translation>%1 in %2 verschoben</translation>
+    </message>
+    <message>
+        <source>, %1 not moved</source>
+        <translation>, %1 nicht verschoben</translation>
+    </message>
+    <message>
+        <source>, cannot be undone: %1</source>
+        <translation>, nicht rückgängig zu machen: %1</translation>
+    </message>
+    <message>
+        <source>put back %1 files</source>
+        <translation>%1 Dateien zurückgelegt</translation>
+    </message>
+    <message>
+        <source>, %1 not put back</source>
+        <translation>, %1 nicht zurückgelegt</translation>
+    </message>
+    <message>
+        <source>cannot undo: %1</source>
+        <translation>Rückgängig nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmoor::MainWindow</name>
     <message>
         <source>%1 cannot be opened.</source>
@@ -210,48 +249,12 @@
         <translation>Läuft...</translation>
     </message>
     <message>
-        <source>%1 folder</source>
-        <translation>%1 Ordner</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 Ordner</translation>
-    </message>
-    <message>
-        <source>testing: %1 would move into %2</source>
-        <translation>Test: %1 kämen in %2</translation>
-    </message>
-    <message>
-        <source>%1 moved into %2</source>
-        <translation>%1 in %2 verschoben</translation>
-    </message>
-    <message>
-        <source>, %1 not moved</source>
-        <translation>, %1 nicht verschoben</translation>
-    </message>
-    <message>
-        <source>, cannot be undone: %1</source>
-        <translation>, nicht rückgängig zu machen: %1</translation>
-    </message>
-    <message>
         <source>Start Drive/Directory set to %1 (default).</source>
         <translation>Startlaufwerk und -verzeichnis auf %1 gesetzt (Vorgabe).</translation>
     </message>
     <message>
         <source>&amp;Undo GO in %1 (%2 files)</source>
         <translation>LOS in %1 &amp;rückgängig machen (%2 Dateien)</translation>
-    </message>
-    <message>
-        <source>cannot undo: %1</source>
-        <translation>Rückgängig nicht möglich: %1</translation>
-    </message>
-    <message>
-        <source>put back %1 files</source>
-        <translation>%1 Dateien zurückgelegt</translation>
-    </message>
-    <message>
-        <source>, %1 not put back</source>
-        <translation>, %1 nicht zurückgelegt</translation>
     </message>
     <message>
         <source>&amp;GO!</source>

@@ -1,22 +1,13 @@
 #include "ui/frm_main.h"
 
-#include <exception>
-#include <functional>
-
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QtGlobal>
 
 #include "core/drive_services.h"
-#include "core/forwarding_run_observer.h"
 #include "core/go_recorder.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
@@ -26,11 +17,15 @@
 #include "ui/directory_list.h"
 #include "ui/drive_combo.h"
 #include "ui/file_list.h"
+#include "ui/guarded.h"
 #include "ui/message_box.h"
 #include "ui/move_list_words.h"
+#include "ui/periodic_repaint.h"
 #include "ui/qt_text.h"
 #include "ui/responsive_file_services.h"
-#include "ui/undo_fault_words.h"
+#include "ui/run_progress.h"
+#include "ui/running_look.h"
+#include "ui/window_words.h"
 
 namespace quillmoor {
 
@@ -39,83 +34,6 @@ namespace {
 // GIF and JPEG pictures; the blank before the last pattern is ignored by the
 // file list, so names ending in ".jpeg" are listed too.
 const QString kPicturePattern = QStringLiteral("*.GIF;*.JPG; *.JPEG");
-// As often as a run lets the window repaint.
-constexpr qint64 kEventIntervalMs = 50;
-
-// Puts the GO caption and the cursor back however the run ends.
-class RunningLook {
- public:
-  explicit RunningLook(QPushButton& go) : go_(go) {
-    go_.setText(frmMain::tr("Working..."));
-    // Painted now: the run keeps the event loop from painting it later.
-    go_.repaint();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~RunningLook() {
-    QGuiApplication::restoreOverrideCursor();
-    go_.setText(frmMain::goCaption());
-  }
-  RunningLook(const RunningLook&) = delete;
-  RunningLook& operator=(const RunningLook&) = delete;
-
- private:
-  QPushButton& go_;
-};
-
-// Runs one piece of a handler's work. An exception thrown inside it ends that
-// piece only and is logged: it never reaches Qt's event loop, and the window
-// goes on showing what it reached and taking the next click.
-void guarded(const char* work, const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    qWarning("%s stopped: %s", work, error.what());
-  } catch (...) {
-    qWarning("%s stopped: an exception of unknown type", work);
-  }
-}
-
-// Hands the run's news to the record and shows its progress.
-class RunProgress : public ForwardingRunObserver {
- public:
-  RunProgress(RunObserver& record, std::function<void(int, int)> show)
-      : ForwardingRunObserver(record), show_(std::move(show)) {}
-
-  void Planned(const RunPlan& plan) override {
-    ForwardingRunObserver::Planned(plan);
-    total_ = static_cast<int>(plan.moves.size());
-    show_(0, total_);
-  }
-  void Unplanned(const PlannedMove& move) override {
-    ForwardingRunObserver::Unplanned(move);
-    ++total_;
-  }
-  void Moved(std::size_t move, FsStatus result) override {
-    ForwardingRunObserver::Moved(move, result);
-    show_(++done_, total_);
-  }
-
- private:
-  std::function<void(int, int)> show_;
-  int done_ = 0;
-  int total_ = 0;
-};
-
-// "25 moved into 6 folders, 1 not moved", or "testing: 25 would move into 6
-// folders"; and why the GO cannot be undone, when its record failed.
-QString GoSummary(const RunCounts& counts, bool just_testing,
-                  const std::optional<UndoFault>& cannot) {
-  const QString folders = counts.folders == 1 ? frmMain::tr("%1 folder").arg(counts.folders)
-                                              : frmMain::tr("%1 folders").arg(counts.folders);
-  if (just_testing) {
-    return frmMain::tr("testing: %1 would move into %2")
-        .arg(QString::number(counts.moved), folders);
-  }
-  QString summary = frmMain::tr("%1 moved into %2").arg(QString::number(counts.moved), folders);
-  if (counts.not_moved > 0) summary += frmMain::tr(", %1 not moved").arg(counts.not_moved);
-  if (cannot) summary += frmMain::tr(", cannot be undone: %1").arg(UndoFaultWords::reason(*cannot));
-  return summary;
-}
 
 // A message of the run in the window's language.
 QString RunMessage(const Text& message) {
@@ -273,7 +191,7 @@ void frmMain::onRefreshClicked() {
 void frmMain::onGoClicked() {
   // A step of GO that fails is skipped; the caption is back whatever ends the run.
   guarded("The run", [this] {
-    const RunningLook running(*cmdGo);
+    const RunningLook running(*cmdGo, tr("Working..."));
     organize();
   });
 }
@@ -294,7 +212,8 @@ void frmMain::organize() {
   Dir1->refresh();
   File1->refresh();
   showFileCount();
-  emit summaryChanged(GoSummary(outcome.counts, choices.just_testing, recorder.CannotUndo()));
+  emit summaryChanged(
+      WindowWords::goSummary(outcome.counts, choices.just_testing, recorder.CannotUndo()));
   if (!choices.just_testing) emit undoChanged();
 }
 
@@ -316,20 +235,15 @@ QString frmMain::undoText() {
 
 void frmMain::undoLastGo() {
   guarded("The undo", [this] {
-    const RunningLook running(*cmdGo);
-    QElapsedTimer since_events;
-    since_events.start();
+    const RunningLook running(*cmdGo, tr("Working..."));
+    PeriodicRepaint repaint;
     const UndoOutcome outcome =
-        UndoLastGo(files_, records_, WarnOnLog, [this, &since_events](int done, int total) {
+        UndoLastGo(files_, records_, WarnOnLog, [this, &repaint](int done, int total) {
           emit progressed(done, total);
-          // Repainted now and then, as during GO; input waits until the end.
-          if (since_events.hasExpired(kEventIntervalMs)) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            since_events.restart();
-          }
+          repaint.betweenSteps();
         });
     if (outcome.failure) {
-      emit summaryChanged(tr("cannot undo: %1").arg(UndoFaultWords::reason(*outcome.failure)));
+      emit summaryChanged(WindowWords::cannotUndo(*outcome.failure));
       emit undoChanged();
       return;
     }
@@ -345,9 +259,7 @@ void frmMain::undoLastGo() {
       File1->refresh();
       showFileCount();
     }
-    QString summary = tr("put back %1 files").arg(outcome.put_back);
-    if (outcome.not_put_back > 0) summary += tr(", %1 not put back").arg(outcome.not_put_back);
-    emit summaryChanged(summary);
+    emit summaryChanged(WindowWords::undoSummary(outcome.put_back, outcome.not_put_back));
     emit undoChanged();
   });
 }
