@@ -1,5 +1,8 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -29,6 +32,58 @@ UsageError Usage(const std::string& why) {
   return UsageError{"quillmoor: " + why + " (see quillmoor --help)"};
 }
 
+// Every option, in the order --help shows them; the parser reads the same
+// list. A description's later lines stand under its first.
+struct Option {
+  const char* short_name;  // null when there is none
+  const char* name;
+  const char* value;  // the value's name in --help; null for a switch
+  const char* description;
+};
+
+constexpr Option kOptions[] = {
+    {nullptr, "organize", "DIR",
+     "organize DIR without a window: a host path\n"
+     "(/srv/photos/inbox, photos/inbox) or a drive path\n"
+     "(C:\\srv\\photos\\inbox). The move list goes to standard\n"
+     "output, one line per file; a summary to standard error."},
+    {nullptr, "min", "N",
+     "the number of files a root needs, read as the window reads\n"
+     "its minimum box (a text that is no number reads as 0)"},
+    {nullptr, "keep-case", nullptr,
+     "keep the letter case of names; by default directory and\n"
+     "file names get an upper-case first letter and the rest in\n"
+     "lower case"},
+    {nullptr, "testing", nullptr, "list what would move, and move nothing"},
+    {nullptr, "undo", nullptr,
+     "put back the files of the newest run not yet undone, from\n"
+     "the window or the command line"},
+    {nullptr, "history", nullptr, "list the kept records of runs, newest first"},
+    {"h", "help", nullptr, "show this text"},
+    {"v", "version", nullptr, "show the version"},
+};
+
+// The options' names take this many columns, and two blanks follow them.
+constexpr std::size_t kNamesWidth = 14;
+
+std::string OptionLines() {
+  const std::string indent(2 + kNamesWidth + 2, ' ');
+  std::string lines;
+  for (const Option& option : kOptions) {
+    std::string names = option.short_name ? "-" + std::string(option.short_name) + ", " : "";
+    names += "--" + std::string(option.name);
+    if (option.value) names += " " + std::string(option.value);
+    names.resize(std::max(names.size(), kNamesWidth), ' ');
+    lines += "  " + names + "  ";
+    for (const char* c = option.description; *c != '\0'; ++c) {
+      lines += *c;
+      if (*c == '\n') lines += indent;
+    }
+    lines += "\n";
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -43,22 +98,8 @@ std::string HelpText() {
          "Without options the window opens: at FOLDER when one is given and it can be\n"
          "opened, else where it was last used.\n"
          "\n"
-         "Options:\n"
-         "  --organize DIR  organize DIR without a window: a host path\n"
-         "                  (/srv/photos/inbox, photos/inbox) or a drive path\n"
-         "                  (C:\\srv\\photos\\inbox). The move list goes to standard\n"
-         "                  output, one line per file; a summary to standard error.\n"
-         "  --min N         the number of files a root needs, read as the window reads\n"
-         "                  its minimum box (a text that is no number reads as 0)\n"
-         "  --keep-case     keep the letter case of names; by default directory and\n"
-         "                  file names get an upper-case first letter and the rest in\n"
-         "                  lower case\n"
-         "  --testing       list what would move, and move nothing\n"
-         "  --undo          put back the files of the newest run not yet undone, from\n"
-         "                  the window or the command line\n"
-         "  --history       list the kept records of runs, newest first\n"
-         "  -h, --help      show this text\n"
-         "  -v, --version   show the version\n"
+         "Options:\n" +
+         OptionLines() +
          "\n"
          "Exit status:\n"
          "  0    every file moved, a testing run, or nothing to do\n"
@@ -69,16 +110,14 @@ std::string HelpText() {
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
-  const QCommandLineOption organize(QStringLiteral("organize"), {}, QStringLiteral("DIR"));
-  const QCommandLineOption minimum(QStringLiteral("min"), {}, QStringLiteral("N"));
-  const QCommandLineOption keep_case(QStringLiteral("keep-case"), {});
-  const QCommandLineOption testing(QStringLiteral("testing"), {});
-  const QCommandLineOption undo(QStringLiteral("undo"), {});
-  const QCommandLineOption history(QStringLiteral("history"), {});
   QCommandLineParser parser;
-  parser.addOptions({help, version, organize, minimum, keep_case, testing, undo, history});
+  for (const Option& option : kOptions) {
+    QStringList names;
+    if (option.short_name) names.append(QString::fromLatin1(option.short_name));
+    names.append(QString::fromLatin1(option.name));
+    parser.addOption(QCommandLineOption(names, {}, QString::fromLatin1(option.value)));
+  }
+  const auto set = [&parser](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
 
   QStringList carried;
   for (const std::string& argument : arguments) carried.append(Carried(argument));
@@ -89,43 +128,43 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return Usage("unknown option '" + std::string(name.size() == 1 ? "-" : "--") + name + "'");
   }
 
-  if (parser.isSet(help)) return InformationText{HelpText()};
-  if (parser.isSet(version)) return InformationText{"quillmoor " QUILLMOOR_VERSION "\n"};
+  if (set("help")) return InformationText{HelpText()};
+  if (set("version")) return InformationText{"quillmoor " QUILLMOOR_VERSION "\n"};
 
   const QStringList folders = parser.positionalArguments();
-  const int commands =
-      int{parser.isSet(organize)} + int{parser.isSet(undo)} + int{parser.isSet(history)};
+  const int commands = int{set("organize")} + int{set("undo")} + int{set("history")};
   if (commands > 1) return Usage("--organize, --undo and --history go one at a time");
-  for (const QCommandLineOption* alone : {&undo, &history}) {
-    if (!parser.isSet(*alone)) continue;
-    const std::string name = "--" + Bytes(alone->names().first());
+  const bool organize_choice = set("min") || set("keep-case") || set("testing");
+  for (const char* alone : {"undo", "history"}) {
+    if (!set(alone)) continue;
+    const std::string name = "--" + std::string(alone);
     if (!folders.isEmpty()) {
       return Usage("a folder for the window cannot go with " + name + ": '" +
                    Bytes(folders.first()) + "'");
     }
-    if (parser.isSet(minimum) || parser.isSet(keep_case) || parser.isSet(testing)) {
+    if (organize_choice) {
       return Usage("--min, --keep-case and --testing go with --organize DIR, not with " + name);
     }
-    if (alone == &undo) return UndoCommand{};
+    if (name == "--undo") return UndoCommand{};
     return HistoryCommand{};
   }
-  if (parser.isSet(organize)) {
+  if (set("organize")) {
     if (!folders.isEmpty()) {
       return Usage("a folder for the window cannot go with --organize: '" + Bytes(folders.first()) +
                    "'");
     }
-    for (const QCommandLineOption* once : {&organize, &minimum}) {
-      if (parser.values(*once).size() > 1) {
-        return Usage("--" + Bytes(once->names().first()) + " is given more than once");
+    for (const char* once : {"organize", "min"}) {
+      if (parser.values(QString::fromLatin1(once)).size() > 1) {
+        return Usage("--" + std::string(once) + " is given more than once");
       }
     }
-    if (!parser.isSet(minimum)) return Usage("--organize needs --min N");
-    const std::string directory = Bytes(parser.value(organize));
+    if (!set("min")) return Usage("--organize needs --min N");
+    const std::string directory = Bytes(parser.value(QStringLiteral("organize")));
     if (directory.empty()) return Usage("--organize needs a directory, not an empty text");
-    return OrganizeCommand{directory, Bytes(parser.value(minimum)), !parser.isSet(keep_case),
-                           parser.isSet(testing)};
+    return OrganizeCommand{directory, Bytes(parser.value(QStringLiteral("min"))), !set("keep-case"),
+                           set("testing")};
   }
-  if (parser.isSet(minimum) || parser.isSet(keep_case) || parser.isSet(testing)) {
+  if (organize_choice) {
     return Usage("--min, --keep-case and --testing go with --organize DIR");
   }
   if (folders.size() > 1)
