@@ -196,10 +196,9 @@ void MainWindow::saveMoveList() {
   const QString name =
       QDateTime::currentDateTime().toString(tr("'Quillmoor moves 'yyyy-MM-dd HHmm'.txt'"));
   const QString folder = client_->shownHostFolder();
-  const QString path =
-      desktop_.chooseFileToSave(this, tr("Save Move List"),
-                                folder.isEmpty() ? name : folder + '/' + name,
-                                {tr("Text files (*.txt)"), tr("All files (*)")});
+  const QString path = desktop_.chooseFileToSave(this, tr("Save Move List"),
+                                                 folder.isEmpty() ? name : folder + '/' + name,
+                                                 {tr("Text files (*.txt)"), tr("All files (*)")});
   if (path.isEmpty()) return;
   QSaveFile file(path);
   const QByteArray bytes = client_->moveListText().toUtf8();
