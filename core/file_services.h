@@ -51,9 +51,11 @@ class FileServices {
   /// Starts a listing of the plain files (no directories, no hidden files)
   /// matching `pattern`: a directory path, a separator and a wildcard part.
   /// Letter case is ignored; "*" stands for any run of characters and a
-  /// trailing ".*" also matches names without a dot. The listing is a
-  /// snapshot taken now, in a fixed order: by the name mapped to lower case,
-  /// ties by the exact name. Starting a listing abandons the one before.
+  /// trailing ".*" also matches names without a dot, so that a root followed
+  /// by "*.*" matches every name that begins with it (WildcardPattern). The
+  /// listing is a snapshot taken now, in a fixed order: by the name mapped
+  /// to lower case, ties by the exact name. Starting a listing abandons the
+  /// one before.
   /// A directory that cannot be read fails and leaves an empty listing.
   [[nodiscard]] virtual FsStatus StartListing(const Text& pattern) = 0;
 

@@ -45,11 +45,15 @@ WildcardPattern::WildcardPattern(const Text& pattern) : lower_(LowerCased(patter
 bool WildcardPattern::Matches(std::u32string_view name) const {
   const std::u32string_view pattern = lower_;
   if (MatchesLower(name, pattern)) return true;
-  // "beach*.*" also stands for "beach*" when the name has no dot at all.
-  if (!pattern.ends_with(kAnyExtension) || name.find(U'.') != std::u32string_view::npos) {
+  if (!pattern.ends_with(kAnyExtension)) return false;
+  const std::u32string_view without_extension =
+      pattern.substr(0, pattern.size() - kAnyExtension.size());
+  // A star before the ".*" already takes any dots, so "x.y*.*" stands for
+  // "x.y*" and matches "x.y3"; "readme.*" only adds the name with no dot.
+  if (!without_extension.ends_with(U'*') && name.find(U'.') != std::u32string_view::npos) {
     return false;
   }
-  return MatchesLower(name, pattern.substr(0, pattern.size() - kAnyExtension.size()));
+  return MatchesLower(name, without_extension);
 }
 
 bool MatchesWildcard(const Text& name, const Text& pattern) {

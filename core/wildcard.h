@@ -11,9 +11,12 @@ namespace quillmoor {
 
 /// A wildcard pattern, letter case ignored: "*" stands for any run of
 /// characters (none included), "?" for one character, and a pattern ending in
-/// ".*" also matches names without a dot. Mapped to lower case once, so that
-/// matching many names costs no copy of either.
+/// ".*" also matches names without a dot. A pattern ending in "*.*" matches as
+/// if it ended in "*", so a root followed by "*.*" matches every name that
+/// begins with the root, whatever dots either holds. Mapped to lower case
+/// once, so that matching many names costs no copy of either.
 ///   "beach*.*": "Beach01.JPG" => true   "*.*": "readme" => true
+///   "x.y*.*": "x.y3" => true   "readme.*": "readme2.txt" => false
 ///   "*.JPG": "a.gif" => false
 class WildcardPattern {
  public:

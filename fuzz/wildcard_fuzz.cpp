@@ -29,12 +29,25 @@ bool Plain(std::u32string_view name, std::u32string_view pattern) {
   return matches[name.size()][pattern.size()];
 }
 
+// A trailing ".*" may also be left out: for a name without a dot, and for
+// any name when a star stands before it.
 bool Expected(const Text& name, const Text& pattern) {
   const Text lower_name = LowerCased(name);
   const Text lower_pattern = LowerCased(pattern);
   if (Plain(lower_name, lower_pattern)) return true;
-  return lower_pattern.ends_with(U".*") && lower_name.find(U'.') == Text::npos &&
-         Plain(lower_name, std::u32string_view(lower_pattern).substr(0, lower_pattern.size() - 2));
+  if (!lower_pattern.ends_with(U".*")) return false;
+  const std::u32string_view shorter =
+      std::u32string_view(lower_pattern).substr(0, lower_pattern.size() - 2);
+  return (shorter.ends_with(U'*') || lower_name.find(U'.') == Text::npos) &&
+         Plain(lower_name, shorter);
+}
+
+// A root followed by "*.*" lists exactly the names that begin with the root,
+// letter case ignored, whatever dots either holds.
+void CheckRootPattern(const Text& name, const Text& root) {
+  if (root.find_first_of(U"*?") != Text::npos) return;
+  Require(MatchesWildcard(name, root + U"*.*") == LowerCased(name).starts_with(LowerCased(root)),
+          "a root followed by *.* matches the names that begin with it", name + U"|" + root);
 }
 
 void CheckSplit(const Text& list) {
@@ -64,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(LowerCased(name).starts_with(LiteralPrefix(pattern)),
             "every match begins with the literal prefix", name + U"|" + pattern);
   }
+  CheckRootPattern(name, pattern);
   CheckSplit(pattern + U";" + name);
   return 0;
 }

@@ -297,6 +297,30 @@ TYPED_TEST_P(FileServicesContract, WildcardsMatchWithLetterCaseIgnored) {
   }
 }
 
+TYPED_TEST_P(FileServicesContract, ARootFollowedByAnyExtensionListsEveryNameBeginningWithIt) {
+  for (const Text name :
+       {U"x.y1.jpg", U"X.Y2.JPG", U"x.y3", U"x.yz", U"x.z1", U"xy1.jpg", U"photo.2020._63425",
+        U"photo.2020.jpg", U"a..b7", U"a..b.c.d", U"a.b1", U"ab1", U"ab.2.jpg", U"abc"}) {
+    this->world_.AddFile(U"C:\\dots", name, "x");
+  }
+  const struct {
+    Text root;
+    std::vector<Text> names;
+  } kCases[] = {
+      {U"x.y", {U"x.y1.jpg", U"X.Y2.JPG", U"x.y3", U"x.yz"}},
+      {U"X.", {U"x.y1.jpg", U"X.Y2.JPG", U"x.y3", U"x.yz", U"x.z1"}},
+      {U"photo.2020._", {U"photo.2020._63425"}},
+      {U"a..b", {U"a..b.c.d", U"a..b7"}},
+      {U"ab", {U"ab.2.jpg", U"ab1", U"abc"}},
+      {U"ab.", {U"ab.2.jpg"}},
+      {U"xy", {U"xy1.jpg"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.root));
+    EXPECT_EQ(c.names, this->Listing(U"C:\\dots\\" + c.root + U"*.*"));
+  }
+}
+
 TYPED_TEST_P(FileServicesContract, ListingIsASnapshotTakenAtItsStart) {
   for (const Text name : {U"a.jpg", U"b.jpg", U"c.jpg"}) {
     this->world_.AddFile(U"C:\\pics", name, "x");
@@ -604,10 +628,10 @@ REGISTER_TYPED_TEST_SUITE_P(
     EachDriveKeepsItsOwnCurrentDirectory, PathsResolveInEveryLetteredForm,
     DirectoriesAreMadeWherePathsPoint, ListingGivesPlainVisibleFilesInListingOrder,
     NamesThatCannotExistOnALetteredDriveAreNeverListed, WildcardsMatchWithLetterCaseIgnored,
-    ListingIsASnapshotTakenAtItsStart, StartingAListingAbandonsTheOneBefore,
-    MakeDirectoryRefusesANameTakenInAnyCase, MoveCarriesTheWholeFileAndLeavesNothingBehind,
-    MoveFindsSourceAndTargetIgnoringCase, MoveNeverReplaces,
-    MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
+    ARootFollowedByAnyExtensionListsEveryNameBeginningWithIt, ListingIsASnapshotTakenAtItsStart,
+    StartingAListingAbandonsTheOneBefore, MakeDirectoryRefusesANameTakenInAnyCase,
+    MoveCarriesTheWholeFileAndLeavesNothingBehind, MoveFindsSourceAndTargetIgnoringCase,
+    MoveNeverReplaces, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
     NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
     SubdirectoriesAreListedVisibleAndInOrder, MatchingFilesFollowASemicolonPatternList,

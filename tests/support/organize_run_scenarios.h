@@ -302,6 +302,32 @@ TYPED_TEST_P(OrganizeRunScenarios, MembershipIsTheCharacterAfterTheRoot) {
             this->SortedEntries(U"C:\\PICS"));
 }
 
+TYPED_TEST_P(OrganizeRunScenarios, ARootWithDotsGathersEveryMemberWhateverItsDots) {
+  const struct {
+    std::map<Text, std::string> files;
+    Text minimum;
+    Text sub_directory;
+    std::vector<Text> moved;
+  } kCases[] = {
+      {{{U"x.y1.jpg", "1"}, {U"x.y2.jpg", "2"}, {U"x.y3", "3"}},
+       U"2",
+       U"X.y",
+       {U"X.y1.jpg", U"X.y2.jpg", U"X.y3"}},
+      {{{U"photo.2020._63425", "p"}}, U"0", U"Photo.2020._", {U"Photo.2020._63425"}},
+      {{{U"a..b1.jpg", "1"}, {U"a..b2.gif", "2"}, {U"a..b.c.d", "3"}, {U"a.b3.jpg", "4"}},
+       U"2",
+       U"A..b",
+       {U"A..b.c.d", U"A..b1.jpg", U"A..b2.gif"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.sub_directory));
+    const Text directory = U"C:\\dots" + FromHostBytes(std::to_string(&c - kCases));
+    this->Seed(directory, c.files);
+    (void)this->Run(directory, c.minimum);
+    EXPECT_EQ(c.moved, this->SortedEntries(directory + U"\\" + c.sub_directory));
+  }
+}
+
 TYPED_TEST_P(OrganizeRunScenarios, HiddenFilesAndSubDirectoriesStayWhereTheyAre) {
   this->Seed(U"C:\\PICS", {{U"beach01.jpg", "1"}, {U".beach02.jpg", "hidden"}});
   this->world_.AddDirectory(U"C:\\PICS\\beach03");
@@ -366,8 +392,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     APlainFileInTheWayOfTheSubDirectoryKeepsEveryFile, AnExistingSubDirectoryReceivesTheNewMembers,
     AFileOfTwoRootsGoesWithTheFirstAndIsListedUnderBothWhenTesting,
     RootsDifferingInCaseAreGatheredByTheFirstThatQualifies, MembershipIsTheCharacterAfterTheRoot,
-    HiddenFilesAndSubDirectoriesStayWhereTheyAre, AtADrivesRootPathsAreJoinedWithoutDoubling,
-    AMissingDirectoryCreatesNothingElsewhere, WithoutCapitalsNamesKeepTheirCase,
-    ARealRunKeepsEveryFileExactlyOnce);
+    ARootWithDotsGathersEveryMemberWhateverItsDots, HiddenFilesAndSubDirectoriesStayWhereTheyAre,
+    AtADrivesRootPathsAreJoinedWithoutDoubling, AMissingDirectoryCreatesNothingElsewhere,
+    WithoutCapitalsNamesKeepTheirCase, ARealRunKeepsEveryFileExactlyOnce);
 
 }  // namespace quillmoor
