@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +77,16 @@ class DriveServices : public FileServices {
   /// => "D:\pics"). Fails outside every drive and for a name that cannot exist
   /// on a lettered drive.
   [[nodiscard]] virtual std::optional<Text> DrivePathOfHost(std::string_view host_path) = 0;
+
+  /// The bytes of the plain file at the host path `host_path`, for a look at
+  /// what it holds: read only when it is a plain file when opened (no link
+  /// followed, a FIFO or a device never opened, nothing waited for) and holds
+  /// at most `largest` bytes, and only while `deadline` has not passed and
+  /// `stop` is not asked; nullopt otherwise. Touches no state of these
+  /// services, so any thread may call it while another uses them.
+  [[nodiscard]] virtual std::optional<std::string> ReadSmallHostFile(
+      const std::string& host_path, std::size_t largest,
+      std::chrono::steady_clock::time_point deadline, std::stop_token stop) = 0;
 };
 
 }  // namespace quillmoor

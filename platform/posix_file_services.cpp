@@ -10,6 +10,7 @@
 #include "platform/failure_log.h"
 #include "platform/host_names.h"
 #include "platform/host_paths.h"
+#include "platform/regular_file.h"
 
 namespace quillmoor {
 
@@ -431,6 +432,12 @@ std::optional<std::string> PosixFileServices::HostPath(const Text& path) {
 
 std::optional<Text> PosixFileServices::DrivePathOfHost(std::string_view host_path) {
   return DrivePathOfHostPath(host_path, drives_);
+}
+
+std::optional<std::string> PosixFileServices::ReadSmallHostFile(
+    const std::string& host_path, std::size_t largest,
+    std::chrono::steady_clock::time_point deadline, std::stop_token stop) {
+  return ReadSmallRegularFile(calls_, host_path, largest, deadline, stop);
 }
 
 }  // namespace quillmoor

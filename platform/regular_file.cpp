@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 
+#include <array>
+#include <cerrno>
+
 namespace quillmoor {
 
 namespace {
@@ -24,6 +27,30 @@ Result<RegularFile> OpenRegularFile(SystemCalls& calls, int dir_fd, const char* 
   // Another entry may have taken the name between the look and the open.
   if (!S_ISREG(opened->st_mode) || !SameFile(*named, *opened)) return Failure{FsStatus::NotFound};
   return RegularFile{std::move(*file), *opened};
+}
+
+std::optional<std::string> ReadSmallRegularFile(SystemCalls& calls, const std::string& path,
+                                                std::size_t largest,
+                                                std::chrono::steady_clock::time_point deadline,
+                                                const std::stop_token& stop) {
+  Result<RegularFile> file = OpenRegularFile(calls, AT_FDCWD, path.c_str());
+  if (!file.Ok() || static_cast<std::uintmax_t>(file->info.st_size) > largest) return std::nullopt;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(file->info.st_size));
+  std::array<char, 64 * 1024> chunk;
+  // A file on a slow drive is given up between chunks; one that grows while
+  // it is read is held to the same bound.
+  while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {
+    const Result<size_t> got = calls.Read(file->file.Get(), chunk.data(), chunk.size());
+    if (!got.Ok()) {
+      if (got.Error() == EINTR) continue;
+      return std::nullopt;
+    }
+    if (*got == 0) return bytes;
+    if (*got > largest - bytes.size()) return std::nullopt;
+    bytes.append(chunk.data(), *got);
+  }
+  return std::nullopt;
 }
 
 }  // namespace quillmoor

@@ -2,6 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <stop_token>
+#include <string>
+
 #include "platform/file_descriptor.h"
 #include "platform/result.h"
 #include "platform/system_calls.h"
@@ -20,5 +26,12 @@ struct RegularFile {
 /// is anything else is not even opened, since opening a device can act on
 /// it; it fails with NotFound.
 [[nodiscard]] Result<RegularFile> OpenRegularFile(SystemCalls& calls, int dir_fd, const char* name);
+
+/// The bytes of the regular file at `path`, opened as OpenRegularFile opens
+/// a name, when it holds at most `largest` bytes and they are all read before
+/// `deadline` and before `stop` is asked; nullopt otherwise.
+[[nodiscard]] std::optional<std::string> ReadSmallRegularFile(
+    SystemCalls& calls, const std::string& path, std::size_t largest,
+    std::chrono::steady_clock::time_point deadline, const std::stop_token& stop);
 
 }  // namespace quillmoor

@@ -9,11 +9,12 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/dos_path.h"
 #include "core/drive_services.h"
 #include "ui/file_names.h"
-#include "ui/picture_thumbnail.h"
+#include "ui/picture_tips.h"
 #include "ui/qt_text.h"
 
 namespace quillmoor {
@@ -22,6 +23,7 @@ FileList::FileList(DriveServices& drives, QWidget* parent)
     : QListView(parent),
       drives_(drives),
       names_(new FileNames(this)),
+      tips_(new PictureTips(drives, this)),
       pattern_(QStringLiteral("*.*")) {
   setModel(names_);
   // Every row is one line in one font: one row is measured for all, not each
@@ -30,9 +32,10 @@ FileList::FileList(DriveServices& drives, QWidget* parent)
   const std::optional<Text> current = drives_.CurrentDirectoryOf(Text{drives_.CurrentDrive()});
   if (current) list(toQString(*current), pattern_);
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-    const QString host_path = hostPathOf(index);
+    const QString host_path = hostPathText(hostPathOf(index));
     if (!host_path.isEmpty()) emit openRequested(host_path);
   });
+  connect(tips_, &PictureTips::read, this, &FileList::showWaitingTip);
 }
 
 void FileList::setPattern(const QString& pattern) {
@@ -63,6 +66,9 @@ bool FileList::list(const QString& path, const QString& pattern) {
   const auto names = drives_.ListMatchingFiles(toText(path), toText(pattern));
   if (!names) return false;
   names_->assign(*names);
+  // A name listed again may stand for another picture now.
+  tips_->forget();
+  waiting_tip_.reset();
   fitRowsToWidestName();
   path_ = path;
   return true;
@@ -74,26 +80,42 @@ void FileList::changeEvent(QEvent* event) {
 }
 
 bool FileList::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) waiting_tip_.reset();
   if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
   showThumbnail(*static_cast<QHelpEvent*>(event));
   return true;
 }
 
 void FileList::showThumbnail(QHelpEvent& event) {
+  waiting_tip_.reset();
   const QModelIndex index = indexAt(event.pos());
-  const QString tip =
-      index.isValid() ? thumbnailToolTip(readPictureThumbnail(hostPathOf(index))) : QString();
-  if (tip.isEmpty()) {
+  const std::optional<std::string> host_file = index.isValid() ? hostPathOf(index) : std::nullopt;
+  const QByteArray host_path = host_file ? QByteArray::fromStdString(*host_file) : QByteArray();
+  const std::optional<QString> tip = host_file ? tips_->tip(host_path) : QString();
+  if (!tip) {
+    // Shown when read; meanwhile no other name's picture stands here.
+    waiting_tip_ = WaitingTip{host_path, event.globalPos(), visualRect(index)};
+    QToolTip::hideText();
+    return;
+  }
+  if (tip->isEmpty()) {
     QToolTip::hideText();
     event.ignore();
     return;
   }
-  QToolTip::showText(event.globalPos(), tip, viewport(), visualRect(index));
+  QToolTip::showText(event.globalPos(), *tip, viewport(), visualRect(index));
 }
 
-QString FileList::hostPathOf(const QModelIndex& index) const {
-  return hostPathText(
-      drives_.HostPath(JoinDosPath(toText(path_), toText(names_->name(index.row()).toString()))));
+void FileList::showWaitingTip(const QByteArray& host_path) {
+  if (!waiting_tip_ || waiting_tip_->host_path != host_path) return;
+  const WaitingTip waiting = *std::exchange(waiting_tip_, std::nullopt);
+  const std::optional<QString> tip = tips_->tip(host_path);
+  if (!tip || tip->isEmpty()) return;
+  QToolTip::showText(waiting.global, *tip, viewport(), waiting.rect);
+}
+
+std::optional<std::string> FileList::hostPathOf(const QModelIndex& index) const {
+  return drives_.HostPath(JoinDosPath(toText(path_), toText(names_->name(index.row()).toString())));
 }
 
 void FileList::fitRowsToWidestName() {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QListView>
+#include <QPoint>
+#include <QRect>
 #include <QString>
+#include <optional>
+#include <string>
 
 class QHelpEvent;
 
@@ -9,12 +14,14 @@ namespace quillmoor {
 
 class DriveServices;
 class FileNames;
+class PictureTips;
 
 /// The names of one directory's plain files that match a pattern of
 /// semicolon-separated wildcards, letter case ignored. Its entries are read
 /// when the path or the pattern is set and on refresh, never behind the
 /// caller's back. A name's picture is read only when its tooltip is asked
-/// for, so listing costs the same however many pictures there are.
+/// for, so listing costs the same however many pictures there are, and off
+/// the window's thread, so resting on a name never holds the window.
 class FileList : public QListView {
   Q_OBJECT
 
@@ -45,18 +52,29 @@ class FileList : public QListView {
 
  protected:
   void changeEvent(QEvent* event) override;
-  /// A name's tooltip is the picture in its file, scaled down; a file that
-  /// is not a readable picture has no tooltip.
+  /// A name's tooltip is the picture in its file, scaled down, shown once
+  /// it has been read if the pointer still rests there; a file that is not
+  /// a readable picture has no tooltip.
   bool viewportEvent(QEvent* event) override;
 
  private:
-  [[nodiscard]] QString hostPathOf(const QModelIndex& index) const;
+  // Where a tooltip was asked for while its picture was still being read.
+  struct WaitingTip {
+    QByteArray host_path;
+    QPoint global;
+    QRect rect;
+  };
+
+  [[nodiscard]] std::optional<std::string> hostPathOf(const QModelIndex& index) const;
   void showThumbnail(QHelpEvent& event);
+  void showWaitingTip(const QByteArray& host_path);
   bool list(const QString& path, const QString& pattern);
   void fitRowsToWidestName();
 
   DriveServices& drives_;
   FileNames* names_;
+  PictureTips* tips_;
+  std::optional<WaitingTip> waiting_tip_;
   QString path_;
   QString pattern_;
 };

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QSize>
 #include <algorithm>
+#include <string_view>
 
 namespace quillmoor {
 
@@ -17,11 +18,40 @@ QSize fittedSize(const QSize& size, int longest) {
   return fitted.expandedTo(QSize(1, 1));
 }
 
+// The format of a picture that a name in the list can stand for, told by its
+// first bytes; empty for any other. Only those formats' decoders are given a
+// file's bytes: the file may be anyone's, and each further decoder Qt could
+// load (one of them parses XML) is more for a hostile file to work on.
+QByteArray pictureFormat(const QByteArray& bytes) {
+  static const struct {
+    std::string_view signature;
+    const char* format;
+  } kFormats[] = {
+      {"\xFF\xD8\xFF", "jpeg"}, {"GIF87a", "gif"}, {"GIF89a", "gif"},
+      {"\x89PNG\r\n\x1A\n", "png"}, {"BM", "bmp"},
+  };
+  for (const auto& known : kFormats) {
+    if (bytes.startsWith(QByteArrayView(known.signature.data(),
+                                        static_cast<qsizetype>(known.signature.size())))) {
+      return known.format;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
-QImage readPictureThumbnail(const QString& host_path, int longest) {
-  if (host_path.isEmpty()) return {};
-  QImageReader reader(host_path);
+QImage pictureThumbnail(const QByteArray& bytes, int longest) {
+  const QByteArray format = pictureFormat(bytes);
+  if (format.isEmpty()) return {};
+  QBuffer source;
+  source.setData(bytes);
+  source.open(QIODevice::ReadOnly);
+  // The format is told by the bytes, whatever the name says. Qt's limit on
+  // what one picture may take in memory keeps a small file that claims a
+  // giant picture from being decoded.
+  QImageReader reader(&source, format);
+  reader.setAutoDetectImageFormat(false);
   reader.setAutoTransform(true);
   const QSize size = reader.size();
   // Most formats tell their size from the header, so only the scaled-down

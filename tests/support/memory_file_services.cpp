@@ -288,4 +288,10 @@ std::optional<Text> MemoryFileServices::DrivePathOfHost(std::string_view host_pa
   return DrivePathOfHostPath(host_path, host_folders_);
 }
 
+std::optional<std::string> MemoryFileServices::ReadSmallHostFile(
+    const std::string& /*host_path*/, std::size_t /*largest*/,
+    std::chrono::steady_clock::time_point /*deadline*/, std::stop_token /*stop*/) {
+  return std::nullopt;
+}
+
 }  // namespace quillmoor

@@ -130,6 +130,10 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] std::optional<Text> ProgramFolder() override { return program_folder_; }
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
   [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;
+  /// The disk is in memory, so there is no host file to read: nullopt.
+  [[nodiscard]] std::optional<std::string> ReadSmallHostFile(
+      const std::string& host_path, std::size_t largest,
+      std::chrono::steady_clock::time_point deadline, std::stop_token stop) override;
 
  private:
   struct Drive {

@@ -1,10 +1,18 @@
 // The pictures behind File1's names: a tooltip that shows one, read only
-// when asked for, and a double-click that asks for it to be opened.
+// when asked for and off the window's thread, and a double-click that asks
+// for it to be opened.
 
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +28,7 @@
 #include "tests/ui/picture_files.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/file_list.h"
+#include "ui/picture_tips.h"
 
 namespace quillmoor {
 
@@ -91,13 +100,24 @@ class FileListPicturesTest : public testing::Test {
     return list_->visualRect(found).center();
   }
 
-  // The tooltip the list shows when the pointer rests at `at`; empty when
-  // it leaves the question to the widgets around it.
+  // The tooltip the list shows at once when the pointer rests at `at`;
+  // empty when it leaves the question to the widgets around it.
   QString ToolTipAt(const QPoint& at) const {
     QHelpEvent help(QEvent::ToolTip, at, list_->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list_->viewport(), &help);
     if (!help.isAccepted()) return {};
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+
+  // The tooltip of the name `name` once its picture has been read.
+  QString ToolTipOver(const std::string& name) const {
+    const QPoint at = Over(QString::fromStdString(name));
+    PictureTips* tips = list_->findChild<PictureTips*>();
+    QSignalSpy read(tips, &PictureTips::read);
+    ToolTipAt(at);
+    const QByteArray host_path = QByteArray::fromStdString(pics_ + "/" + name);
+    if (!tips->tip(host_path) && !read.wait(10000)) ADD_FAILURE() << "never read: " << name;
+    return ToolTipAt(at);
   }
 
   TemporaryDrives drives_;
@@ -113,12 +133,102 @@ TEST_F(FileListPicturesTest, ANamesTooltipShowsItsPictureScaledDown) {
   ASSERT_TRUE(WriteHostFile(pics_ + "/readme.txt", "words"));
   ShowList();
 
-  EXPECT_EQ(QSize(256, 128), PictureInToolTip(ToolTipAt(Over("wide.png"))).size());
-  EXPECT_EQ(QSize(100, 50), PictureInToolTip(ToolTipAt(Over("small.jpg"))).size());
+  EXPECT_EQ(QSize(256, 128), PictureInToolTip(ToolTipOver("wide.png")).size());
+  EXPECT_EQ(QSize(100, 50), PictureInToolTip(ToolTipOver("small.jpg")).size());
   // Not a picture: no tooltip at all, and none below the last name either.
-  EXPECT_EQ(QString(), ToolTipAt(Over("notes.jpg")));
-  EXPECT_EQ(QString(), ToolTipAt(Over("readme.txt")));
+  EXPECT_EQ(QString(), ToolTipOver("notes.jpg"));
+  EXPECT_EQ(QString(), ToolTipOver("readme.txt"));
   EXPECT_EQ(QString(), ToolTipAt(QPoint(5, list_->viewport()->height() - 2)));
+}
+
+// Resting on a name that is not read yet gives the window back at once; the
+// picture comes up by itself when read, unless the pointer has left.
+TEST_F(FileListPicturesTest, APictureIsShownWhenReadIfThePointerStillRests) {
+  ASSERT_TRUE(WritePicture(HostPath("wide.png"), 1000, 500));
+  ASSERT_TRUE(WritePicture(HostPath("left.png"), 1000, 500));
+  ShowList();
+  QToolTip::hideText();
+  QTRY_VERIFY(!QToolTip::isVisible());
+  PictureTips* tips = list_->findChild<PictureTips*>();
+  QSignalSpy read(tips, &PictureTips::read);
+
+  EXPECT_EQ(QString(), ToolTipAt(Over("wide.png")));
+  ASSERT_TRUE(read.wait(10000));
+  QTRY_VERIFY(QToolTip::isVisible());
+  EXPECT_EQ(QSize(256, 128), PictureInToolTip(QToolTip::text()).size());
+
+  QToolTip::hideText();
+  QTRY_VERIFY(!QToolTip::isVisible());
+  EXPECT_EQ(QString(), ToolTipAt(Over("left.png")));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(list_->viewport(), &leave);
+  ASSERT_TRUE(read.wait(10000));
+  QApplication::processEvents();
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// Opens the FIFO `path` for writing when a reader still waits on it after
+// a long while, so that a test whose reader blocked ends all the same; it
+// tells whether it had to.
+class FifoRelease {
+ public:
+  explicit FifoRelease(std::string path)
+      : path_(std::move(path)), thread_([this] { ReleaseWhenLate(); }) {}
+  ~FifoRelease() { Stop(); }
+  FifoRelease(const FifoRelease&) = delete;
+  FifoRelease& operator=(const FifoRelease&) = delete;
+
+  // Whether a reader had to be released; it then waited for a writer.
+  bool Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    return released_;
+  }
+
+ private:
+  void ReleaseWhenLate() {
+    std::unique_lock lock(mutex_);
+    if (ended_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; })) return;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;  // no reader waits
+    released_ = true;
+    ::close(fd);
+  }
+
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  std::atomic<bool> released_ = false;
+  std::thread thread_;
+};
+
+// A listed picture that something else replaced by a FIFO, by a link or by
+// a file far too large: resting on it shows nothing and never waits.
+TEST_F(FileListPicturesTest, ANameThatIsNoLongerASmallPlainFileShowsNothingAndWaitsForNothing) {
+  for (const char* name : {"fifo.png", "link.png", "huge.png", "fine.png"}) {
+    ASSERT_TRUE(WritePicture(HostPath(name), 300, 200));
+  }
+  ShowList();
+  const std::string fifo = pics_ + "/fifo.png";
+  ASSERT_EQ(0, ::unlink(fifo.c_str()));
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0644));
+  ASSERT_EQ(0, ::unlink((pics_ + "/link.png").c_str()));
+  ASSERT_EQ(0, ::symlink(fifo.c_str(), (pics_ + "/link.png").c_str()));
+  // Still a whole picture at its start, followed by a gigabyte of nothing.
+  ASSERT_EQ(0, ::truncate((pics_ + "/huge.png").c_str(), off_t{1} << 30));
+  FifoRelease release(fifo);
+
+  for (const char* name : {"fifo.png", "link.png", "huge.png"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(QString(), ToolTipOver(name));
+  }
+  EXPECT_EQ(QSize(256, 170), PictureInToolTip(ToolTipOver("fine.png")).size());
+  EXPECT_FALSE(release.Stop());
 }
 
 TEST_F(FileListPicturesTest, ListingReadsNoPictureAndATooltipReadsOnlyItsOwn) {
@@ -139,7 +249,7 @@ TEST_F(FileListPicturesTest, ListingReadsNoPictureAndATooltipReadsOnlyItsOwn) {
   ASSERT_EQ(kPictures, list.count());
   EXPECT_EQ(std::vector<std::string>{}, opened.Take());
 
-  EXPECT_FALSE(PictureInToolTip(ToolTipAt(Over("1234.png"))).isNull());
+  EXPECT_FALSE(PictureInToolTip(ToolTipOver("1234.png")).isNull());
   const std::vector<std::string> read = opened.Take();
   ASSERT_FALSE(read.empty());
   for (const std::string& name : read) EXPECT_EQ("1234.png", name);

@@ -26,9 +26,9 @@ class PictureThumbnailTest : public testing::Test {
  protected:
   QString Path(const char* name) const { return QDir(folder_.path()).filePath(name); }
 
-  bool WriteBytes(const char* name, const QByteArray& bytes) const {
+  QByteArray Bytes(const char* name) const {
     QFile file(Path(name));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
   QTemporaryDir folder_;
@@ -48,7 +48,7 @@ TEST_F(PictureThumbnailTest, TheLongerSideShrinksToTheLimitAndSmallPicturesKeepT
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(WritePicture(Path(c.name), c.picture.width(), c.picture.height()));
-    const QImage thumbnail = readPictureThumbnail(Path(c.name));
+    const QImage thumbnail = pictureThumbnail(Bytes(c.name));
     EXPECT_EQ(c.thumbnail, thumbnail.size());
     EXPECT_TRUE(NearlyDarkCyan(thumbnail.pixelColor(thumbnail.rect().center())));
   }
@@ -58,9 +58,7 @@ TEST_F(PictureThumbnailTest, TheLongerSideShrinksToTheLimitAndSmallPicturesKeepT
 // the thumbnail stands as the camera was held, within the same limit.
 TEST_F(PictureThumbnailTest, APictureTakenUprightIsShownUpright) {
   ASSERT_TRUE(WritePicture(Path("stored.jpg"), 1000, 500));
-  QFile stored(Path("stored.jpg"));
-  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-  QByteArray jpeg = stored.readAll();
+  QByteArray jpeg = Bytes("stored.jpg");
   // An Exif segment whose one entry, Orientation (0x0112), is 6: turn right.
   const QByteArray exif(
       "\xFF\xE1\x00\x22"
@@ -71,25 +69,24 @@ TEST_F(PictureThumbnailTest, APictureTakenUprightIsShownUpright) {
       "\0\0\0\0",
       36);
   jpeg.insert(2, exif);  // after the start-of-image marker
-  ASSERT_TRUE(WriteBytes("upright.jpg", jpeg));
 
-  EXPECT_EQ(QSize(128, 256), readPictureThumbnail(Path("upright.jpg")).size());
+  EXPECT_EQ(QSize(128, 256), pictureThumbnail(jpeg).size());
 }
 
-TEST_F(PictureThumbnailTest, AFileThatIsNotAReadablePictureHasNone) {
-  ASSERT_TRUE(WriteBytes("notes.jpg", "not a picture at all"));
-  ASSERT_TRUE(WriteBytes("empty.png", ""));
+TEST_F(PictureThumbnailTest, BytesThatAreNotAReadablePictureHaveNone) {
   ASSERT_TRUE(WritePicture(Path("whole.png"), 300, 200));
-  QFile whole(Path("whole.png"));
-  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-  ASSERT_TRUE(WriteBytes("cut short.png", whole.read(40)));  // the header, no pixels
-  ASSERT_TRUE(QDir(folder_.path()).mkdir("album.jpg"));
-
-  for (const char* name : {"notes.jpg", "empty.png", "cut short.png", "album.jpg", "missing.png"}) {
-    SCOPED_TRACE(name);
-    EXPECT_TRUE(readPictureThumbnail(Path(name)).isNull());
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } kCases[] = {
+      {"words", "not a picture at all"},
+      {"nothing", QByteArray()},
+      {"the header, no pixels", Bytes("whole.png").left(40)},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(pictureThumbnail(c.bytes).isNull());
   }
-  EXPECT_TRUE(readPictureThumbnail(QString()).isNull());
 }
 
 TEST(ThumbnailToolTip, CarriesThePictureItselfAndNothingForNone) {
