@@ -31,8 +31,8 @@ class ForwardingDriveServices : public FileServicesForwarder<DriveServices> {
       const Text& directory) override {
     return wrapped().ListSubdirectories(directory);
   }
-  [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(
-      const Text& directory, const Text& patterns) override {
+  [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
+                                                                   const Text& patterns) override {
     return wrapped().ListMatchingFiles(directory, patterns);
   }
   [[nodiscard]] std::optional<Text> HostFolderOf(const Text& directory) override {

@@ -37,7 +37,7 @@ std::optional<std::string> ReadSmallRegularFile(SystemCalls& calls, const std::s
   if (!file.Ok() || static_cast<std::uintmax_t>(file->info.st_size) > largest) return std::nullopt;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(file->info.st_size));
-  std::array<char, 64 * 1024> chunk;
+  std::array<char, std::size_t{64} * 1024> chunk;
   // A file on a slow drive is given up between chunks; one that grows while
   // it is read is held to the same bound.
   while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {

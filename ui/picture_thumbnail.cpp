@@ -27,7 +27,7 @@ QByteArray pictureFormat(const QByteArray& bytes) {
     std::string_view signature;
     const char* format;
   } kFormats[] = {
-      {"\xFF\xD8\xFF", "jpeg"}, {"GIF87a", "gif"}, {"GIF89a", "gif"},
+      {"\xFF\xD8\xFF", "jpeg"},     {"GIF87a", "gif"}, {"GIF89a", "gif"},
       {"\x89PNG\r\n\x1A\n", "png"}, {"BM", "bmp"},
   };
   for (const auto& known : kFormats) {

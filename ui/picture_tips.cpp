@@ -13,7 +13,7 @@ namespace quillmoor {
 namespace {
 
 // Larger than any camera's picture; what is larger is taken for no picture.
-constexpr std::size_t kLargestPictureFile = 64 * 1024 * 1024;
+constexpr std::size_t kLargestPictureFile = std::size_t{64} << 20;
 // A picture on a drive that gives its bytes slower than this is not shown.
 constexpr std::chrono::seconds kReadingTime{2};
 // Thumbnails a user rests on in a while; each takes at most some 256 KiB.

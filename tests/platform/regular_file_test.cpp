@@ -24,12 +24,15 @@ using std::chrono::steady_clock;
 
 class ReadSmallRegularFileTest : public testing::Test {
  protected:
-  [[nodiscard]] std::string Path(const std::string& name) const { return folder_.Path() + "/" + name; }
+  [[nodiscard]] std::string Path(const std::string& name) const {
+    return folder_.Path() + "/" + name;
+  }
 
   std::optional<std::string> Read(const std::string& name, std::size_t largest = 100,
                                   steady_clock::time_point deadline = steady_clock::now() +
                                                                       std::chrono::hours(1)) {
-    return ReadSmallRegularFile(HostSystemCalls(), Path(name), largest, deadline, stop_.get_token());
+    return ReadSmallRegularFile(HostSystemCalls(), Path(name), largest, deadline,
+                                stop_.get_token());
   }
 
   TemporaryFolder folder_;
