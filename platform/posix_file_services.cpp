@@ -244,8 +244,7 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   }
   const OpenDirectory& to_dir = *to_read->directory;
   const Result<> moved = MoveFileWithoutReplacing(
-      calls_, file->directory.directory->fd.Get(), ToHostBytes(file->key.second),
-      to_dir.fd.Get(),
+      calls_, file->directory.directory->fd.Get(), ToHostBytes(file->key.second), to_dir.fd.Get(),
       [&] { return HostPathOf(*DriveOf(to_dir.place.drive), to_dir.place.components); },
       ToHostBytes(target->name));
   NoteMove(moved.Status(), *file, *to_read, target_key);
