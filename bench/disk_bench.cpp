@@ -68,7 +68,7 @@ bool RunThroughLayer(const std::string& drive_folder, bool just_testing) {
 bool RecordedRunThroughLayer(const std::string& drive_folder, const std::string& state_folder) {
   PosixFileServices files(DrivesFromFolders({{U'Q', drive_folder}}));
   PosixRecordFolder folder(state_folder);
-  GoRecorder recorder(folder, files.HostFolderOf(U"Q:\\PICS"), "2026-12-22T08:00:00Z");
+  GoRecorder recorder(folder, files.HostPath(U"Q:\\PICS"), "2026-12-22T08:00:00Z");
   RootList roots;
   const RunOutcome outcome =
       OrganizeRun(files, roots, {U"q:", U"Q:\\PICS", U"2", true, false}, nullptr, recorder);

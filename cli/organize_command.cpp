@@ -52,7 +52,7 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   const MessageSink say = [&result](const Text& message) {
     result.err += "quillmoor: " + ToHostBytes(message) + "\n";
   };
-  GoRecorder recorder(records, files.HostFolderOf(directory), time);
+  GoRecorder recorder(records, files.HostPath(directory), time);
   const RunOutcome outcome =
       OrganizeRun(stoppable, roots,
                   RunChoices{DriveTextOf(files, directory), directory, minimum, command.upper_case,

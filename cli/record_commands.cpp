@@ -44,9 +44,9 @@ CommandResult RunUndoCommand(DriveServices& files, RecordFolder& records) {
 CommandResult RunHistoryCommand(DriveServices& files, RecordFolder& records) {
   CommandResult result;
   for (const StoredGo& go : ReadGoRecords(records, WarnInto(result.err))) {
-    const Text directory =
-        files.DirectoryOfHostFolder(go.record.directory).value_or(go.record.directory);
-    result.out += go.record.time + "  " + ToHostBytes(directory) + "  " +
+    const std::optional<Text> directory = files.DrivePathOfHost(go.record.directory);
+    result.out += go.record.time + "  " +
+                  (directory ? ToHostBytes(*directory) : go.record.directory) + "  " +
                   Files(go.record.FilesMoved()) + " moved  " +
                   (go.record.undone ? "undone" : "not undone") + "\n";
   }

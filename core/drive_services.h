@@ -47,16 +47,6 @@ class DriveServices : public FileServices {
   [[nodiscard]] virtual std::optional<std::vector<Text>> ListMatchingFiles(
       const Text& directory, const Text& patterns) = 0;
 
-  /// The host folder of the existing directory `directory`, with its names
-  /// as they stand on disk ("C:\PICS" => "/PICS"); nullopt when there is no
-  /// such directory.
-  [[nodiscard]] virtual std::optional<Text> HostFolderOf(const Text& directory) = 0;
-
-  /// The directory that a host folder is on the drives, in display form,
-  /// whether or not it exists; nullopt when no drive holds it or a name on
-  /// its way cannot exist on a lettered drive.
-  [[nodiscard]] virtual std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) = 0;
-
   /// Removes the directory `path` when it is empty, hidden entries counted:
   /// NotEmpty when it holds anything, NotFound when no directory has that
   /// name (a file of that name stays). Only Undo removes a directory: the
@@ -66,16 +56,18 @@ class DriveServices : public FileServices {
   /// The folder that holds the program's executable, in display form.
   [[nodiscard]] virtual std::optional<Text> ProgramFolder() = 0;
 
-  /// Where the desktop around the program finds a place: the host path of
-  /// an absolute path in display form, names as written ("C:\home\ann" =>
-  /// "/home/ann"). Fails for a drive without a host folder, a path that is
-  /// not absolute, and "." or ".." in it.
+  /// The host path, in the host's bytes, of an absolute path in display form,
+  /// names as written, whether or not it exists ("C:\home\ann" =>
+  /// "/home/ann"): where the desktop around the program finds a place, and
+  /// where a GO's record keeps its directory. Fails for a drive without a
+  /// host folder, a path that is not absolute, and "." or ".." in it.
   [[nodiscard]] virtual std::optional<std::string> HostPath(const Text& path) = 0;
 
-  /// The drive-lettered form of an absolute host path: the drive whose host
-  /// folder holds it most closely and the names below ("/media/ann/STICK/pics"
-  /// => "D:\pics"). Fails outside every drive and for a name that cannot exist
-  /// on a lettered drive.
+  /// The inverse of HostPath: the display form of an absolute host path, the
+  /// drive whose host folder holds it most closely and the names below
+  /// ("/media/ann/STICK/pics" => "D:\pics"), whether or not it exists. Fails
+  /// outside every drive and for a name that cannot exist on a lettered
+  /// drive.
   [[nodiscard]] virtual std::optional<Text> DrivePathOfHost(std::string_view host_path) = 0;
 
   /// The bytes of the plain file at the host path `host_path`, for a look at

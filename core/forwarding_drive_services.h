@@ -35,12 +35,6 @@ class ForwardingDriveServices : public FileServicesForwarder<DriveServices> {
                                                                    const Text& patterns) override {
     return wrapped().ListMatchingFiles(directory, patterns);
   }
-  [[nodiscard]] std::optional<Text> HostFolderOf(const Text& directory) override {
-    return wrapped().HostFolderOf(directory);
-  }
-  [[nodiscard]] std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) override {
-    return wrapped().DirectoryOfHostFolder(host_folder);
-  }
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override {
     return wrapped().RemoveDirectory(path);
   }

@@ -88,8 +88,8 @@ std::optional<Text> PlainName(std::string_view field) {
 }
 
 // An absolute host folder that steps nowhere: no ".", "..", or empty names.
-std::optional<Text> HostFolder(std::string_view field) {
-  const std::optional<std::string> bytes = Unescaped(field);
+std::optional<std::string> HostFolder(std::string_view field) {
+  std::optional<std::string> bytes = Unescaped(field);
   if (!bytes || bytes->empty() || bytes->front() != '/') return std::nullopt;
   if (*bytes != "/") {
     for (std::size_t start = 1; start <= bytes->size();) {
@@ -100,7 +100,7 @@ std::optional<Text> HostFolder(std::string_view field) {
       start = slash + 1;
     }
   }
-  return FromHostBytes(*bytes);
+  return bytes;
 }
 
 // Reads the lines of a record one by one, each without its line end; a last
@@ -152,7 +152,7 @@ class Parser {
     const auto time = lines_.Next();
     const auto directory = lines_.Next();
     if (!time || !directory) return Fail(U"cut off within its plan");
-    std::optional<Text> folder;
+    std::optional<std::string> folder;
     if (time->size() != 2 || (*time)[0] != "time" || directory->size() != 2 ||
         (*directory)[0] != "directory" || !(folder = HostFolder((*directory)[1]))) {
       return Fail(U"a corrupt head");
@@ -231,10 +231,11 @@ int GoRecord::FilesMoved() const {
   return static_cast<int>(std::count(failed.begin(), failed.end(), false));
 }
 
-std::string GoRecordPlanText(const std::string& time, const Text& directory, const RunPlan& plan) {
+std::string GoRecordPlanText(const std::string& time, const std::string& directory,
+                             const RunPlan& plan) {
   std::string text = std::string(kMagic) + '\t' + std::string(kVersion) + '\n';
   text += "time\t" + Escaped(time) + '\n';
-  text += "directory\t" + Field(directory) + '\n';
+  text += "directory\t" + Escaped(directory) + '\n';
   for (const Text& sub_directory : plan.sub_directories)
     text += "folder\t" + Field(sub_directory) + '\n';
   for (const PlannedMove& move : plan.moves) text += "move\t" + MoveFields(move) + '\n';

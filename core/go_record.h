@@ -35,7 +35,7 @@ namespace quillmoor {
 /// was being made: it may be the GO's, and nothing of the GO went into it.
 struct GoRecord {
   std::string time;
-  Text directory;
+  std::string directory;  // the host folder, in the host's bytes
   std::vector<Text> sub_directories;
   std::vector<PlannedMove> moves;  // the plan's, then the extras in order
   std::size_t planned = 0;         // how many of `moves` are the plan's
@@ -49,7 +49,7 @@ struct GoRecord {
 };
 
 /// The record's first bytes: its version, time, directory and plan.
-[[nodiscard]] std::string GoRecordPlanText(const std::string& time, const Text& directory,
+[[nodiscard]] std::string GoRecordPlanText(const std::string& time, const std::string& directory,
                                            const RunPlan& plan);
 [[nodiscard]] std::string MakingLine(std::size_t sub_directory);
 [[nodiscard]] std::string MadeLine(std::size_t sub_directory);

@@ -7,7 +7,7 @@
 
 namespace quillmoor {
 
-GoRecorder::GoRecorder(RecordFolder& folder, std::optional<Text> directory, std::string time,
+GoRecorder::GoRecorder(RecordFolder& folder, std::optional<std::string> directory, std::string time,
                        RecordKind kind)
     : folder_(folder), directory_(std::move(directory)), time_(std::move(time)), kind_(kind) {}
 

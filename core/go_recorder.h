@@ -25,7 +25,7 @@ class GoRecorder : public RunObserver {
  public:
   /// `directory` is the host folder of the chosen directory, or nullopt when
   /// it has none.
-  GoRecorder(RecordFolder& folder, std::optional<Text> directory, std::string time,
+  GoRecorder(RecordFolder& folder, std::optional<std::string> directory, std::string time,
              RecordKind kind = RecordKind::Go);
 
   void Planned(const RunPlan& plan) override;
@@ -49,7 +49,7 @@ class GoRecorder : public RunObserver {
   void DropOldRecords();
 
   RecordFolder& folder_;
-  std::optional<Text> directory_;
+  std::optional<std::string> directory_;
   std::string time_;
   RecordKind kind_;
   std::optional<std::string> name_;

@@ -58,8 +58,10 @@ std::optional<StoredGo> LastGoToUndo(RecordFolder& folder, const RecordWarning& 
 UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& go,
                    const UndoProgress& progress) {
   const GoRecord& record = go.record;
-  const std::optional<Text> directory = files.DirectoryOfHostFolder(record.directory);
-  if (!directory) return NothingDone({UndoReason::DirectoryOnNoDrive, record.directory});
+  const std::optional<Text> directory = files.DrivePathOfHost(record.directory);
+  if (!directory) {
+    return NothingDone({UndoReason::DirectoryOnNoDrive, FromHostBytes(record.directory)});
+  }
   UndoOutcome outcome;
   outcome.directory = *directory;
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "core/host_text.h"
-#include "platform/host_names.h"
+#include "platform/host_paths.h"
 
 namespace quillmoor {
 

@@ -8,7 +8,6 @@
 #include "core/wildcard.h"
 #include "platform/atomic_move.h"
 #include "platform/failure_log.h"
-#include "platform/host_names.h"
 #include "platform/host_paths.h"
 #include "platform/regular_file.h"
 
@@ -357,23 +356,6 @@ std::optional<Text> PosixFileServices::ResolveDirectory(const Text& path) {
     return std::nullopt;
   }
   return FormatDosPath((*directory)->place);
-}
-
-std::optional<Text> PosixFileServices::HostFolderOf(const Text& directory) {
-  const Result<AbsolutePath> absolute = QueriedDirectory(directory);
-  if (!absolute.Ok()) {
-    return std::nullopt;
-  }
-  const Result<const OpenDirectory*> open = directories_.Open(*absolute);
-  if (!open.Ok()) {
-    return std::nullopt;
-  }
-  const AbsolutePath& place = (*open)->place;
-  return FromHostBytes(HostPathOf(*DriveOf(place.drive), place.components));
-}
-
-std::optional<Text> PosixFileServices::DirectoryOfHostFolder(const Text& host_folder) {
-  return DrivePathOfHostPath(ToHostBytes(host_folder), drives_);
 }
 
 std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Text& directory) {

@@ -58,8 +58,6 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] std::optional<std::vector<Text>> ListSubdirectories(const Text& directory) override;
   [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
                                                                    const Text& patterns) override;
-  [[nodiscard]] std::optional<Text> HostFolderOf(const Text& directory) override;
-  [[nodiscard]] std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) override;
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
   [[nodiscard]] std::optional<Text> ProgramFolder() override;
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;

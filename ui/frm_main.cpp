@@ -203,7 +203,7 @@ void frmMain::organize() {
                            chkJustTesting->isChecked()};
   ResponsiveFileServices files(files_);
   const MessageSink say = [this](const Text& message) { messages_.show(RunMessage(message)); };
-  GoRecorder recorder(records_, files_.HostFolderOf(choices.directory),
+  GoRecorder recorder(records_, files_.HostPath(choices.directory),
                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
   RunProgress progress(recorder, [this](int done, int total) { emit progressed(done, total); });
   const RunOutcome outcome = OrganizeRun(files, root_list_, choices, say, progress);
@@ -219,17 +219,14 @@ void frmMain::organize() {
 
 QString frmMain::moveListText() const { return txtMoveList->toPlainText(); }
 
-QString frmMain::shownHostFolder() {
-  const std::optional<Text> folder = files_.HostFolderOf(toText(Dir1->path()));
-  return folder ? toQString(*folder) : QString();
-}
+QString frmMain::shownHostFolder() { return hostPathText(files_.HostPath(toText(Dir1->path()))); }
 
 QString frmMain::undoText() {
   const std::optional<StoredGo> go = LastGoToUndo(records_, WarnOnLog);
   if (!go) return QString();
-  const std::optional<Text> directory = files_.DirectoryOfHostFolder(go->record.directory);
+  const std::optional<Text> directory = files_.DrivePathOfHost(go->record.directory);
   return tr("&Undo GO in %1 (%2 files)")
-      .arg(toQString(directory.value_or(go->record.directory)),
+      .arg(directory ? toQString(*directory) : hostPathText(go->record.directory),
            QString::number(go->record.FilesMoved()));
 }
 

@@ -18,7 +18,7 @@ const RunPlan kPlan{U"C:\\PICS",
                      {0, U"beach 2.jpg", U"Beach 2.jpg"}}};
 
 std::string PlanText() {
-  return GoRecordPlanText("2026-12-22T07:58:31Z", U"/home/ann/My\\PICS\tand more", kPlan);
+  return GoRecordPlanText("2026-12-22T07:58:31Z", "/home/ann/My\\PICS\tand more", kPlan);
 }
 
 TEST(GoRecord, ReadsBackItsPlanAndWhatTheGoAddedToIt) {
@@ -30,7 +30,7 @@ TEST(GoRecord, ReadsBackItsPlanAndWhatTheGoAddedToIt) {
 
   ASSERT_TRUE(record) << std::string(why.begin(), why.end());
   EXPECT_EQ("2026-12-22T07:58:31Z", record->time);
-  EXPECT_EQ(U"/home/ann/My\\PICS\tand more", record->directory);
+  EXPECT_EQ("/home/ann/My\\PICS\tand more", record->directory);
   EXPECT_EQ(kPlan.sub_directories, record->sub_directories);
   EXPECT_EQ(3u, record->planned);
   ASSERT_EQ(4u, record->moves.size());

@@ -28,7 +28,7 @@ class UndoOnMemory : public testing::Test {
   }
 
   RunOutcome Go(const Text& directory, const Text& minimum = U"2") {
-    GoRecorder recorder(folder_, files_.HostFolderOf(directory), "2026-12-22T08:00:00Z");
+    GoRecorder recorder(folder_, files_.HostPath(directory), "2026-12-22T08:00:00Z");
     RootList roots;
     RunOutcome outcome =
         OrganizeRun(files_, roots, {U"c:", directory, minimum, true, false}, nullptr, recorder);
@@ -142,7 +142,7 @@ TEST_F(UndoOnMemory, WorkCutShortIsFinishedByTheNextUndoWithoutFalseReports) {
                 {0, U"beach02.jpg", U"Beach02.jpg"},
                 {1, U"dog1.gif", U"Dog1.gif"},
                 {1, U"dog2.gif", U"Dog2.gif"}}};
-  folder_.Plant(GoRecordPlanText("2026-12-22T08:00:00Z", U"/C/PICS", plan) + MadeLine(0));
+  folder_.Plant(GoRecordPlanText("2026-12-22T08:00:00Z", "/C/PICS", plan) + MadeLine(0));
   files_.AddDirectory(U"C:\\PICS\\Beach");
   ASSERT_EQ(FsStatus::Ok, files_.Move(U"C:\\PICS\\beach01.jpg", U"C:\\PICS\\Beach\\Beach01.jpg"));
   ASSERT_EQ(FsStatus::Ok, files_.Move(U"C:\\PICS\\beach02.jpg", U"C:\\PICS\\Beach\\Beach02.jpg"));
@@ -164,7 +164,7 @@ TEST_F(UndoOnMemory, AGoStoppedBetweenTwoMovesCountsOnlyTheMovesItMade) {
                       {0, U"beach02.jpg", U"Beach02.jpg"},
                       {1, U"dog1.gif", U"Dog1.gif"},
                       {1, U"dog2.gif", U"Dog2.gif"}}};
-  GoRecorder recorder(folder_, files_.HostFolderOf(U"C:\\PICS"), "2026-12-22T08:00:00Z");
+  GoRecorder recorder(folder_, files_.HostPath(U"C:\\PICS"), "2026-12-22T08:00:00Z");
   recorder.Planned(plan);
   recorder.MakingDirectory(0);
   ASSERT_EQ(FsStatus::Ok, files_.MakeDirectory(U"C:\\PICS\\Beach"));
@@ -216,7 +216,7 @@ TEST_F(UndoOnMemory, AWatchKeepsFiftyRunsOfItsOwnAndNeverPushesAGoOut) {
   (void)Go(U"C:\\PICS", U"1");
   const RunPlan plan{U"C:\\PICS", {U"Sea"}, {{0, U"sea1.jpg", U"Sea1.jpg"}}};
   for (int i = 0; i < 52; ++i) {
-    GoRecorder watch_run(folder_, Text(U"/C/PICS"), "t", RecordKind::Watch);
+    GoRecorder watch_run(folder_, std::string("/C/PICS"), "t", RecordKind::Watch);
     watch_run.Planned(plan);
     watch_run.Finish();
   }
@@ -231,7 +231,7 @@ TEST_F(UndoOnMemory, ABadRecordIsSkippedWithAWarningAndNeverFollowed) {
   (void)Go(U"C:\\PICS");
   const std::string good = folder_.Names().front();
   const RunPlan outside{U"C:\\", {U".."}, {{0, U"cat1.jpg", U"cat1.jpg"}}};
-  const std::string bad_plan = GoRecordPlanText("t", U"/C/PICS", outside);
+  const std::string bad_plan = GoRecordPlanText("t", "/C/PICS", outside);
   const struct {
     std::string text;
     bool foreign;

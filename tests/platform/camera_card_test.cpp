@@ -155,7 +155,7 @@ TEST_P(CameraCard, UndoPutsTheCardBackAsItWas) {
   const std::map<std::string, std::string> before = Tree(card_.Folder());
   PosixFileServices fs(DrivesFromFolders({{U'C', card_.Folder()}}));
   MemoryRecordFolder records;
-  GoRecorder recorder(records, fs.HostFolderOf(U"C:\\pics"), "2026-12-22T08:00:00Z");
+  GoRecorder recorder(records, fs.HostPath(U"C:\\pics"), "2026-12-22T08:00:00Z");
   RootList roots;
   (void)OrganizeRun(fs, roots, {U"c:", U"C:\\pics", U"2", true, false}, nullptr, recorder);
   recorder.Finish();

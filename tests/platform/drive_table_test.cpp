@@ -4,7 +4,7 @@
 
 #include "core/dos_path.h"
 #include "core/host_text.h"
-#include "platform/host_names.h"
+#include "platform/host_paths.h"
 
 namespace quillmoor {
 

@@ -59,6 +59,8 @@ class ContractWorld<PosixFileServices> {
     return names;
   }
 
+  std::string HostFolder(char32_t drive) { return drives_.HostPath(Text{drive, U':', U'\\'}); }
+
  private:
   TemporaryDrives drives_;
   PosixFileServices services_;

@@ -467,7 +467,7 @@ void RecordedGo(SystemCalls& calls, const TemporaryDrives& drives, const std::st
                 const Text& directory) {
   PosixFileServices fs(drives.Table(), calls);
   PosixRecordFolder folder(state, calls);
-  GoRecorder recorder(folder, fs.HostFolderOf(directory), "2026-12-22T08:00:00Z");
+  GoRecorder recorder(folder, fs.HostPath(directory), "2026-12-22T08:00:00Z");
   RootList roots;
   (void)OrganizeRun(
       fs, roots, {directory.substr(0, 2), directory, U"2", true, false}, [](const Text&) {},

@@ -19,6 +19,7 @@
 //     std::optional<std::string> Content(const Text& path);
 //     bool Exists(const Text& path);
 //     std::vector<Text> Entries(const Text& directory);
+//     std::string HostFolder(char32_t drive);
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Name, FileServicesContract, testing::Types<Impl>);
 //
@@ -31,7 +32,8 @@
 // can plant names that hold a backslash or a wildcard; it and AddDirectory
 // make missing directories on the way. A name beginning with "." is hidden.
 // Entries gives the names of a directory's files and sub-directories in any
-// order, hidden ones included.
+// order, hidden ones included. HostFolder gives the host folder of a drive's
+// root, in the host's bytes, as the services map it.
 
 #include <gtest/gtest.h>
 
@@ -542,6 +544,37 @@ TYPED_TEST_P(FileServicesContract, DriveTextsNameEveryDriveInLetterOrder) {
   }
 }
 
+TYPED_TEST_P(FileServicesContract, HostPathsAndDrivePathsMapOneIntoTheOther) {
+  const std::string c = this->world_.HostFolder(U'C');
+  const std::string e = this->world_.HostFolder(U'E');
+  // Names as written, whether anything is there or not, on a drive ready or
+  // not.
+  const struct {
+    Text drive_path;
+    std::string host_path;
+  } kCases[] = {
+      {U"C:\\", c},
+      {U"C:\\pics\\Sub Dir", c + "/pics/Sub Dir"},
+      {U"C:\\caf\u00e9", c + "/caf\xC3\xA9"},
+      {U"E:\\x", e + "/x"},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(testing::PrintToString(k.drive_path));
+    EXPECT_EQ(std::optional<std::string>(k.host_path), this->Fs().HostPath(k.drive_path));
+    EXPECT_EQ(std::optional<Text>(k.drive_path), this->Fs().DrivePathOfHost(k.host_path));
+  }
+  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), this->Fs().DrivePathOfHost(c + "//pics/"));
+  for (const Text path : {U"C:pics", U"\\pics", U"Z:\\", U"C:\\a\\..\\b", U"C:\\.\\a"}) {
+    SCOPED_TRACE(testing::PrintToString(path));
+    EXPECT_EQ(std::nullopt, this->Fs().HostPath(path));
+  }
+  for (const std::string& host :
+       {std::string("pics"), std::string("/"), c + "/a*b", c + "/a/../b"}) {
+    SCOPED_TRACE(host);
+    EXPECT_EQ(std::nullopt, this->Fs().DrivePathOfHost(host));
+  }
+}
+
 TYPED_TEST_P(FileServicesContract, SubdirectoriesAreListedVisibleAndInOrder) {
   for (const Text name : {U"b", U"A", U"_x", U".git", U"Éb", U"éa"}) {
     this->world_.AddDirectory(U"C:\\pics\\" + name);
@@ -634,7 +667,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     MoveNeverReplaces, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
     NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
-    SubdirectoriesAreListedVisibleAndInOrder, MatchingFilesFollowASemicolonPatternList,
+    HostPathsAndDrivePathsMapOneIntoTheOther, SubdirectoriesAreListedVisibleAndInOrder,
+    MatchingFilesFollowASemicolonPatternList,
     APathWhoseLastNameNamesNoEntryIsABadNameAndChangesNothing);
 
 }  // namespace quillmoor

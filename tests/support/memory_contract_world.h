@@ -27,6 +27,7 @@ class ContractWorld<MemoryFileServices> {
   std::optional<std::string> Content(const Text& path) { return services_.Content(path); }
   bool Exists(const Text& path) { return services_.Exists(path); }
   std::vector<Text> Entries(const Text& directory) { return services_.Entries(directory); }
+  std::string HostFolder(char32_t drive) { return "/" + ToHostBytes(Text{drive}); }
 
  private:
   MemoryFileServices services_;

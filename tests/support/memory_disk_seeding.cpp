@@ -26,6 +26,7 @@ void MemoryFileServices::AddDrive(char32_t letter, const Text& volume_name, bool
   drive.ready = ready;
   drive.current = AbsolutePath{letter, {}};
   if (current_drive_ == 0) current_drive_ = letter;
+  SetHostFolder(letter, "/" + ToHostBytes(Text{letter}));
 }
 
 void MemoryFileServices::SetDriveReady(char32_t letter, bool ready) {
@@ -82,6 +83,7 @@ void MemoryFileServices::SetStamp(const Text& path, const FileStamp& stamp) {
 void MemoryFileServices::SetProgramFolder(const Text& folder) { program_folder_ = folder; }
 
 void MemoryFileServices::SetHostFolder(char32_t letter, const std::string& folder) {
+  std::erase_if(host_folders_, [letter](const DriveRoot& drive) { return drive.letter == letter; });
   host_folders_.push_back({letter, folder, drives_.at(letter).volume_name});
 }
 

@@ -163,32 +163,6 @@ std::optional<Text> MemoryFileServices::ResolveDirectory(const Text& path) {
   return FormatDosPath(reached->stored);
 }
 
-std::optional<Text> MemoryFileServices::HostFolderOf(const Text& directory) {
-  const std::optional<AbsolutePath> resolved = Resolve(directory);
-  if (!resolved) return std::nullopt;
-  const Reached reached = Reach(*resolved);
-  if (reached.status != FsStatus::Ok) return std::nullopt;
-  Text host = Text(U"/") + reached.stored.drive;
-  for (const Text& name : reached.stored.components) host += U"/" + name;
-  return host;
-}
-
-std::optional<Text> MemoryFileServices::DirectoryOfHostFolder(const Text& host_folder) {
-  if (host_folder.size() < 2 || host_folder[0] != U'/' || !drives_.contains(host_folder[1])) {
-    return std::nullopt;
-  }
-  AbsolutePath place{host_folder[1], {}};
-  for (std::size_t start = 2; start < host_folder.size();) {
-    if (host_folder[start] != U'/') return std::nullopt;
-    const std::size_t end = std::min(host_folder.find(U'/', start + 1), host_folder.size());
-    const Text name = host_folder.substr(start + 1, end - start - 1);
-    if (!IsLetteredDriveName(name) || IsDotName(name)) return std::nullopt;
-    place.components.push_back(name);
-    start = end;
-  }
-  return FormatDosPath(place);
-}
-
 std::optional<std::vector<Text>> MemoryFileServices::ListSubdirectories(const Text& directory) {
   const std::optional<Reached> reached =
       ReachForQuery(FsOperation::ListSubdirectories, directory, {});

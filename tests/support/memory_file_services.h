@@ -80,8 +80,8 @@ class MemoryFileServices : public DriveServices {
   void AddFileNamed(const Text& directory, const Text& name, const std::string& content);
   void SetStamp(const Text& path, const FileStamp& stamp);
   void SetProgramFolder(const Text& folder);
-  /// Gives a drive a host folder, for the paths the desktop is given and
-  /// gives back; a drive without one has no host path.
+  /// Gives a drive another host folder than "/X", for drive X:, which it
+  /// has from the start: "C:\\PICS" is "/C/PICS".
   void SetHostFolder(char32_t letter, const std::string& folder);
   void SetCurrentDrive(char32_t letter);
   /// Makes `path` current on its drive, resolved as the services would.
@@ -123,9 +123,6 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] std::optional<std::vector<Text>> ListSubdirectories(const Text& directory) override;
   [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
                                                                    const Text& patterns) override;
-  /// Drive X: stands for the host folder "/X", so "C:\\PICS" is "/C/PICS".
-  [[nodiscard]] std::optional<Text> HostFolderOf(const Text& directory) override;
-  [[nodiscard]] std::optional<Text> DirectoryOfHostFolder(const Text& host_folder) override;
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
   [[nodiscard]] std::optional<Text> ProgramFolder() override { return program_folder_; }
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
