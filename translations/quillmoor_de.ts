@@ -167,6 +167,37 @@
     </message>
 </context>
 <context>
+    <name>quillmoor::Handbook</name>
+    <message>
+        <source>Quillmoor Help</source>
+        <translation>Quillmoor-Hilfe</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Quillmoor Help&lt;/h2&gt;&lt;p&gt;Quillmoor tidies one folder of pictures. Files whose names end in a number (beach01.jpg, beach02.jpg, beach03.jpg) are grouped by the name before the number (beach), and every name with at least the chosen number of files gets a sub-folder into which its files are moved.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Quillmoor-Hilfe&lt;/h2&gt;&lt;p&gt;Quillmoor räumt einen Ordner mit Bildern auf. Dateien, deren Namen auf eine Zahl enden (beach01.jpg, beach02.jpg, beach03.jpg), werden nach dem Namen vor der Zahl (beach) gruppiert, und jeder Name mit mindestens der gewählten Zahl von Dateien bekommt einen Unterordner, in den seine Dateien verschoben werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The window&lt;/h3&gt;&lt;p&gt;Choose a drive in the drop-down list and open a directory in the list below it (double-click or Enter). The list on the right shows the directory&apos;s GIF and JPEG pictures, and the box under it how many there are. Rest the pointer on a name to see the picture; double-click it to open it in the desktop&apos;s viewer. &lt;b&gt;Refresh File List&lt;/b&gt; (Alt+R) reads the lists again after another program changed the directory. File &amp;gt; Open Folder (Ctrl+O), a folder dropped on the window or a folder given on the command line opens there too.&lt;/p&gt;&lt;p&gt;Drive C: is the root of the file system, /, so /home/ann/Pictures is C:\home\ann\Pictures; D:, E: and on are the disks mounted under /media, /run/media and /mnt. Letter case does not matter in names.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Das Fenster&lt;/h3&gt;&lt;p&gt;Wählen Sie in der Klappliste ein Laufwerk und öffnen Sie in der Liste darunter ein Verzeichnis (Doppelklick oder Eingabe). Die Liste rechts zeigt die GIF- und JPEG-Bilder des Verzeichnisses, das Feld darunter ihre Zahl. Ruht der Zeiger auf einem Namen, erscheint das Bild; ein Doppelklick öffnet es im Bildbetrachter der Arbeitsumgebung. &lt;b&gt;Neu einlesen&lt;/b&gt; (Alt+N) liest die Listen neu, nachdem ein anderes Programm das Verzeichnis geändert hat. Auch Datei &amp;gt; Ordner öffnen (Strg+O), ein auf das Fenster gezogener Ordner oder ein auf der Befehlszeile genannter Ordner öffnet sich dort.&lt;/p&gt;&lt;p&gt;Laufwerk C: ist die Wurzel des Dateisystems, /, also ist /home/ann/Pictures C:\home\ann\Pictures; D:, E: und weitere sind die unter /media, /run/media und /mnt eingehängten Datenträger. Groß- und Kleinschreibung zählt in Namen nicht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;GO and testing&lt;/h3&gt;&lt;p&gt;Type the minimum number of files a name needs into the box at the top and press &lt;b&gt;GO!&lt;/b&gt; (Alt+G). With &lt;b&gt;Uppercase 1st Letter, rest lowercase&lt;/b&gt; ticked, the folders and the moved files are written with one capital letter: beach01.jpg moves to Beach as Beach01.jpg. &lt;b&gt;Just testing!&lt;/b&gt; (Alt+T) lists what would move and moves nothing. The list on the left names every file with the folder it went to, and the line above the window says what the GO came to. File &amp;gt; Save Move List (Ctrl+S) keeps that list in a text file.&lt;/p&gt;&lt;p&gt;GO remembers the drive, the directory and the minimum; the next start opens there. When that place cannot be opened, a message says that the program&apos;s own folder is shown instead. A file is never replaced and never lost.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;LOS und Testen&lt;/h3&gt;&lt;p&gt;Tragen Sie oben ins Feld ein, wie viele Dateien ein Name mindestens braucht, und drücken Sie &lt;b&gt;LOS!&lt;/b&gt; (Alt+L). Ist &lt;b&gt;Erster Buchstabe groß, Rest klein&lt;/b&gt; angekreuzt, werden die Ordner und die verschobenen Dateien mit einem Großbuchstaben geschrieben: beach01.jpg kommt als Beach01.jpg nach Beach. &lt;b&gt;Nur testen!&lt;/b&gt; (Alt+T) listet auf, was verschoben würde, und verschiebt nichts. Die Liste links nennt jede Datei mit dem Ordner, in den sie kam, und die Zeile über dem Fenster sagt, was LOS ergab. Datei &amp;gt; Verschiebeliste speichern (Strg+S) legt diese Liste in einer Textdatei ab.&lt;/p&gt;&lt;p&gt;LOS merkt sich Laufwerk, Verzeichnis und Mindestzahl; der nächste Start öffnet dort. Lässt sich dieser Ort nicht öffnen, sagt eine Meldung, dass stattdessen der Ordner des Programms gezeigt wird. Keine Datei wird je ersetzt oder geht verloren.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Undo&lt;/h3&gt;&lt;p&gt;Edit &amp;gt; Undo (Ctrl+Z) puts back the files of the newest GO not yet undone, in whichever folder it was, also after the program was closed and started again; the next Undo goes one GO further back. A file whose old name is taken meanwhile stays where it is, and the list says so.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Rückgängig&lt;/h3&gt;&lt;p&gt;Bearbeiten &amp;gt; Rückgängig (Strg+Z) legt die Dateien des jüngsten noch nicht zurückgenommenen LOS zurück, in welchem Ordner es auch war, auch nachdem das Programm geschlossen und neu gestartet wurde; das nächste Rückgängig geht ein LOS weiter zurück. Eine Datei, deren alter Name inzwischen vergeben ist, bleibt, wo sie ist, und die Liste sagt es.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The command line&lt;/h3&gt;&lt;p&gt;&lt;code&gt;quillmoor FOLDER&lt;/code&gt; opens the window at FOLDER; a file stands for the folder that holds it.&lt;br&gt;&lt;code&gt;quillmoor --organize DIR --min N [--keep-case] [--testing]&lt;/code&gt; runs a GO without a window.&lt;br&gt;&lt;code&gt;quillmoor --undo&lt;/code&gt; takes back the newest GO, and &lt;code&gt;quillmoor --history&lt;/code&gt; lists the GOs kept.&lt;br&gt;&lt;code&gt;quillmoor --help&lt;/code&gt; tells it all, and so does &lt;code&gt;man quillmoor&lt;/code&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Die Befehlszeile&lt;/h3&gt;&lt;p&gt;&lt;code&gt;quillmoor ORDNER&lt;/code&gt; öffnet das Fenster bei ORDNER; eine Datei steht für den Ordner, der sie enthält.&lt;br&gt;&lt;code&gt;quillmoor --organize VERZ --min N [--keep-case] [--testing]&lt;/code&gt; führt ein LOS ohne Fenster aus.&lt;br&gt;&lt;code&gt;quillmoor --undo&lt;/code&gt; nimmt das jüngste LOS zurück, und &lt;code&gt;quillmoor --history&lt;/code&gt; listet die aufbewahrten LOS auf.&lt;br&gt;&lt;code&gt;quillmoor --help&lt;/code&gt; sagt alles, ebenso &lt;code&gt;man quillmoor&lt;/code&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Where settings and records live&lt;/h3&gt;&lt;p&gt;The drive, the directory and the minimum are kept in ~/.config/Quillmoor/Quillmoor.ini (under $XDG_CONFIG_HOME where that is set), and written at every GO, never on closing. Every real GO keeps a record for Undo in ~/.local/state/Quillmoor/ (under $XDG_STATE_HOME where that is set); the newest 50 are kept.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Wo Einstellungen und Aufzeichnungen liegen&lt;/h3&gt;&lt;p&gt;Laufwerk, Verzeichnis und Mindestzahl stehen in ~/.config/Quillmoor/Quillmoor.ini (unter $XDG_CONFIG_HOME, wo das gesetzt ist) und werden bei jedem LOS geschrieben, nie beim Schließen. Jedes echte LOS hinterlässt eine Aufzeichnung für Rückgängig in ~/.local/state/Quillmoor/ (unter $XDG_STATE_HOME, wo das gesetzt ist); die jüngsten 50 bleiben.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>quillmoor::MainWindow</name>
     <message>
         <source>%1 cannot be opened.</source>
@@ -226,10 +257,6 @@
         <translation>Über Quillmoor</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillmoor %1&lt;/h3&gt;&lt;p&gt;Moves pictures whose names end in a number into one folder for each name.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmoor %1&lt;/h3&gt;&lt;p&gt;Verschiebt Bilder, deren Namen auf eine Zahl enden, in einen Ordner je Name.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
@@ -240,6 +267,14 @@
     <message>
         <source>%1 cannot be opened: %2.</source>
         <translation>%1 lässt sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>Quillmoor &amp;Help</source>
+        <translation>Quillmoor-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillmoor %1&lt;/h3&gt;&lt;p&gt;Moves pictures whose names end in a number into one folder for each name.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 The Quillmoor developers&lt;/p&gt;&lt;p&gt;Free software under the MIT licence; the details below hold its text.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmoor %1&lt;/h3&gt;&lt;p&gt;Verschiebt Bilder, deren Namen auf eine Zahl enden, in einen Ordner je Name.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 The Quillmoor developers&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz; die Details unten enthalten ihren Text.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -18,8 +18,10 @@ class Desktop {
   /// The folder the user picks, a host path, starting at the host folder
   /// `start`; empty when the user cancels.
   virtual QString chooseFolder(QWidget* parent, const QString& start) = 0;
-  /// The program's own box: its name, version, purpose and licence.
-  virtual void showAbout(QWidget* parent, const QString& title, const QString& text) = 0;
+  /// The program's own box: its name, version, purpose, copyright and
+  /// licence, with the licence's whole text `licence` to be shown on request.
+  virtual void showAbout(QWidget* parent, const QString& title, const QString& text,
+                         const QString& licence) = 0;
   /// The toolkit's own box.
   virtual void showAboutQt(QWidget* parent) = 0;
   /// The standard dialog for a file to save, opening on `suggested` (a

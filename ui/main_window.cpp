@@ -26,6 +26,7 @@
 #include "ui/desktop.h"
 #include "ui/desktop_application.h"
 #include "ui/frm_main.h"
+#include "ui/handbook.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/screen_fit.h"
@@ -153,6 +154,8 @@ void MainWindow::createMenus() {
   undo_ = edit_menu->addAction(tr("&Undo"), QKeySequence::Undo, client_, &frmMain::undoLastGo);
 
   QMenu* const help_menu = menuBar()->addMenu(tr("&Help"));
+  help_menu->addAction(tr("Quillmoor &Help"), QKeySequence::HelpContents, this,
+                       &MainWindow::showHandbook);
   help_menu->addAction(tr("&About Quillmoor"), this, &MainWindow::showAbout);
   help_menu->addAction(tr("About &Qt"), this, [this] { desktop_.showAboutQt(this); });
 }
@@ -207,13 +210,25 @@ void MainWindow::saveMoveList() {
   }
 }
 
+void MainWindow::showHandbook() {
+  if (handbook_ == nullptr) handbook_ = new Handbook(this);
+  handbook_->show();
+  handbook_->raise();
+  handbook_->activateWindow();
+}
+
 void MainWindow::showAbout() {
+  QFile licence(QStringLiteral(":/licence/LICENSE"));
+  const QString licence_text =
+      licence.open(QIODevice::ReadOnly) ? QString::fromUtf8(licence.readAll()) : QString();
   desktop_.showAbout(
       this, tr("About Quillmoor"),
       tr("<h3>Quillmoor %1</h3>"
          "<p>Moves pictures whose names end in a number into one folder for each name.</p>"
-         "<p>Free software under the MIT licence.</p>")
-          .arg(QStringLiteral(QUILLMOOR_VERSION)));
+         "<p>Copyright &copy; 2026 The Quillmoor developers</p>"
+         "<p>Free software under the MIT licence; the details below hold its text.</p>")
+          .arg(QStringLiteral(QUILLMOOR_VERSION)),
+      licence_text);
 }
 
 void MainWindow::openFile(const QString& host_path) {

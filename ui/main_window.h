@@ -14,6 +14,7 @@ class DriveServices;
 class MessageBox;
 class RecordFolder;
 class SettingsStore;
+class Handbook;
 class frmMain;
 
 /// frmMain under a menu bar. The menu bar lies above frmMain, outside it, so
@@ -64,6 +65,7 @@ class MainWindow : public QMainWindow {
   void showProgress(int done, int total);
   void showSummary(const QString& summary);
   void updateUndo();
+  void showHandbook();
   void showAbout();
   void openFile(const QString& host_path);
   void placeOnScreen(const QRect& client_place);
@@ -78,6 +80,7 @@ class MainWindow : public QMainWindow {
   QAction* undo_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* summary_ = nullptr;
+  Handbook* handbook_ = nullptr;  // made when first asked for
   QRect wanted_place_;  // frmMain's own place with the menu bar above it
   bool shown_before_ = false;
 };

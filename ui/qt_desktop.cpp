@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QObject>
@@ -34,8 +36,16 @@ QString QtDesktop::chooseFolder(QWidget* parent, const QString& start) {
   return QFileDialog::getExistingDirectory(parent, QObject::tr("Open Folder"), start);
 }
 
-void QtDesktop::showAbout(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox::about(parent, title, text);
+void QtDesktop::showAbout(QWidget* parent, const QString& title, const QString& text,
+                          const QString& licence) {
+  QMessageBox box(parent);
+  box.setWindowTitle(title);
+  box.setIconPixmap(QGuiApplication::windowIcon().pixmap(64, 64));
+  box.setTextFormat(Qt::RichText);
+  box.setText(text);
+  box.setDetailedText(licence);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
 }
 
 void QtDesktop::showAboutQt(QWidget* parent) { QMessageBox::aboutQt(parent); }

@@ -8,7 +8,8 @@ namespace quillmoor {
 class QtDesktop : public Desktop {
  public:
   QString chooseFolder(QWidget* parent, const QString& start) override;
-  void showAbout(QWidget* parent, const QString& title, const QString& text) override;
+  void showAbout(QWidget* parent, const QString& title, const QString& text,
+                 const QString& licence) override;
   void showAboutQt(QWidget* parent) override;
   QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
                            const QStringList& filters) override;

@@ -67,7 +67,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsWithTheirShortcuts) {
   }
   EXPECT_EQ((QStringList{"&File > &Open Folder… Ctrl+O", "&File > &Save Move List… Ctrl+S",
                          "&File > &Quit Ctrl+Q", "&Edit > &Undo Ctrl+Z",
-                         "&Help > &About Quillmoor ", "&Help > About &Qt "}),
+                         "&Help > Quillmoor &Help F1", "&Help > &About Quillmoor ",
+                         "&Help > About &Qt "}),
             shown);
 }
 
@@ -134,17 +135,21 @@ TEST_F(MainWindowTest, CtrlQClosesTheWindow) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
 }
 
-TEST_F(MainWindowTest, HelpShowsTheProgramsNameVersionPurposeAndLicence) {
+TEST_F(MainWindowTest, AboutShowsNameVersionPurposeCopyrightAndTheLicencesText) {
   MainWindow& window = ShowMainWindow();
   for (const auto& [menu, action] : MenuActions(window)) {
-    if (menu == "&Help") action->trigger();
+    if (action->text().contains("About")) action->trigger();
   }
   ASSERT_EQ(1, desktop.abouts.size());
   const QString about = desktop.abouts.front();
   EXPECT_TRUE(about.startsWith("About Quillmoor\n"));
   EXPECT_TRUE(about.contains(window.windowTitle()));  // name and version
   EXPECT_TRUE(about.contains("pictures"));
-  EXPECT_TRUE(about.contains("licence"));
+  EXPECT_TRUE(about.contains("Copyright &copy; 2026 The Quillmoor developers"));
+  EXPECT_TRUE(about.contains("MIT licence"));
+  EXPECT_FALSE(about.contains("http"));  // no web address, as the program has none
+  EXPECT_TRUE(desktop.about_licence.startsWith("MIT License\n"));
+  EXPECT_TRUE(desktop.about_licence.contains("THE SOFTWARE IS PROVIDED \"AS IS\""));
   EXPECT_EQ(1, desktop.about_qt_shown);
 }
 

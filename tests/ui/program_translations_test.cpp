@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
 
 #include "tests/ui/frm_main_fixture.h"
 #include "tests/ui/recording_desktop.h"
@@ -41,6 +43,7 @@ constexpr Words kMenus[] = {
     {"&Edit", "&Bearbeiten"},
     {"&Undo", "&Rückgängig"},
     {"&Help", "&Hilfe"},
+    {"Quillmoor &Help", "Quillmoor-&Hilfe"},
     {"&About Quillmoor", "Ü&ber Quillmoor"},
     {"About &Qt", "Über &Qt"},
 };
@@ -151,6 +154,30 @@ TEST_P(WindowLanguage, TheSummarySaysWhyAGoCannotBeUndoneAndWhyUndoDoesNothing) 
   EXPECT_EQ(Expected({"cannot undo: there is no GO to undo",
                       "Rückgängig nicht möglich: es gibt kein LOS zum Rückgängigmachen"}),
             window.summaryLabel()->text());
+}
+
+TEST_P(WindowLanguage, F1OpensTheHandbookInTheWindowsLanguage) {
+  MainWindow& window = OpenWindow();
+  window.load();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  QTest::keyClick(&window, Qt::Key_F1);
+
+  const auto* handbook = window.findChild<QTextBrowser*>("handbook");
+  ASSERT_NE(nullptr, handbook);
+  EXPECT_TRUE(handbook->isVisible());
+  EXPECT_TRUE(handbook->isWindow());
+  EXPECT_EQ(Expected({"Quillmoor Help", "Quillmoor-Hilfe"}), handbook->windowTitle());
+  const QString text = handbook->toPlainText();
+  for (const Words& heading : {Words{"The window", "Das Fenster"},
+                               Words{"GO and testing", "LOS und Testen"},
+                               Words{"Undo", "Rückgängig"},
+                               Words{"The command line", "Die Befehlszeile"},
+                               Words{"Where settings and records live",
+                                     "Wo Einstellungen und Aufzeichnungen liegen"}}) {
+    EXPECT_TRUE(text.contains("\n" + Expected(heading) + "\n")) << Expected(heading).toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, WindowLanguage,

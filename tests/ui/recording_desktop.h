@@ -14,8 +14,10 @@ class RecordingDesktop : public Desktop {
     folder_starts << start;
     return chosen_folder;
   }
-  void showAbout(QWidget*, const QString& title, const QString& text) override {
+  void showAbout(QWidget*, const QString& title, const QString& text,
+                 const QString& licence) override {
     abouts << title + QStringLiteral("\n") + text;
+    about_licence = licence;
   }
   void showAboutQt(QWidget*) override { ++about_qt_shown; }
   QString chooseFileToSave(QWidget*, const QString&, const QString& suggested,
@@ -32,6 +34,7 @@ class RecordingDesktop : public Desktop {
   QString chosen_folder;  // what the user picks; empty: cancelled
   QStringList folder_starts;
   QStringList abouts;
+  QString about_licence;
   int about_qt_shown = 0;
   QStringList suggested_files;
   QString file_to_save;  // what the user picks; empty for Cancel
