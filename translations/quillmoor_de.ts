@@ -276,6 +276,14 @@
         <source>&lt;h3&gt;Quillmoor %1&lt;/h3&gt;&lt;p&gt;Moves pictures whose names end in a number into one folder for each name.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 The Quillmoor developers&lt;/p&gt;&lt;p&gt;Free software under the MIT licence; the details below hold its text.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quillmoor %1&lt;/h3&gt;&lt;p&gt;Verschiebt Bilder, deren Namen auf eine Zahl enden, in einen Ordner je Name.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 The Quillmoor developers&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz; die Details unten enthalten ihren Text.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::frmMain</name>
@@ -362,6 +370,46 @@
     <message>
         <source>IncOrReturnRootCount called with neither I nor R!</source>
         <translation>IncOrReturnRootCount weder mit I noch mit R aufgerufen!</translation>
+    </message>
+    <message>
+        <source>Writes the new folders and the moved files with a capital first letter and the rest in lower case</source>
+        <translation>Schreibt die neuen Ordner und die verschobenen Dateien mit großem ersten Buchstaben und dem Rest klein</translation>
+    </message>
+    <message>
+        <source>Every file of the last GO or Undo, with the folder it went to</source>
+        <translation>Jede Datei des letzten LOS oder Rückgängig, mit dem Ordner, in den sie kam</translation>
+    </message>
+    <message>
+        <source>How many files a name needs before it gets a folder of its own</source>
+        <translation>Wie viele Dateien ein Name braucht, bevor er einen eigenen Ordner bekommt</translation>
+    </message>
+    <message>
+        <source>The drive whose directories are listed below</source>
+        <translation>Das Laufwerk, dessen Verzeichnisse darunter stehen</translation>
+    </message>
+    <message>
+        <source>Open a directory to list its pictures</source>
+        <translation>Öffnen Sie ein Verzeichnis, um seine Bilder aufzulisten</translation>
+    </message>
+    <message>
+        <source>Reads the directories and the pictures again</source>
+        <translation>Liest die Verzeichnisse und die Bilder neu ein</translation>
+    </message>
+    <message>
+        <source>The GIF and JPEG pictures of the open directory</source>
+        <translation>Die GIF- und JPEG-Bilder des offenen Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>How many pictures the open directory holds</source>
+        <translation>Wie viele Bilder das offene Verzeichnis enthält</translation>
+    </message>
+    <message>
+        <source>GO only lists what it would move, and moves nothing</source>
+        <translation>LOS listet nur auf, was es verschieben würde, und verschiebt nichts</translation>
+    </message>
+    <message>
+        <source>Moves the files of every name with at least the minimum into a folder of that name</source>
+        <translation>Verschiebt die Dateien jedes Namens mit mindestens der Mindestzahl in einen Ordner dieses Namens</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,9 @@
 #include "ui/desktop_application.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+
+#include "ui/accessible_names.h"
 
 namespace quillmoor {
 
@@ -13,6 +16,7 @@ void prepareDesktopApplication(QCoreApplication& application) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     QGuiApplication::setWindowIcon(programIcon());
   }
+  if (qobject_cast<QApplication*>(&application) != nullptr) installAccessibleNames();
 }
 
 QIcon programIcon() {

@@ -131,17 +131,28 @@ void frmMain::createControls() {
                 readableTextOn(QColor(255, 128, 128), pink.color(QPalette::ButtonText)));
   cmdGo->setPalette(pink);
 
-  // What a screen reader says for each control that takes input.
-  chkUppercase->setAccessibleName(tr("Uppercase first letter, rest lowercase"));
-  txtMoveList->setAccessibleName(tr("Moved files"));
-  txtMinFiles->setAccessibleName(tr("Minimum number of files to make a directory"));
-  Drive1->setAccessibleName(tr("Drive"));
-  Dir1->setAccessibleName(tr("Directory"));
-  cmdRefresh->setAccessibleName(tr("Refresh file list"));
-  File1->setAccessibleName(tr("Picture files"));
-  txtNumFilesRead->setAccessibleName(tr("Number of picture files"));
-  chkJustTesting->setAccessibleName(tr("Just testing"));
-  cmdGo->setAccessibleName(tr("GO"));
+  // What a screen reader says for each control that takes input: what it
+  // is, and what it is for.
+  const auto tell = [](QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+  };
+  tell(chkUppercase, tr("Uppercase first letter, rest lowercase"),
+       tr("Writes the new folders and the moved files with a capital first letter and the rest "
+          "in lower case"));
+  tell(txtMoveList, tr("Moved files"),
+       tr("Every file of the last GO or Undo, with the folder it went to"));
+  tell(txtMinFiles, tr("Minimum number of files to make a directory"),
+       tr("How many files a name needs before it gets a folder of its own"));
+  tell(Drive1, tr("Drive"), tr("The drive whose directories are listed below"));
+  tell(Dir1, tr("Directory"), tr("Open a directory to list its pictures"));
+  tell(cmdRefresh, tr("Refresh file list"), tr("Reads the directories and the pictures again"));
+  tell(File1, tr("Picture files"), tr("The GIF and JPEG pictures of the open directory"));
+  tell(txtNumFilesRead, tr("Number of picture files"),
+       tr("How many pictures the open directory holds"));
+  tell(chkJustTesting, tr("Just testing"), tr("GO only lists what it would move, and moves nothing"));
+  tell(cmdGo, tr("GO"),
+       tr("Moves the files of every name with at least the minimum into a folder of that name"));
 }
 
 void frmMain::placeControls() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include <QAccessible>
 #include <QAction>
 #include <QDateTime>
 #include <QDragEnterEvent>
@@ -47,8 +48,8 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   // Moving frmMain into this window clears its focus; the window still opens
   // with the focus where frmMain puts it.
   if (first_focus != nullptr) first_focus->setFocus();
+  createMenuRow();
   createMenus();
-  createCorner();
   connect(client_, &frmMain::progressed, this, &MainWindow::showProgress);
   connect(client_, &frmMain::summaryChanged, this, &MainWindow::showSummary);
   connect(client_, &frmMain::undoChanged, this, &MainWindow::updateUndo);
@@ -143,36 +144,50 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::createMenus() {
   // Alt+G, Alt+U, Alt+T and Alt+R belong to the window's own controls, so no
   // menu takes those letters as its access key.
-  QMenu* const file_menu = menuBar()->addMenu(tr("&File"));
+  QMenu* const file_menu = menu_bar_->addMenu(tr("&File"));
   file_menu->addAction(tr("&Open Folder…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                        &MainWindow::chooseFolder);
   file_menu->addAction(tr("&Save Move List…"), QKeySequence::Save, this, &MainWindow::saveMoveList);
   file_menu->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
 
-  QMenu* const edit_menu = menuBar()->addMenu(tr("&Edit"));
+  QMenu* const edit_menu = menu_bar_->addMenu(tr("&Edit"));
   // A focused text box takes Ctrl+Z for itself before the window sees it.
   undo_ = edit_menu->addAction(tr("&Undo"), QKeySequence::Undo, client_, &frmMain::undoLastGo);
 
-  QMenu* const help_menu = menuBar()->addMenu(tr("&Help"));
+  QMenu* const help_menu = menu_bar_->addMenu(tr("&Help"));
   help_menu->addAction(tr("Quillmoor &Help"), QKeySequence::HelpContents, this,
                        &MainWindow::showHandbook);
   help_menu->addAction(tr("&About Quillmoor"), this, &MainWindow::showAbout);
   help_menu->addAction(tr("About &Qt"), this, [this] { desktop_.showAboutQt(this); });
 }
 
-void MainWindow::createCorner() {
-  auto* const corner = new QWidget(menuBar());
-  auto* const layout = new QHBoxLayout(corner);
+void MainWindow::createMenuRow() {
+  auto* const row = new QWidget(this);
+  row->setObjectName(QStringLiteral("menuRow"));
+  auto* const layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 4, 0);
-  progress_ = new QProgressBar(corner);
+  menu_bar_ = new QMenuBar(row);
+  const int height = menu_bar_->sizeHint().height();
+  // Neither may make the row taller than the menu bar, which would move
+  // the client area down.
+  progress_ = new QProgressBar(row);
   progress_->setObjectName(QStringLiteral("progressBar"));
-  progress_->setMaximumHeight(menuBar()->sizeHint().height() - 4);
+  progress_->setAccessibleName(tr("Progress"));
+  progress_->setMaximumHeight(height - 4);
+  progress_->setMinimumWidth(24 * progress_->fontMetrics().averageCharWidth());
   progress_->hide();
-  summary_ = new QLabel(corner);
+  summary_ = new QLabel(row);
   summary_->setObjectName(QStringLiteral("summaryLabel"));
+  summary_->setAccessibleName(tr("Summary"));
+  summary_->setMaximumHeight(height);
+  // A summary longer than the room left is cut at its end rather than
+  // widening the window; its tooltip holds it whole.
+  summary_->setMinimumWidth(1);
+  layout->addWidget(menu_bar_);
+  layout->addStretch();
   layout->addWidget(progress_);
   layout->addWidget(summary_);
-  menuBar()->setCornerWidget(corner, Qt::TopRightCorner);
+  setMenuWidget(row);
 }
 
 void MainWindow::showProgress(int done, int total) {
@@ -185,7 +200,13 @@ void MainWindow::showProgress(int done, int total) {
 void MainWindow::showSummary(const QString& summary) {
   progress_->hide();
   summary_->setText(summary);
-  summary_->show();
+  summary_->setToolTip(summary);
+  summary_->setAccessibleDescription(summary);
+  summary_->setVisible(!summary.isEmpty());
+  if (summary.isEmpty()) return;
+  // Said at once by a screen reader, as a short notice.
+  QAccessibleEvent notice(summary_, QAccessible::Alert);
+  QAccessible::updateAccessibility(&notice);
 }
 
 void MainWindow::updateUndo() {
@@ -238,7 +259,7 @@ void MainWindow::openFile(const QString& host_path) {
 }
 
 void MainWindow::placeOnScreen(const QRect& client_place) {
-  const int menu_height = menuBar()->sizeHint().height();
+  const int menu_height = menuWidget()->sizeHint().height();
   wanted_place_ = client_place.adjusted(0, -menu_height, 0, 0);
   fitFrameOnScreen();
 }

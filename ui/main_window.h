@@ -5,6 +5,7 @@
 
 class QAction;
 class QLabel;
+class QMenuBar;
 class QProgressBar;
 
 namespace quillmoor {
@@ -17,7 +18,8 @@ class SettingsStore;
 class Handbook;
 class frmMain;
 
-/// frmMain under a menu bar. The menu bar lies above frmMain, outside it, so
+/// frmMain under a row of the menu bar, a GO's progress and what it came
+/// to. The row lies above frmMain, outside it, so
 /// frmMain keeps its size and its place on the screen; the window as a whole
 /// is moved onto the screen's available area only where that place does not
 /// fit there. A folder, or a file meaning its folder, dropped anywhere on the
@@ -48,9 +50,13 @@ class MainWindow : public QMainWindow {
 
   /// Edit > Undo, named after the GO it takes back.
   [[nodiscard]] QAction* undoAction() const { return undo_; }
-  /// The menu bar's right corner, after the progress of a real GO or an
-  /// Undo: what it came to.
+  /// The right end of the row above the client area, after the progress of
+  /// a real GO or an Undo: what it came to.
   [[nodiscard]] QLabel* summaryLabel() const { return summary_; }
+  /// The menu bar, at the left of the row above the client area. The base
+  /// class does not take that row for a menu bar, and its menuBar() would
+  /// put a new, empty one in the row's place.
+  [[nodiscard]] QMenuBar* menuBar() const { return menu_bar_; }
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -61,7 +67,7 @@ class MainWindow : public QMainWindow {
  private:
   void createMenus();
   void chooseFolder();
-  void createCorner();
+  void createMenuRow();
   void showProgress(int done, int total);
   void showSummary(const QString& summary);
   void updateUndo();
@@ -78,6 +84,7 @@ class MainWindow : public QMainWindow {
   Desktop& desktop_;
   frmMain* client_ = nullptr;
   QAction* undo_ = nullptr;
+  QMenuBar* menu_bar_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* summary_ = nullptr;
   Handbook* handbook_ = nullptr;  // made when first asked for

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include "ui/accessible_names.h"
+
 namespace quillmoor {
 
 namespace {
@@ -15,6 +17,7 @@ class QtAppEnvironment : public ::testing::Environment {
   void SetUp() override {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);  // never needs or uses a display
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    installAccessibleNames();
   }
   void TearDown() override { app_.reset(); }
 

@@ -1,0 +1,62 @@
+#include "ui/accessible_names.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+
+#include "ui/drive_combo.h"
+
+namespace quillmoor {
+
+namespace {
+
+// The drive list as a screen reader meets it: a drop-down list named for
+// what it is ("Drive"), whose value is the drive it shows ("c: [root]"),
+// and which opens its list on request.
+class AccessibleDriveList : public QAccessibleWidget {
+ public:
+  explicit AccessibleDriveList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
+    const auto* list = static_cast<const QComboBox*>(widget());
+    switch (kind) {
+      case QAccessible::Name:
+        return list->accessibleName().isEmpty() ? list->currentText() : list->accessibleName();
+      case QAccessible::Value:
+        return list->currentText();
+      default:
+        return QAccessibleWidget::text(kind);
+    }
+  }
+
+  [[nodiscard]] QStringList actionNames() const override {
+    return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      static_cast<QComboBox*>(widget())->showPopup();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+};
+
+QAccessibleInterface* driveListInterface(const QString& /*class_name*/, QObject* object) {
+  if (auto* list = qobject_cast<DriveCombo*>(object)) return new AccessibleDriveList(list);
+  return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleNames() {
+  // Installed more than once, it would be asked more than once; the last one
+  // installed is asked first, before Qt's own.
+  static const bool installed = [] {
+    QAccessible::installFactory(driveListInterface);
+    return true;
+  }();
+  static_cast<void>(installed);
+}
+
+}  // namespace quillmoor
