@@ -22,10 +22,8 @@ class AccessibleDriveList : public QAccessibleWidget {
     switch (kind) {
       case QAccessible::Name:
         return list->accessibleName().isEmpty() ? list->currentText() : list->accessibleName();
-      case QAccessible::Value:
-        return list->currentText();
-      default:
-        return QAccessibleWidget::text(kind);
+      case QAccessible::Value: return list->currentText();
+      default: return QAccessibleWidget::text(kind);
     }
   }
 

@@ -27,8 +27,8 @@ class Desktop {
   /// The standard dialog for a file to save, opening on `suggested` (a
   /// folder and a name) and offering `filters` ("Text files (*.txt)"), the
   /// first chosen; the chosen path, or empty when the user cancels.
-  virtual QString chooseFileToSave(QWidget* parent, const QString& title,
-                                   const QString& suggested, const QStringList& filters) = 0;
+  virtual QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QStringList& filters) = 0;
   /// Opens the host file `host_path` in the program the desktop opens such
   /// files with. Nothing when it did; else why not, in a few words ("no
   /// program opens JPEG image files", "Permission denied").

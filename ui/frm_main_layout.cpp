@@ -150,7 +150,8 @@ void frmMain::createControls() {
   tell(File1, tr("Picture files"), tr("The GIF and JPEG pictures of the open directory"));
   tell(txtNumFilesRead, tr("Number of picture files"),
        tr("How many pictures the open directory holds"));
-  tell(chkJustTesting, tr("Just testing"), tr("GO only lists what it would move, and moves nothing"));
+  tell(chkJustTesting, tr("Just testing"),
+       tr("GO only lists what it would move, and moves nothing"));
   tell(cmdGo, tr("GO"),
        tr("Moves the files of every name with at least the minimum into a folder of that name"));
 }

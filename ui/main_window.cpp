@@ -49,7 +49,6 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   // with the focus where frmMain puts it.
   if (first_focus != nullptr) first_focus->setFocus();
   createMenuRow();
-  createMenus();
   connect(client_, &frmMain::progressed, this, &MainWindow::showProgress);
   connect(client_, &frmMain::summaryChanged, this, &MainWindow::showSummary);
   connect(client_, &frmMain::undoChanged, this, &MainWindow::updateUndo);
@@ -167,6 +166,7 @@ void MainWindow::createMenuRow() {
   auto* const layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 4, 0);
   menu_bar_ = new QMenuBar(row);
+  createMenus();
   const int height = menu_bar_->sizeHint().height();
   // Neither may make the row taller than the menu bar, which would move
   // the client area down.
@@ -183,8 +183,8 @@ void MainWindow::createMenuRow() {
   // A summary longer than the room left is cut at its end rather than
   // widening the window; its tooltip holds it whole.
   summary_->setMinimumWidth(1);
-  layout->addWidget(menu_bar_);
-  layout->addStretch();
+  // The menu bar takes the room left, so its look runs on to the summary.
+  layout->addWidget(menu_bar_, 1);
   layout->addWidget(progress_);
   layout->addWidget(summary_);
   setMenuWidget(row);

@@ -88,7 +88,7 @@ class MainWindow : public QMainWindow {
   QProgressBar* progress_ = nullptr;
   QLabel* summary_ = nullptr;
   Handbook* handbook_ = nullptr;  // made when first asked for
-  QRect wanted_place_;  // frmMain's own place with the menu bar above it
+  QRect wanted_place_;            // frmMain's own place with the menu bar above it
   bool shown_before_ = false;
 };
 

@@ -50,10 +50,9 @@ void QtDesktop::showAbout(QWidget* parent, const QString& title, const QString& 
 
 void QtDesktop::showAboutQt(QWidget* parent) { QMessageBox::aboutQt(parent); }
 
-QString QtDesktop::chooseFileToSave(QWidget* parent, const QString& title,
-                                    const QString& suggested, const QStringList& filters) {
-  return QFileDialog::getSaveFileName(parent, title, suggested,
-                                      filters.join(QStringLiteral(";;")));
+QString QtDesktop::chooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
+                                    const QStringList& filters) {
+  return QFileDialog::getSaveFileName(parent, title, suggested, filters.join(QStringLiteral(";;")));
 }
 
 // The name is data: a local file's URL escapes every character that means

@@ -68,8 +68,8 @@ TEST_F(MainWindowAccessibleTest, EveryControlSaysWhatItIsAndWhatItIsFor) {
 // Qt would name the drop-down by the drive it shows.
 TEST_F(MainWindowAccessibleTest, TheDriveListIsNamedDriveAndShowsItsDriveAsItsValue) {
   MainWindow& window = ShowOnPics();
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(
-      FoundControl<DriveCombo>(window.client(), "Drive1"));
+  QAccessibleInterface* face =
+      QAccessible::queryAccessibleInterface(FoundControl<DriveCombo>(window.client(), "Drive1"));
   ASSERT_NE(nullptr, face);
   EXPECT_EQ(QAccessible::ComboBox, face->role());
   EXPECT_EQ(QString("Drive"), face->text(QAccessible::Name));
@@ -89,8 +89,7 @@ TEST_F(MainWindowAccessibleTest, TheSummaryIsShownWholeAndSaidWhenItComes) {
   bool progress_reached = false;
   QObject::connect(&window.client(), &frmMain::progressed, [&] {
     progress_width = progress->width();
-    QAccessibleInterface* face =
-        Reached(QAccessible::queryAccessibleInterface(&window), progress);
+    QAccessibleInterface* face = Reached(QAccessible::queryAccessibleInterface(&window), progress);
     progress_reached = face != nullptr && face->valueInterface() != nullptr &&
                        face->text(QAccessible::Name) == "Progress";
   });
@@ -102,6 +101,7 @@ TEST_F(MainWindowAccessibleTest, TheSummaryIsShownWholeAndSaidWhenItComes) {
   QTest::qWait(0);  // the layout settles when the events are handled, as it would on screen
   EXPECT_TRUE(summary->isVisible());
   EXPECT_GE(summary->width(), summary->fontMetrics().horizontalAdvance(summary->text()));
+  EXPECT_GE(summary->height(), summary->fontMetrics().height());
   EXPECT_GE(progress_width, 10 * progress->fontMetrics().averageCharWidth());
   EXPECT_TRUE(progress_reached);
   QAccessibleInterface* face = Reached(QAccessible::queryAccessibleInterface(&window), summary);

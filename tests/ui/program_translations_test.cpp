@@ -170,12 +170,10 @@ TEST_P(WindowLanguage, F1OpensTheHandbookInTheWindowsLanguage) {
   EXPECT_TRUE(handbook->isWindow());
   EXPECT_EQ(Expected({"Quillmoor Help", "Quillmoor-Hilfe"}), handbook->windowTitle());
   const QString text = handbook->toPlainText();
-  for (const Words& heading : {Words{"The window", "Das Fenster"},
-                               Words{"GO and testing", "LOS und Testen"},
-                               Words{"Undo", "Rückgängig"},
-                               Words{"The command line", "Die Befehlszeile"},
-                               Words{"Where settings and records live",
-                                     "Wo Einstellungen und Aufzeichnungen liegen"}}) {
+  for (const Words& heading :
+       {Words{"The window", "Das Fenster"}, Words{"GO and testing", "LOS und Testen"},
+        Words{"Undo", "Rückgängig"}, Words{"The command line", "Die Befehlszeile"},
+        Words{"Where settings and records live", "Wo Einstellungen und Aufzeichnungen liegen"}}) {
     EXPECT_TRUE(text.contains("\n" + Expected(heading) + "\n")) << Expected(heading).toStdString();
   }
 }
