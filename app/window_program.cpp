@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/programs.h"
-#include "cli/folder_argument.h"
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
 #include "settings/qsettings_store.h"
@@ -17,7 +16,6 @@
 #include "ui/program_translations.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_message_box.h"
-#include "ui/qt_text.h"
 
 namespace quillmoor {
 
@@ -51,12 +49,14 @@ void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
   if (handler_before != nullptr) handler_before(type, context, text);
 }
 
-// The folder as a drive path, which the window opens byte for byte; empty,
-// for the usual start-up, when there is none or it cannot be opened.
-QString StartFolder(const std::optional<std::string>& folder, DriveServices& files) {
+// Where the window starts: the directory of the folder given, none, for the
+// usual start-up, when there is none or it names no directory. A file given
+// here stands for no folder.
+NamedFolder StartFolder(const std::optional<std::string>& folder, DriveServices& files) {
   if (!folder) return {};
-  const FolderPlace place = PlaceOfFolder(*folder, files);
-  return place.directory ? toQString(*place.directory) : QString();
+  NamedFolder named = files.FolderNamed(*folder);
+  if (named.problem != FolderProblem::None) named.directory.reset();
+  return named;
 }
 
 }  // namespace

@@ -16,11 +16,8 @@ struct FolderPlace {
   std::string problem;  // set when there is no directory
 };
 
-/// `given` is a drive path when it begins with a drive letter and a colon
-/// ("C:\srv\photos", "c:photos"), and a host path otherwise ("/srv/photos",
-/// "photos", relative to the working directory, through symbolic links). A
-/// host path is found on the drive of `files` whose root holds its real path
-/// most closely.
+/// The directory of a folder named on the command line (FolderNamed); a
+/// file is no directory here.
 [[nodiscard]] FolderPlace PlaceOfFolder(const std::string& given, DriveServices& files);
 
 }  // namespace quillmoor

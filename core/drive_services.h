@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/file_services.h"
+#include "core/named_folder.h"
 
 namespace quillmoor {
 
@@ -62,6 +63,15 @@ class DriveServices : public FileServices {
   /// where a GO's record keeps its directory. Fails for a drive without a
   /// host folder, a path that is not absolute, and "." or ".." in it.
   [[nodiscard]] virtual std::optional<std::string> HostPath(const Text& path) = 0;
+
+  /// The directory that a folder the user named stands for. `given` is a
+  /// drive path when it begins with a letter A to Z and a colon
+  /// ("C:\\srv\\photos", "c:photos"), else a host path ("/srv/photos", or
+  /// "photos" below the working directory), which is followed through its
+  /// symbolic links to its real path, found on the drive whose host folder
+  /// holds that most closely. The host path of a file gives the directory
+  /// that holds it, with the problem NotADirectory.
+  [[nodiscard]] virtual NamedFolder FolderNamed(const std::string& given) = 0;
 
   /// The inverse of HostPath: the display form of an absolute host path, the
   /// drive whose host folder holds it most closely and the names below

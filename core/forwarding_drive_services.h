@@ -45,6 +45,9 @@ class ForwardingDriveServices : public FileServicesForwarder<DriveServices> {
   [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override {
     return wrapped().DrivePathOfHost(host_path);
   }
+  [[nodiscard]] NamedFolder FolderNamed(const std::string& given) override {
+    return wrapped().FolderNamed(given);
+  }
   [[nodiscard]] std::optional<std::string> ReadSmallHostFile(
       const std::string& host_path, std::size_t largest,
       std::chrono::steady_clock::time_point deadline, std::stop_token stop) override {

@@ -1,6 +1,7 @@
 #include "platform/posix_file_services.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -27,6 +28,12 @@ FsStatus Reported(std::string_view call, const Text& path, const Text& target,
 }
 
 using Look = KeptDirectories::Look;
+
+// The folder that holds the host path `path`, which has a "/" in it.
+std::string HostParent(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
 
 }  // namespace
 
@@ -400,11 +407,10 @@ std::optional<Text> PosixFileServices::ProgramFolder() {
   if (!program) {
     return std::nullopt;
   }
-  const size_t slash = program->rfind('/');
-  if (slash == std::string::npos) {
+  if (program->find('/') == std::string::npos) {
     return std::nullopt;
   }
-  return DrivePathOfHostPath(slash == 0 ? std::string("/") : program->substr(0, slash), drives_);
+  return DrivePathOfHostPath(HostParent(*program), drives_);
 }
 
 std::optional<std::string> PosixFileServices::HostPath(const Text& path) {
@@ -419,6 +425,38 @@ std::optional<std::string> PosixFileServices::ReadSmallHostFile(
     const std::string& host_path, std::size_t largest,
     std::chrono::steady_clock::time_point deadline, std::stop_token stop) {
   return ReadSmallRegularFile(calls_, host_path, largest, deadline, stop);
+}
+
+NamedFolder PosixFileServices::FolderNamed(const std::string& given) {
+  if (IsDrivePathNamed(given)) {
+    return FolderOfDrivePath(*this, FromHostBytes(given));
+  }
+  if (given.empty()) {
+    return {std::nullopt, FolderProblem::NoSuchEntry};
+  }
+  // The drives lead only through real directories, so the path is followed
+  // through its links first.
+  const Result<std::string> real = calls_.RealPath(given.c_str());
+  if (!real.Ok()) {
+    return real.Error() == ENOENT
+               ? NamedFolder{std::nullopt, FolderProblem::NoSuchEntry}
+               : NamedFolder{std::nullopt, FolderProblem::HostRefused, real.Error()};
+  }
+  const Result<struct stat> info = calls_.FstatAt(AT_FDCWD, real->c_str(), 0);
+  if (!info.Ok()) {
+    return {std::nullopt, FolderProblem::HostRefused, info.Error()};
+  }
+  const bool directory = S_ISDIR(info->st_mode);
+  const std::optional<Text> drive_path =
+      DrivePathOfHostPath(directory ? *real : HostParent(*real), drives_);
+  if (!drive_path) {
+    return {std::nullopt, FolderProblem::OnNoDrive};
+  }
+  std::optional<Text> resolved = ResolveDirectory(*drive_path);
+  if (!resolved) {
+    return {std::nullopt, FolderProblem::CannotOpen};
+  }
+  return {std::move(resolved), directory ? FolderProblem::None : FolderProblem::NotADirectory};
 }
 
 }  // namespace quillmoor

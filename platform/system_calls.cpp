@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -193,6 +194,16 @@ std::optional<std::string> SystemCalls::ReadLink(const char* path) {
     }
     buffer.resize(buffer.size() * 2);
   }
+}
+
+Result<std::string> SystemCalls::RealPath(const char* path) {
+  char* const real = ::realpath(path, nullptr);
+  if (real == nullptr) {
+    return HostFailure(errno);
+  }
+  std::string resolved(real);
+  std::free(real);
+  return resolved;
 }
 
 Result<size_t> ReadFully(SystemCalls& calls, int fd, char* data, size_t size) {

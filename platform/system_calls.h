@@ -61,6 +61,9 @@ class SystemCalls {
   /// host paths.
   virtual std::optional<std::string> WorkingDirectory();
   virtual std::optional<std::string> ReadLink(const char* path);
+  /// The path with every symbolic link, ".", ".." and extra "/" resolved
+  /// (realpath); a relative path is taken from the working directory.
+  virtual Result<std::string> RealPath(const char* path);
 };
 
 /// Reads until `size` bytes are in or the file ends, however the kernel splits

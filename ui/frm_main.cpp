@@ -80,12 +80,12 @@ void frmMain::load() {
   });
 }
 
-bool frmMain::loadAt(const QString& folder) {
+bool frmMain::loadAt(const QString& directory) {
   bool opened = false;
-  guarded("Start-up", [this, &folder, &opened] {
+  guarded("Start-up", [this, &directory, &opened] {
     root_list_.Empty();
     File1->setPattern(kPicturePattern);
-    if (!openFolder(folder)) return;
+    if (!openFolder(directory)) return;
     if (const std::optional<QString> minimum = settings_.read(kMinFilesKey)) {
       txtMinFiles->setText(*minimum);
     }
@@ -96,15 +96,12 @@ bool frmMain::loadAt(const QString& folder) {
   return opened;
 }
 
-bool frmMain::openFolder(const QString& folder) {
+bool frmMain::openFolder(const QString& directory) {
   bool opened = false;
-  guarded("Opening a folder", [this, &folder, &opened] {
-    const std::optional<Text> resolved = files_.ResolveDirectory(toText(folder));
-    if (!resolved) return;
-    const QString path = toQString(*resolved);
+  guarded("Opening a folder", [this, &directory, &opened] {
     // The drive first, then the directory, as a user chooses them.
-    Drive1->selectDrive(path);
-    opened = openDirectory(path);
+    Drive1->selectDrive(directory);
+    opened = openDirectory(directory);
   });
   return opened;
 }

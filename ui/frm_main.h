@@ -37,15 +37,16 @@ class frmMain : public QWidget {
   /// Start-up: puts the window back where the last run worked, or on the
   /// program's own folder with a message. Call once, before show().
   void load();
-  /// Start-up at `folder` (drive-lettered) instead of the remembered place,
-  /// with the remembered minimum and no message. False when the folder
-  /// cannot be opened; start-up is then still to be done by load().
-  [[nodiscard]] bool loadAt(const QString& folder);
+  /// Start-up at `directory` (in display form, as FolderNamed gives it)
+  /// instead of the remembered place, with the remembered minimum and no
+  /// message. False when the directory cannot be opened; start-up is then
+  /// still to be done by load().
+  [[nodiscard]] bool loadAt(const QString& directory);
 
-  /// Opens `folder` (drive-lettered) in the drive and directory lists, as
-  /// if the user had chosen it there. False, lists unchanged, when it
-  /// cannot be opened.
-  bool openFolder(const QString& folder);
+  /// Opens `directory` (in display form, as FolderNamed gives it) in the
+  /// drive and directory lists, as if the user had chosen it there. False
+  /// when it cannot be opened.
+  bool openFolder(const QString& directory);
   /// The directory the lists show, in display form.
   [[nodiscard]] QString shownDirectory() const;
 

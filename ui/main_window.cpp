@@ -9,7 +9,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -64,29 +63,14 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   }
 }
 
-void MainWindow::load(const QString& folder) {
-  if (!folder.isEmpty()) {
-    const QString drive_path = drivePathOf(folder);
-    if (!drive_path.isEmpty() && client_->loadAt(drive_path)) return;
-  }
+void MainWindow::load(const NamedFolder& start) {
+  if (start.directory && client_->loadAt(toQString(*start.directory))) return;
   client_->load();
 }
 
 bool MainWindow::openPath(const QString& path) {
-  const QString drive_path = drivePathOf(path);
-  return !drive_path.isEmpty() && client_->openFolder(drive_path);
-}
-
-QString MainWindow::drivePathOf(const QString& path) const {
-  if (path.size() >= 2 && path[0].isLetter() && path[1] == u':') return path;
-  // The drives lead only through real folders, so a host path is followed
-  // through its links first.
-  const QString real = QFileInfo(path).canonicalFilePath();
-  if (real.isEmpty()) return {};
-  const QString folder = QFileInfo(real).isDir() ? real : QFileInfo(real).path();
-  const std::optional<Text> drive_path =
-      files_.DrivePathOfHost(QFile::encodeName(folder).toStdString());
-  return drive_path ? toQString(*drive_path) : QString();
+  const NamedFolder named = files_.FolderNamed(hostBytes(path));
+  return named.directory && client_->openFolder(toQString(*named.directory));
 }
 
 void MainWindow::chooseFolder() {

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QRect>
 
+#include "core/named_folder.h"
+
 class QAction;
 class QLabel;
 class QMenuBar;
@@ -35,10 +37,10 @@ class MainWindow : public QMainWindow {
   /// in UTF-8 with line feeds; says so in a message when that fails.
   void saveMoveList();
 
-  /// Start-up, before show(): at `folder` (a host or a drive-lettered path)
-  /// when one is given and it opens, with no message; else at the
+  /// Start-up, before show(): at the directory of `start`, a file's folder
+  /// included, when it has one and it opens, with no message; else at the
   /// remembered place, as always.
-  void load(const QString& folder = QString());
+  void load(const NamedFolder& start = {});
 
   /// Opens a host path ("/home/ann/Pictures") or a drive-lettered one
   /// ("C:\home\ann\Pictures") in the lists, as if chosen there; a file opens
@@ -76,7 +78,6 @@ class MainWindow : public QMainWindow {
   void openFile(const QString& host_path);
   void placeOnScreen(const QRect& client_place);
   void fitFrameOnScreen();
-  [[nodiscard]] QString drivePathOf(const QString& path) const;
   bool takeDrop(QEvent* event);
 
   DriveServices& files_;

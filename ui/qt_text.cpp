@@ -56,4 +56,6 @@ QString hostPathText(const std::optional<std::string>& host_path) {
   return host_path ? QFile::decodeName(QByteArray::fromStdString(*host_path)) : QString();
 }
 
+std::string hostBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 }  // namespace quillmoor

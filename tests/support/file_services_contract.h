@@ -575,6 +575,42 @@ TYPED_TEST_P(FileServicesContract, HostPathsAndDrivePathsMapOneIntoTheOther) {
   }
 }
 
+TYPED_TEST_P(FileServicesContract, ANamedFolderStandsForTheDirectoryItNames) {
+  this->world_.AddFile(U"C:\\pics", U"a.txt", "a");
+  this->world_.AddDirectory(U"C:\\d*");
+  const std::string c = this->world_.HostFolder(U'C');
+  const struct {
+    std::string given;
+    std::optional<Text> directory;
+    FolderProblem problem;
+  } kCases[] = {
+      {"c:\\PICS", U"C:\\pics", FolderProblem::None},
+      {"C:", U"C:\\", FolderProblem::None},
+      {"q:\\pics", std::nullopt, FolderProblem::NoSuchDrive},
+      {"C:\\nothere", std::nullopt, FolderProblem::NoDirectory},
+      {"C:\\pics\\a.txt", std::nullopt, FolderProblem::NoDirectory},
+      {c + "/pics", U"C:\\pics", FolderProblem::None},
+      {c + "//pics/", U"C:\\pics", FolderProblem::None},
+      {c, U"C:\\", FolderProblem::None},
+      // A file stands for its folder, for a caller that wants that.
+      {c + "/pics/a.txt", U"C:\\pics", FolderProblem::NotADirectory},
+      // Host names are exact.
+      {c + "/PICS", std::nullopt, FolderProblem::NoSuchEntry},
+      {c + "/nothere", std::nullopt, FolderProblem::NoSuchEntry},
+      {"", std::nullopt, FolderProblem::NoSuchEntry},
+      // Only A to Z make a drive letter: this is a host path, relative.
+      {"\xC3\xA9:nothere", std::nullopt, FolderProblem::NoSuchEntry},
+      {"/", std::nullopt, FolderProblem::OnNoDrive},
+      {c + "/d*", std::nullopt, FolderProblem::OnNoDrive},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.given);
+    const NamedFolder named = this->Fs().FolderNamed(k.given);
+    EXPECT_EQ(k.directory, named.directory);
+    EXPECT_EQ(k.problem, named.problem);
+  }
+}
+
 TYPED_TEST_P(FileServicesContract, SubdirectoriesAreListedVisibleAndInOrder) {
   for (const Text name : {U"b", U"A", U"_x", U".git", U"Éb", U"éa"}) {
     this->world_.AddDirectory(U"C:\\pics\\" + name);
@@ -667,8 +703,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     MoveNeverReplaces, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
     NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
-    HostPathsAndDrivePathsMapOneIntoTheOther, SubdirectoriesAreListedVisibleAndInOrder,
-    MatchingFilesFollowASemicolonPatternList,
+    HostPathsAndDrivePathsMapOneIntoTheOther, ANamedFolderStandsForTheDirectoryItNames,
+    SubdirectoriesAreListedVisibleAndInOrder, MatchingFilesFollowASemicolonPatternList,
     APathWhoseLastNameNamesNoEntryIsABadNameAndChangesNothing);
 
 }  // namespace quillmoor

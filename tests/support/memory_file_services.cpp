@@ -268,4 +268,31 @@ std::optional<std::string> MemoryFileServices::ReadSmallHostFile(
   return std::nullopt;
 }
 
+NamedFolder MemoryFileServices::FolderNamed(const std::string& given) {
+  if (IsDrivePathNamed(given)) {
+    return FolderOfDrivePath(*this, FromHostBytes(given));
+  }
+  if (!given.starts_with('/')) {
+    return {std::nullopt, FolderProblem::NoSuchEntry};
+  }
+  const std::optional<Text> drive_path = DrivePathOfHostPath(given, host_folders_);
+  if (!drive_path) {
+    return {std::nullopt, FolderProblem::OnNoDrive};
+  }
+  AbsolutePath place = *Resolve(*drive_path);
+  FolderProblem problem = FolderProblem::None;
+  if (ExactDirectory(place) == nullptr) {
+    if (ExactEntry(*drive_path) == nullptr) {
+      return {std::nullopt, FolderProblem::NoSuchEntry};
+    }
+    problem = FolderProblem::NotADirectory;
+    place = ParentOf(place);
+  }
+  std::optional<Text> directory = ResolveDirectory(FormatDosPath(place));
+  if (!directory) {
+    return {std::nullopt, FolderProblem::CannotOpen};
+  }
+  return {std::move(directory), problem};
+}
+
 }  // namespace quillmoor

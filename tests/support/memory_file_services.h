@@ -127,6 +127,9 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] std::optional<Text> ProgramFolder() override { return program_folder_; }
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
   [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;
+  /// The disk holds only the drives, with no links and no working directory:
+  /// a host path is absolute, and its names are exact.
+  [[nodiscard]] NamedFolder FolderNamed(const std::string& given) override;
   /// The disk is in memory, so there is no host file to read: nullopt.
   [[nodiscard]] std::optional<std::string> ReadSmallHostFile(
       const std::string& host_path, std::size_t largest,

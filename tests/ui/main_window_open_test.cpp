@@ -12,6 +12,7 @@
 #include "tests/ui/frm_main_fixture.h"
 #include "tests/ui/recording_desktop.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 
 namespace quillmoor {
 
@@ -37,7 +38,7 @@ class MainWindowOpenTest : public FrmMainTest {
 
   MainWindow& OpenMainWindow(const QString& folder = QString()) {
     main_window = std::make_unique<MainWindow>(files, settings, messages, records, desktop);
-    main_window->load(folder);
+    main_window->load(folder.isEmpty() ? NamedFolder{} : files.FolderNamed(hostBytes(folder)));
     return *main_window;
   }
 
@@ -158,9 +159,9 @@ TEST_F(MainWindowOpenTest, ADoubleClickedFileOpensInTheDesktopsViewer) {
   desktop.open_failure = QStringLiteral("no program opens files of the type JPEG image");
   ASSERT_TRUE(DoubleClickEntry(list, name));
   EXPECT_EQ(2, desktop.opened_files.size());
-  EXPECT_EQ(QStringList{host_path +
-                        " cannot be opened: no program opens files of the type JPEG image."},
-            QStringList(messages.texts.begin(), messages.texts.end()));
+  EXPECT_EQ(
+      QStringList{host_path + " cannot be opened: no program opens files of the type JPEG image."},
+      QStringList(messages.texts.begin(), messages.texts.end()));
 }
 
 TEST_F(MainWindowOpenTest, TheOpenDirectorysEntryShowsItsHostPath) {
