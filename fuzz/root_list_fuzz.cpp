@@ -2,6 +2,8 @@
 // first entry whose root or which itself equals the root is raised; a root
 // that matches none is stored at the first free position.
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "core/name_rules.h"
@@ -15,24 +17,37 @@ namespace {
 // derive afresh on every visit; the outcome is the same.
 class WalkedRoots {
  public:
-  bool AddRoot(const Text& root) {
-    for (Entry& entry : entries_) {
-      if (!entry.root) return false;
+  // Whether the root was added, and the position whose entry changed (0 for
+  // none).
+  struct Added {
+    bool added = false;
+    int changed = 0;
+  };
+
+  Added AddRoot(const Text& root) {
+    for (std::size_t at = 0; at < entries_.size(); ++at) {
+      Entry& entry = entries_[at];
+      if (!entry.root) return {};
       if (*entry.root != root && entry.text != root) continue;
       const std::optional<Text> raised = IncOrReturnRootCount(entry.text, U"I", nullptr);
-      if (!raised) return false;
+      if (!raised) return {};
       entry = Stored(*raised);
-      return true;
+      return {true, static_cast<int>(at) + 1};
     }
-    if (entries_.size() == RootList::kSize) return false;
-    if (!root.empty()) entries_.push_back(Stored(root));
-    return true;
+    if (entries_.size() == RootList::kSize) return {};
+    if (root.empty()) return {true, 0};
+    entries_.push_back(Stored(root));
+    return {true, Used()};
   }
 
-  void Append(const Text& root) { entries_.push_back(Stored(root)); }
+  void Append(const Text& root) {
+    if (entries_.empty()) entries_.reserve(RootList::kSize);
+    entries_.push_back(Stored(root));
+  }
 
-  [[nodiscard]] Text At(int position) const {
-    return position <= Used() ? entries_[position - 1].text : Text();
+  [[nodiscard]] const Text& At(int position) const {
+    static const Text kFree;
+    return position <= Used() ? entries_[position - 1].text : kFree;
   }
   [[nodiscard]] int Used() const { return static_cast<int>(entries_.size()); }
 
@@ -65,15 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace quillmoor;
   using namespace quillmoor::fuzz;
   FuzzedDataProvider input(data, size);
-  static RootList roots;  // large: one for every input, emptied first
-  roots.Empty();
+  // Made and dropped with each input, so that the fuzzer sees every
+  // allocation of an input freed by its end and suspects no leak.
+  const auto table = std::make_unique<RootList>();
+  RootList& roots = *table;
   WalkedRoots walked;
   if (input.ConsumeBool()) {
     // Distinct roots fill the table up to a few free positions; none matches
-    // another, so the walk only appends them.
+    // another, so the walk only appends them. Each is two characters, short
+    // enough to be kept without an allocation of its own.
     const int free = input.ConsumeIntegralInRange(0, 3);
     for (int i = 0; i < RootList::kSize - free; ++i) {
-      const Text filler = U"r" + FromHostBytes(std::to_string(i)) + U"x";
+      const Text filler{static_cast<char32_t>(U'\u4E00' + i), U'x'};
       Require(roots.AddRoot(filler), "a new root is stored while there is room", filler);
       walked.Append(filler);
     }
@@ -82,11 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text root = SomeRoot(input);
     const int times = input.ConsumeIntegralInRange(1, 12);
     for (int i = 0; i < times; ++i) {
-      Require(roots.AddRoot(root) == walked.AddRoot(root), "AddRoot succeeds as the walk does",
-              root);
-    }
-    for (int position = 1; position <= std::min(walked.Used() + 1, RootList::kSize); ++position) {
-      Require(roots.At(position) == walked.At(position), "every entry is the walk's", root);
+      const WalkedRoots::Added walk = walked.AddRoot(root);
+      Require(roots.AddRoot(root) == walk.added, "AddRoot succeeds as the walk does", root);
+      // The walk changes one entry at most; the whole table is compared at
+      // the end.
+      if (walk.changed != 0) {
+        Require(roots.At(walk.changed) == walked.At(walk.changed), "every entry is the walk's",
+                root);
+      }
+      if (walked.Used() < RootList::kSize) {
+        Require(roots.At(walked.Used() + 1).empty(), "the first free position stays free", root);
+      }
     }
   }
   for (int position = 1; position <= RootList::kSize; ++position) {
