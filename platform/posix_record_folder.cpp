@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "core/host_text.h"
 #include "platform/user_account.h"
@@ -24,6 +26,10 @@ constexpr char kRecordSuffix[] = ".txt";
 constexpr char kPartPrefix[] = ".go-";
 constexpr char kPartSuffix[] = ".part";
 constexpr int kNameAttempts = 100;
+// Larger than the record of a GO over the largest directory the program can
+// list: some hundred thousand moves, each of two names of at most 255 bytes
+// written out byte by byte.
+constexpr std::uintmax_t kLargestRecord = std::uintmax_t{256} << 20;
 
 // What stands between `prefix` and `suffix` when they begin and end `name`
 // with something between them; nullopt otherwise.
@@ -259,18 +265,39 @@ std::optional<std::string> PosixRecordFolder::Read(const std::string& name, Text
               : U"it is not a plain file that can be read";
     return std::nullopt;
   }
-  std::string bytes;
-  constexpr std::size_t kBlock = 1 << 16;
-  for (;;) {
-    const std::size_t had = bytes.size();
-    bytes.resize(had + kBlock);
-    const Result<size_t> got = ReadFully(calls_, record->Get(), bytes.data() + had, kBlock);
-    if (!got.Ok()) {
-      why = U"it cannot be read";
-      return std::nullopt;
+  // What is larger than any record could be is refused before a byte of it
+  // is read, and one that grows while it is read is held to the same bound.
+  const Result<struct stat> info = calls_.Fstat(record->Get());
+  if (!info.Ok()) {
+    why = U"it cannot be read";
+    return std::nullopt;
+  }
+  if (static_cast<std::uintmax_t>(info->st_size) > kLargestRecord) {
+    why = U"it is larger than any record";
+    return std::nullopt;
+  }
+  try {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info->st_size));
+    constexpr std::size_t kBlock = 1 << 16;
+    for (;;) {
+      const std::size_t had = bytes.size();
+      bytes.resize(had + kBlock);
+      const Result<size_t> got = ReadFully(calls_, record->Get(), bytes.data() + had, kBlock);
+      if (!got.Ok()) {
+        why = U"it cannot be read";
+        return std::nullopt;
+      }
+      bytes.resize(had + *got);
+      if (bytes.size() > kLargestRecord) {
+        why = U"it is larger than any record";
+        return std::nullopt;
+      }
+      if (*got < kBlock) return bytes;
     }
-    bytes.resize(had + *got);
-    if (*got < kBlock) return bytes;
+  } catch (const std::bad_alloc&) {
+    why = U"there is not enough memory to read it";
+    return std::nullopt;
   }
 }
 

@@ -1,5 +1,7 @@
 // A run from the command line keeps the record a GO keeps: --undo takes it
 // back and --history lists it.
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -52,6 +54,29 @@ TEST_F(RecordProgramTest, AFileThatCannotGoBackGivesStatusOne) {
   EXPECT_NE(std::string::npos, undone.out.find("(not put back: ")) << undone.out;
   EXPECT_EQ("1 put back into " + InboxOnDrive() + ", 1 not put back\n", undone.err);
   EXPECT_EQ((Lines{"Beach/", "Beach/Beach01.jpg", "beach01.jpg", "beach02.jpg"}), Tree());
+}
+
+// A record far larger than any GO could leave, sparse so that it costs no
+// disk: refused with a warning before it is read, and the real one is still
+// listed and undone.
+TEST_F(RecordProgramTest, ARecordLargerThanAnyGoIsSkippedUnread) {
+  AddFiles({"beach01.jpg", "beach02.jpg"});
+  const Lines before = Tree();
+  ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
+  const std::string giant = Home() + "/.local/state/Quillmoor/go-99.txt";
+  ASSERT_TRUE(WriteHostFile(giant, "quillmoor-go-record\t1\n"));
+  ASSERT_EQ(0, ::truncate(giant.c_str(), off_t{2} << 30));
+  const std::string warning =
+      "quillmoor: warning: skipped the GO record go-99.txt: it is larger than any record\n";
+
+  const ProgramResult listed = Run({"--history"});
+  EXPECT_EQ(0, listed.status);
+  EXPECT_NE(std::string::npos, listed.out.find("2 files moved  not undone\n")) << listed.out;
+  EXPECT_EQ(warning, listed.err);
+  const ProgramResult undone = Run({"--undo"});
+  EXPECT_EQ(0, undone.status) << undone.err;
+  EXPECT_NE(std::string::npos, undone.err.find(warning)) << undone.err;
+  EXPECT_EQ(before, Tree());
 }
 
 }  // namespace
