@@ -121,7 +121,12 @@ bool SlowShareMount::Mount() {
 RequestCounts SlowShareMount::Unmount() {
   RequestCounts counts;
   if (pid_ <= 0) return counts;
-  RunProgram({"fusermount3", "-u", mount_point_});
+  if (!RunProgram({"fusermount3", "-u", "-q", mount_point_})) {
+    // Still in use: the file system would wait for its last user.
+    Kill();
+    Detach();
+    return counts;
+  }
   int status = 0;
   ::waitpid(pid_, &status, 0);
   pid_ = -1;

@@ -30,7 +30,8 @@ class SlowShareMount {
   [[nodiscard]] const std::string& Why() const { return why_; }
 
   /// Unmounts and gives the requests the file system answered; empty when it
-  /// was not running.
+  /// was not running, or when a program still held a file of it, and the
+  /// share was killed instead.
   RequestCounts Unmount();
 
   /// Kills the file system's process at once: the mount stays, and every

@@ -72,7 +72,7 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   if (stoppable.stopped() || stop_requested()) {
     result.err += "quillmoor: interrupted; the files not listed were left where they were\n";
     result.status = kExitInterrupted;
-  } else if (counts.not_moved > 0) {
+  } else if (counts.not_moved > 0 || counts.stopped_early) {
     result.status = kExitNotAllMoved;
   }
   return result;

@@ -37,6 +37,7 @@ CommandResult RunUndoCommand(DriveServices& files, RecordFolder& records) {
     result.err += ", " + std::to_string(outcome.not_put_back) + " not put back";
     result.status = kExitNotAllMoved;
   }
+  if (outcome.stopped_early) result.err += kStoppedEarly;
   result.err += "\n";
   return result;
 }

@@ -17,6 +17,7 @@ const char* StatusName(FsStatus status) {
     case FsStatus::NotEmpty: return "NotEmpty";
     case FsStatus::Ambiguous: return "Ambiguous";
     case FsStatus::BadName: return "BadName";
+    case FsStatus::Unreachable: return "Unreachable";
     case FsStatus::Failed: return "Failed";
   }
   return "?";

@@ -21,6 +21,7 @@ enum class FsStatus {
   BadName,      // a name that cannot exist on a lettered drive
   NameTooLong,  // a name longer than the drive's file system allows
   NotEmpty,     // a directory to remove holds an entry
+  Unreachable,  // the drive stopped answering (a share gone away); the step may have happened
   Failed,       // any other failure of the host
 };
 

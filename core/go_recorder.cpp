@@ -47,7 +47,11 @@ void GoRecorder::Unplanned(const PlannedMove& move) {
 
 void GoRecorder::Moved(std::size_t move, FsStatus result) {
   if (move < tried_.size()) tried_[move] = true;
-  if (result != FsStatus::Ok) (void)Append(FailedLine(move), false);
+  // A drive that stopped answering may have made the move before it went:
+  // Undo looks where that file is.
+  if (result != FsStatus::Ok && result != FsStatus::Unreachable) {
+    (void)Append(FailedLine(move), false);
+  }
 }
 
 void GoRecorder::Finish() {

@@ -14,10 +14,11 @@ namespace quillmoor {
 namespace {
 
 // Tallies the root of every numbered file name of the directory; keeps the
-// names listed in `listed` when it is given.
-void TallyRoots(FileServices& files, RootList& roots, const Text& directory,
-                std::vector<Text>* listed) {
-  if (files.StartListing(JoinDosPath(directory, U"*.*")) != FsStatus::Ok) return;
+// names listed in `listed` when it is given. How the listing started.
+FsStatus TallyRoots(FileServices& files, RootList& roots, const Text& directory,
+                    std::vector<Text>* listed) {
+  const FsStatus started = files.StartListing(JoinDosPath(directory, U"*.*"));
+  if (started != FsStatus::Ok) return started;
   while (std::optional<Text> name_listed = files.NextName()) {
     Text name = StripExtension(*name_listed).value_or(*name_listed);
     if (listed != nullptr) listed->push_back(std::move(*name_listed));
@@ -26,6 +27,7 @@ void TallyRoots(FileServices& files, RootList& roots, const Text& directory,
     (void)GetRootName(name);
     (void)roots.AddRoot(name);
   }
+  return started;
 }
 
 // The roots that reach the minimum, in the tally's order, as their
@@ -81,12 +83,16 @@ class Gathering {
     if (!choices_.just_testing && made == FsStatus::Ok && observer_ != nullptr) {
       observer_->MadeDirectory(position);
     }
+    if (made == FsStatus::Unreachable) {
+      Stop();
+      return;
+    }
     // When the directory could not be made, that is why its files find no
     // folder; an entry already there in its place says nothing more.
     const bool made_failed = made != FsStatus::Ok && made != FsStatus::AlreadyExists;
-    if (files_.StartListing(JoinDosPath(choices_.directory, root + U"*.*")) != FsStatus::Ok) {
-      return;
-    }
+    const FsStatus listing = files_.StartListing(JoinDosPath(choices_.directory, root + U"*.*"));
+    if (listing == FsStatus::Unreachable) Stop();
+    if (listing != FsStatus::Ok) return;
     bool any_arrived = false;
     while (const std::optional<Text> listed = files_.NextName()) {
       const Text name = CapitalizeName(*listed, choices_.upper_case).value_or(*listed);
@@ -109,6 +115,7 @@ class Gathering {
           move_list_ += U" (not moved: " + StatusInWords(moved) + U")";
           arrived = false;
         }
+        if (moved == FsStatus::Unreachable) Stop();
       }
       move_list_ += U"\r\n";
       if (arrived) {
@@ -117,9 +124,15 @@ class Gathering {
       } else {
         ++counts_.not_moved;
       }
+      if (counts_.stopped_early) break;
     }
     if (any_arrived) folders_.insert(LowerCased(root));
   }
+
+  // A drive that cannot be reached fails every step after, and on a share
+  // each may wait long for its answer: the run stops at the first.
+  void Stop() { counts_.stopped_early = true; }
+  [[nodiscard]] bool Stopped() const { return counts_.stopped_early; }
 
   [[nodiscard]] RunOutcome Outcome() {
     counts_.folders = static_cast<int>(folders_.size());
@@ -166,7 +179,12 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
 
   const bool planning = observer != nullptr && !choices.just_testing;
   std::vector<Text> listed;
-  TallyRoots(files, roots, choices.directory, planning ? &listed : nullptr);
+  if (TallyRoots(files, roots, choices.directory, planning ? &listed : nullptr) ==
+      FsStatus::Unreachable) {
+    RunOutcome stopped;
+    stopped.counts.stopped_early = true;
+    return stopped;
+  }
   std::vector<Text> qualifying = QualifyingRoots(roots, choices, say);
 
   RunPlan plan;
@@ -176,7 +194,8 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
     observer->Planned(plan);
   }
   Gathering gathering(files, choices, planning ? observer : nullptr, plan);
-  for (std::size_t position = 0; position < qualifying.size(); ++position) {
+  for (std::size_t position = 0; position < qualifying.size() && !gathering.Stopped();
+       ++position) {
     gathering.Root(position, qualifying[position]);
   }
   return gathering.Outcome();

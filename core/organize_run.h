@@ -30,8 +30,9 @@ struct RunChoices {
 /// testing mode only lists them). Returns the move list, one line per member
 /// file: "Beach01.jpg--> C:\PICS\Beach" and a carriage return and line feed;
 /// a file that did not reach its sub-directory in a real run carries
-/// " (not moved: REASON)" before its line end. Never stops early: a step
-/// that fails is skipped.
+/// " (not moved: REASON)" before its line end. A step that fails is skipped,
+/// except where the drive cannot be reached: there the run stops early, and
+/// the files after that step are in no line.
 [[nodiscard]] Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
                                const MessageSink& say);
 

@@ -39,6 +39,9 @@ struct RunCounts {
   int moved = 0;
   int folders = 0;
   int not_moved = 0;
+  // The drive could not be reached, and the run stopped at the step that
+  // found it so: the files after it are in no line and were not touched.
+  bool stopped_early = false;
   friend bool operator==(const RunCounts&, const RunCounts&) = default;
 };
 

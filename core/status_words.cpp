@@ -14,6 +14,7 @@ Text StatusInWords(FsStatus status) {
     case FsStatus::BadName: return U"the name is not allowed";
     case FsStatus::NameTooLong: return U"the name is too long for the drive";
     case FsStatus::NotEmpty: return U"the folder is not empty";
+    case FsStatus::Unreachable: return U"the drive cannot be reached";
     case FsStatus::Ok:
     case FsStatus::Failed: break;
   }

@@ -84,6 +84,10 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
       line += U" (not put back: " + NotPutBackInWords(moved) + U")";
     }
     outcome.move_list += line + U"\r\n";
+    if (moved == FsStatus::Unreachable) {
+      outcome.stopped_early = true;
+      return outcome;
+    }
   }
   for (std::size_t k = 0; k < record.sub_directories.size(); ++k) {
     // One that holds anything, or that the GO found already there, stays.

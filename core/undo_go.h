@@ -44,6 +44,9 @@ struct UndoOutcome {
   std::vector<LineReason> reasons;
   int put_back = 0;
   int not_put_back = 0;
+  // The drive could not be reached: the Undo stopped at that file, left the
+  // GO to undo, and the next Undo finishes the work.
+  bool stopped_early = false;
   std::optional<UndoFault> failure;
 };
 
@@ -54,8 +57,8 @@ struct UndoOutcome {
 /// (never moved, or put back by an Undo cut short), it needs nothing;
 /// otherwise it is reported, as is a file whose old name is taken. Then
 /// every sub-directory the GO made goes when it is empty, and the record is
-/// marked undone. Killed midway, the record stays as it was and the next
-/// Undo finishes the work.
+/// marked undone. Killed midway, or stopped where the drive cannot be
+/// reached, the record stays as it was and the next Undo finishes the work.
 [[nodiscard]] UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& go,
                                  const UndoProgress& progress);
 

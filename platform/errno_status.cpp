@@ -14,6 +14,15 @@ FsStatus StatusFromErrno(int error) {
     case ENOSPC:
     case EDQUOT: return FsStatus::DiskFull;
     case ENAMETOOLONG: return FsStatus::NameTooLong;
+    // What the kernel answers for a share whose server is gone or does not
+    // answer.
+    case ENOTCONN:
+    case ECONNABORTED:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ETIMEDOUT: return FsStatus::Unreachable;
     default: return FsStatus::Failed;
   }
 }

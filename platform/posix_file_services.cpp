@@ -16,17 +16,6 @@ namespace quillmoor {
 
 namespace {
 
-// The status a call ends with; a failure that a host call caused is told to
-// the failure log, with the paths the call was given.
-template <class T>
-FsStatus Reported(std::string_view call, const Text& path, const Text& target,
-                  const Result<T>& result) {
-  if (result.Error() != 0) {
-    LogHostFailure(call, path, target, result.Error());
-  }
-  return result.Status();
-}
-
 using Look = KeptDirectories::Look;
 
 // The folder that holds the host path `path`, which has a "/" in it.
@@ -36,6 +25,18 @@ std::string HostParent(std::string_view path) {
 }
 
 }  // namespace
+
+template <class T>
+FsStatus PosixFileServices::Reported(std::string_view call, const Text& path, const Text& target,
+                                     const Result<T>& result) {
+  if (result.Error() != 0) {
+    LogHostFailure(call, path, target, result.Error());
+  }
+  // The directories held open on a drive gone away answer nothing even once
+  // it is back: the next step opens them anew.
+  if (result.Status() == FsStatus::Unreachable) directories_.CloseAll();
+  return result.Status();
+}
 
 PosixFileServices::PosixFileServices() : PosixFileServices(DrivesOfThisMachine()) {}
 

@@ -89,6 +89,11 @@ class PosixFileServices : public DriveServices {
     ListingKey key;
   };
   [[nodiscard]] Result<SourceFile> SourceFileOf(const NamedPath& source);
+  // The status a call ends with; a failure that a host call caused is told
+  // to the failure log, with the paths the call was given.
+  template <class T>
+  [[nodiscard]] FsStatus Reported(std::string_view call, const Text& path, const Text& target,
+                                  const Result<T>& result);
   // Writes what a move did into the names of its two directories.
   void NoteMove(FsStatus moved, const SourceFile& file, const KeptDirectories::WithNames& to,
                 const ListingKey& target_key);

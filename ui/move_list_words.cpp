@@ -50,6 +50,7 @@ QString MoveListWords::notMoved(FsStatus status) {
     case FsStatus::BadName: return tr("the name is not allowed");
     case FsStatus::NameTooLong: return tr("the name is too long for the drive");
     case FsStatus::NotEmpty: return tr("the folder is not empty");
+    case FsStatus::Unreachable: return tr("the drive cannot be reached");
     case FsStatus::Ok:
     case FsStatus::Failed: break;
   }

@@ -20,9 +20,13 @@ class WindowWords {
   [[nodiscard]] static QString goSummary(const RunCounts& counts, bool just_testing,
                                          const std::optional<UndoFault>& cannot_undo);
   /// "put back 25 files, 1 not put back".
-  [[nodiscard]] static QString undoSummary(int put_back, int not_put_back);
+  [[nodiscard]] static QString undoSummary(int put_back, int not_put_back, bool stopped_early);
   /// "cannot undo: there is no GO to undo".
   [[nodiscard]] static QString cannotUndo(const UndoFault& fault);
+
+ private:
+  // What a summary ends with when the drive could not be reached.
+  [[nodiscard]] static QString stoppedEarly();
 };
 
 }  // namespace quillmoor

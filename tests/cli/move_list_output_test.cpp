@@ -19,6 +19,9 @@ TEST(Summary, SaysWhatMovedInOneLine) {
       {{1, 1, 0}, false, "1 moved into 1 folder"},
       {{0, 0, 0}, false, "0 moved into 0 folders"},
       {{0, 0, 2}, false, "0 moved into 0 folders, 2 not moved"},
+      {{3, 1, 1, true},
+       false,
+       "3 moved into 1 folder, 1 not moved, stopped early: the drive cannot be reached"},
       {{25, 6, 0}, true, "testing: 25 would move into 6 folders"},
       {{1, 1, 0}, true, "testing: 1 would move into 1 folder"},
   };
