@@ -104,7 +104,7 @@ class ShareGone : public ::testing::TestWithParam<Kill> {
   // `heard_by` makes of the recorder.
   RunOutcome Go(int kill_after, bool later) {
     RootList roots;
-    GoRecorder recorder(records_, files_.HostFolderOf(U"Q:\\PICS"), "2026-12-22T08:00:00Z");
+    GoRecorder recorder(records_, files_.HostPath(U"Q:\\PICS"), "2026-12-22T08:00:00Z");
     KillingObserver observer(recorder, kill_after, [=, this] { KillShare(later); });
     const RunOutcome outcome = OrganizeRun(files_, roots, {U"q:", U"Q:\\PICS", U"2", true, false},
                                            nullptr, observer);
