@@ -106,8 +106,8 @@ class ShareGone : public ::testing::TestWithParam<Kill> {
     RootList roots;
     GoRecorder recorder(records_, files_.HostPath(U"Q:\\PICS"), "2026-12-22T08:00:00Z");
     KillingObserver observer(recorder, kill_after, [=, this] { KillShare(later); });
-    const RunOutcome outcome = OrganizeRun(files_, roots, {U"q:", U"Q:\\PICS", U"2", true, false},
-                                           nullptr, observer);
+    RunOutcome outcome =
+        OrganizeRun(files_, roots, {U"q:", U"Q:\\PICS", U"2", true, false}, nullptr, observer);
     recorder.Finish();
     return outcome;
   }
