@@ -67,6 +67,10 @@
         <source>its directory is missing</source>
         <translation>ihr Verzeichnis fehlt</translation>
     </message>
+    <message>
+        <source>the drive cannot be reached</source>
+        <translation>das Laufwerk ist nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -164,6 +168,10 @@
     <message>
         <source>cannot undo: %1</source>
         <translation>Rückgängig nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>, stopped early: the drive cannot be reached</source>
+        <translation>, vorzeitig beendet: das Laufwerk ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
