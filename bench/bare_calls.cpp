@@ -51,4 +51,30 @@ int MovedFileCount(int file_count, int root_count) {
   return moved;
 }
 
+bool BareCopiesAcross(const std::string& from_folder, const std::string& to_folder, int count) {
+  std::vector<char> buffer(1 << 18);
+  const int to_dir = ::open(to_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (to_dir < 0) return false;
+  bool done = true;
+  for (int n = 0; n < count && done; ++n) {
+    const std::string name = BenchFileName(n, 1);
+    const std::string from = from_folder + "/" + name;
+    const std::string temporary = to_folder + "/.copy";
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    done = in >= 0 && out >= 0;
+    for (ssize_t got = 1; done && got > 0;) {
+      got = ::read(in, buffer.data(), buffer.size());
+      done = got >= 0 && ::write(out, buffer.data(), static_cast<size_t>(got)) == got;
+    }
+    done = done && ::fsync(out) == 0;
+    if (in >= 0) ::close(in);
+    if (out >= 0) done = ::close(out) == 0 && done;
+    done = done && ::rename(temporary.c_str(), (to_folder + "/" + name).c_str()) == 0 &&
+           ::fsync(to_dir) == 0 && ::unlink(from.c_str()) == 0;
+  }
+  ::close(to_dir);
+  return done;
+}
+
 }  // namespace quillmoor

@@ -20,4 +20,11 @@ namespace quillmoor {
 /// tallies.
 [[nodiscard]] int MovedFileCount(int file_count, int root_count);
 
+/// What a move across file systems must ask, for the files 0 to count - 1
+/// of a tree of one root in `from_folder`: each one's content copied to a
+/// new file in `to_folder`, flushed and renamed to its name, the name
+/// flushed, and the source deleted.
+[[nodiscard]] bool BareCopiesAcross(const std::string& from_folder, const std::string& to_folder,
+                                    int count);
+
 }  // namespace quillmoor

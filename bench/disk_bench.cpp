@@ -11,23 +11,29 @@
 // program itself, as a user runs it from a shell, makes a testing and a real
 // run as a whole process, keeping its record.
 //
+// Last, files of a picture's size and of a thumbnail's are moved one by one
+// to a drive on another file system, which copies each, beside the bare
+// calls such a copy needs: open, read, write, flush, rename and delete.
+//
 // Each measurement runs in a process of its own, so its peak memory is its
 // own. The cases take turns within each round, each on a fresh tree, and the
 // figure of a case is the median of its rounds. A case that reached the
 // limit of one measurement is marked ">", and its ratios are lower bounds.
 //
-//   quillmoor_disk_bench [files [roots [folder [rounds]]]]
-//   (defaults 100000 3000 /tmp 5)
+//   quillmoor_disk_bench [files [roots [folder [rounds [other]]]]]
+//   (defaults 100000 3000 /tmp 5 /dev/shm)
 //   quillmoor_disk_bench --share [files [roots [folder [rounds [delay ms]]]]]
 //   (defaults 15000 450 /tmp 5 1: the same cases on a slow share)
 //
 // The trees are made in a fresh sub-folder of `folder` (so a folder on
 // another file system can be measured), which is mapped as drive Q:, and
-// removed at the end.
+// removed at the end; the moves across go to a fresh sub-folder of `other`,
+// mapped as drive R:.
 
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +52,7 @@
 #include "bench/picture_tree.h"
 #include "bench/share_bench.h"
 #include "core/go_recorder.h"
+#include "core/host_text.h"
 #include "core/organize_run.h"
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
@@ -55,6 +62,7 @@ namespace quillmoor {
 namespace {
 
 constexpr int kParentEntries = 20000;
+constexpr int kAcrossFiles = 200;
 
 bool RunThroughLayer(const std::string& drive_folder, bool just_testing) {
   PosixFileServices files(DrivesFromFolders({{U'Q', drive_folder}}));
@@ -117,6 +125,79 @@ bool MakeLayerDrive(const std::string& drive, int files, int roots) {
   return MakePictureTree(drive + "/PICS", files, roots) && MakeFillerFiles(drive, kParentEntries);
 }
 
+// `count` files of `size` bytes each in `folder`, named as a tree of one
+// root: "picaaaa1.jpg", ...
+bool MakeSizedFiles(const std::string& folder, int count, size_t size) {
+  const std::string content(size, 'p');
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return false;
+  for (int n = 0; n < count; ++n) {
+    const std::string path = folder + "/" + BenchFileName(n, 1);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = ::write(fd, content.data(), size) == static_cast<ssize_t>(size);
+    if (::close(fd) != 0 || !written) return false;
+  }
+  return true;
+}
+
+// Moves every file of Q:\PICS to R:\PICS, one by one, as GO moves each.
+bool MovesAcrossThroughLayer(const std::string& q_folder, const std::string& r_folder, int count) {
+  PosixFileServices files(DrivesFromFolders({{U'Q', q_folder}, {U'R', r_folder}}));
+  for (int n = 0; n < count; ++n) {
+    const Text name = FromHostBytes(BenchFileName(n, 1));
+    if (files.Move(U"Q:\\PICS\\" + name, U"R:\\PICS\\" + name) != FsStatus::Ok) return false;
+  }
+  return true;
+}
+
+// The moves across file systems, through the layer and bare, for files of a
+// thumbnail's size and of a picture's.
+void MeasureMovesAcross(const std::string& work, const std::string& other, int round_count) {
+  std::string far = other + "/quillmoor-disk-bench-XXXXXX";
+  if (::mkdtemp(far.data()) == nullptr) {
+    std::perror(far.c_str());
+    return;
+  }
+  struct stat here {};
+  struct stat there {};
+  if (::stat(work.c_str(), &here) != 0 || ::stat(far.c_str(), &there) != 0 ||
+      here.st_dev == there.st_dev) {
+    std::printf("%s is on the file system of the trees: no moves across measured\n", other.c_str());
+    std::filesystem::remove_all(far);
+    return;
+  }
+  std::printf("moves across to %s, %d files each:\n", far.c_str(), kAcrossFiles);
+  for (const size_t size : {size_t{4} << 10, size_t{1} << 20}) {
+    const std::string label = std::to_string(size >> 10) + " KiB";
+    Rounds layer;
+    Rounds bare;
+    for (int round = 0; round < round_count; ++round) {
+      std::filesystem::create_directories(far + "/PICS");
+      if (!MakeSizedFiles(work + "/near/PICS", kAcrossFiles, size) ||
+          !MakeSizedFiles(work + "/bare", kAcrossFiles, size)) {
+        std::fprintf(stderr, "could not make the files in %s\n", work.c_str());
+        break;
+      }
+      layer.Add(
+          Settled([&] { return MovesAcrossThroughLayer(work + "/near", far, kAcrossFiles); }));
+      std::filesystem::remove_all(far + "/PICS");
+      std::filesystem::create_directories(far + "/PICS");
+      bare.Add(
+          Settled([&] { return BareCopiesAcross(work + "/bare", far + "/PICS", kAcrossFiles); }));
+      std::filesystem::remove_all(work + "/near");
+      std::filesystem::remove_all(work + "/bare");
+      std::filesystem::remove_all(far + "/PICS");
+    }
+    PrintFigure("across " + label, kAcrossFiles, 1, layer);
+    PrintFigure("bare across " + label, kAcrossFiles, 1, bare);
+    PrintRatio("across / bare across, " + label, layer.MedianSeconds(), bare.MedianSeconds(),
+               "none set");
+  }
+  std::filesystem::remove_all(far);
+}
+
 }  // namespace
 
 }  // namespace quillmoor
@@ -128,8 +209,9 @@ int main(int argc, char** argv) {
   const int root_count = argc > 2 ? std::atoi(argv[2]) : 3000;
   const std::string parent = argc > 3 ? argv[3] : "/tmp";
   const int round_count = argc > 4 ? std::atoi(argv[4]) : 5;
+  const std::string other = argc > 5 ? argv[5] : "/dev/shm";
   if (file_count < 10 || root_count <= 0 || round_count <= 0) {
-    std::fprintf(stderr, "usage: quillmoor_disk_bench [files [roots [folder [rounds]]]]\n");
+    std::fprintf(stderr, "usage: quillmoor_disk_bench [files [roots [folder [rounds [other]]]]]\n");
     return 2;
   }
   std::string work = parent + "/quillmoor-disk-bench-XXXXXX";
@@ -207,6 +289,7 @@ int main(int argc, char** argv) {
   for (const char* name : {"testing", "real"}) {
     PrintRatio(std::string(name) + " run", seconds[1][name], seconds[0][name], "<= 11");
   }
+  MeasureMovesAcross(work, other, round_count);
   std::filesystem::remove_all(work);
   return 0;
 }
