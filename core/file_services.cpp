@@ -15,6 +15,7 @@ const char* StatusName(FsStatus status) {
     case FsStatus::DiskFull: return "DiskFull";
     case FsStatus::NameTooLong: return "NameTooLong";
     case FsStatus::NotEmpty: return "NotEmpty";
+    case FsStatus::BeingWritten: return "BeingWritten";
     case FsStatus::Ambiguous: return "Ambiguous";
     case FsStatus::BadName: return "BadName";
     case FsStatus::Unreachable: return "Unreachable";

@@ -17,12 +17,13 @@ enum class FsStatus {
   NotReady,           // the drive cannot be opened
   NoPermission,
   DiskFull,
-  Ambiguous,    // several entries match ignoring case and none exactly
-  BadName,      // a name that cannot exist on a lettered drive
-  NameTooLong,  // a name longer than the drive's file system allows
-  NotEmpty,     // a directory to remove holds an entry
-  Unreachable,  // the drive stopped answering (a share gone away); the step may have happened
-  Failed,       // any other failure of the host
+  Ambiguous,     // several entries match ignoring case and none exactly
+  BadName,       // a name that cannot exist on a lettered drive
+  NameTooLong,   // a name longer than the drive's file system allows
+  NotEmpty,      // a directory to remove holds an entry
+  Unreachable,   // the drive stopped answering (a share gone away); the step may have happened
+  BeingWritten,  // another program is still writing the file
+  Failed,        // any other failure of the host
 };
 
 /// The status's own name, "NotFound" for NotFound; PrintTo gives it to a
@@ -75,7 +76,9 @@ class FileServices {
   /// Never replaces: fails with AlreadyExists when the target directory holds
   /// an entry of that name in any letter case. Fails with NotFound when the
   /// source is missing and with NoTargetDirectory when the target's directory
-  /// is missing or is no directory.
+  /// is missing or is no directory. A move that must copy fails with
+  /// BeingWritten, the source left as it is, when another program holds the
+  /// source open for writing or changes it before the copy is done.
   [[nodiscard]] virtual FsStatus Move(const Text& from, const Text& to) = 0;
 };
 

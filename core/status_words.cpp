@@ -15,6 +15,7 @@ Text StatusInWords(FsStatus status) {
     case FsStatus::NameTooLong: return U"the name is too long for the drive";
     case FsStatus::NotEmpty: return U"the folder is not empty";
     case FsStatus::Unreachable: return U"the drive cannot be reached";
+    case FsStatus::BeingWritten: return U"the file is still being written";
     case FsStatus::Ok:
     case FsStatus::Failed: break;
   }

@@ -11,6 +11,7 @@
 #include "platform/errno_status.h"
 #include "platform/layer_warnings.h"
 #include "platform/regular_file.h"
+#include "platform/writer_watch.h"
 
 namespace quillmoor {
 
@@ -51,14 +52,17 @@ Result<> RenameWithoutReplacing(SystemCalls& calls, int from_dir, const char* fr
   return calls.RenameAt(from_dir, from, to_dir, to);
 }
 
-Result<> CopyContent(SystemCalls& calls, int from_fd, int to_fd) {
+// Copies block by block, and gives up at the first sign of a writer: what
+// it writes would be missed, and the writer waits for the copy to let go.
+Result<> CopyContent(SystemCalls& calls, int from_fd, int to_fd, const WriterWatch& watch) {
   std::vector<char> buffer(kCopyBlock);
   for (;;) {
     const Result<size_t> got = ReadFully(calls, from_fd, buffer.data(), buffer.size());
     if (!got.Ok()) {
       return got.Fault();
     }
-    const Result<> written = WriteAll(calls, to_fd, {buffer.data(), *got});
+    Result<> written = WriteAll(calls, to_fd, {buffer.data(), *got});
+    if (written.Ok()) written = watch.NoWriterCame();
     if (!written.Ok() || *got < buffer.size()) {
       return written;  // a block not filled is the end of the file
     }
@@ -126,9 +130,9 @@ void KeepAttributes(SystemCalls& calls, int from_fd, int to_fd,
 // permission bits and times and what else of its metadata the target and
 // this user's rights allow; `not_kept` names what they did not.
 Result<> FillTemporary(SystemCalls& calls, int from_fd, int to_fd, const struct stat& source,
-                       std::vector<std::string>& not_kept) {
+                       const WriterWatch& watch, std::vector<std::string>& not_kept) {
   const struct timespec times[2] = {source.st_atim, source.st_mtim};
-  Result<> filled = CopyContent(calls, from_fd, to_fd);
+  Result<> filled = CopyContent(calls, from_fd, to_fd, watch);
   if (!filled.Ok()) return filled;
   // The owner first, since a change of owner clears the set-id bits; the
   // mode last, since an access control list sets the mode too.
@@ -147,6 +151,11 @@ Result<> CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, i
     return source.Fault();
   }
   const struct stat& info = source->info;
+  // A file that another program is still writing stays whole where it is.
+  WriterWatch watch(calls, source->file.Get(), info);
+  if (const Result<> unwritten = watch.Start(); !unwritten.Ok()) {
+    return unwritten;
+  }
   const MoveIntent intent{from,         to_dir_path,         to,
                           info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
   Result<Scratch> scratch = BeginCopy(calls, from_dir, to_dir, intent);
@@ -155,8 +164,7 @@ Result<> CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, i
   }
   std::vector<std::string> not_kept;
   const Result<> filled =
-      FillTemporary(calls, source->file.Get(), scratch->copy.Get(), info, not_kept);
-  (void)source->file.Close();
+      FillTemporary(calls, source->file.Get(), scratch->copy.Get(), info, watch, not_kept);
   const char* temporary = scratch->names.temporary.c_str();
   const char* record = scratch->names.record.c_str();
   // Until the rename the source is the file and the record only names the
@@ -196,6 +204,14 @@ Result<> CopyAcross(SystemCalls& calls, int from_dir, const std::string& from, i
     take_back_copy();
     return flushed;
   }
+  // The source is held open until now, keeping the lease that shows a
+  // writer; the last look is just before the deletion.
+  if (const Result<> as_it_was = watch.SourceAsItWas(from_dir, from.c_str());
+      !as_it_was.Ok() && as_it_was.Error() != ENOENT) {
+    take_back_copy();
+    return as_it_was;
+  }
+  (void)source->file.Close();
   if (const Result<> deleted = calls.UnlinkAt(from_dir, from.c_str(), 0);
       !deleted.Ok() && deleted.Error() != ENOENT) {
     take_back_copy();

@@ -23,7 +23,9 @@ namespace quillmoor {
 /// flushed, before the source and then the record are deleted. A kill midway
 /// leaves the record, from which the next read of `from_dir` settles the move
 /// (SettleInterruptedMoves); `to_dir_path` gives the host path of `to_dir`
-/// written in it, asked for only then.
+/// written in it, asked for only then. A source that another program holds
+/// open for writing, or opens for writing or changes before its deletion, is
+/// not moved: BeingWritten, and nothing is left in `to_dir`.
 [[nodiscard]] Result<> MoveFileWithoutReplacing(SystemCalls& calls, int from_dir,
                                                 const std::string& from, int to_dir,
                                                 const std::function<std::string()>& to_dir_path,

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -134,6 +135,22 @@ Result<> SystemCalls::SetAttribute(int fd, const char* name, std::string_view va
 }
 
 Result<> SystemCalls::Flock(int fd, int operation) { return Checked(::flock(fd, operation)); }
+
+Result<> SystemCalls::TakeReadLease(int fd) {
+  // The kernel tells a lease's owner of its break by a signal, SIGIO unless
+  // set otherwise, and SIGIO ends the process. SIGURG, ignored unless
+  // handled, covers the moment before the owner is cleared; a lease without
+  // an owner is broken without a signal.
+  if (::fcntl(fd, F_SETSIG, SIGURG) != 0) return HostFailure(errno);
+  if (::fcntl(fd, F_SETLEASE, F_RDLCK) != 0) return HostFailure(errno);
+  return Checked(::fcntl(fd, F_SETOWN, 0));
+}
+
+Result<bool> SystemCalls::LeaseUnbroken(int fd) {
+  const int lease = ::fcntl(fd, F_GETLEASE);
+  if (lease < 0) return HostFailure(errno);
+  return lease == F_RDLCK;
+}
 
 Result<> SystemCalls::ReadDirectory(
     int dir_fd, const std::function<void(const char* name, unsigned char type)>& visit) {

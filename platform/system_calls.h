@@ -51,6 +51,13 @@ class SystemCalls {
   /// flock: the layer's scratch files are locked by their writer for as long
   /// as it is at work.
   virtual Result<> Flock(int fd, int operation);
+  /// A read lease on the file open read-only at `fd`: had only while no
+  /// descriptor holds the file open for writing (EAGAIN otherwise), and
+  /// broken when one opens it for writing or truncates it, which waits until
+  /// the lease is given up or the descriptor closed. Its break sends this
+  /// process no signal; LeaseUnbroken tells of it.
+  virtual Result<> TakeReadLease(int fd);
+  virtual Result<bool> LeaseUnbroken(int fd);
 
   /// Calls `visit` with the name and d_type of every entry of the open
   /// directory, "." and ".." left out.

@@ -52,6 +52,10 @@
         <translation>der Ordner ist nicht leer</translation>
     </message>
     <message>
+        <source>the file is still being written</source>
+        <translation>die Datei wird noch geschrieben</translation>
+    </message>
+    <message>
         <source>the move failed</source>
         <translation>das Verschieben schlug fehl</translation>
     </message>

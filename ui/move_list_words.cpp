@@ -51,6 +51,7 @@ QString MoveListWords::notMoved(FsStatus status) {
     case FsStatus::NameTooLong: return tr("the name is too long for the drive");
     case FsStatus::NotEmpty: return tr("the folder is not empty");
     case FsStatus::Unreachable: return tr("the drive cannot be reached");
+    case FsStatus::BeingWritten: return tr("the file is still being written");
     case FsStatus::Ok:
     case FsStatus::Failed: break;
   }

@@ -33,6 +33,8 @@ enum class Call {
   Futimens,
   Fchmod,
   Flock,
+  TakeReadLease,
+  LeaseUnbroken,
   Fchown,
   SetAttribute,
   ReadDirectory,
@@ -150,6 +152,14 @@ class FailingSystemCalls : public SystemCalls {
   Result<> Flock(int fd, int operation) override {
     if (Enter(Call::Flock)) return Failed();
     return SystemCalls::Flock(fd, operation);
+  }
+  Result<> TakeReadLease(int fd) override {
+    if (Enter(Call::TakeReadLease)) return Failed();
+    return SystemCalls::TakeReadLease(fd);
+  }
+  Result<bool> LeaseUnbroken(int fd) override {
+    if (Enter(Call::LeaseUnbroken)) return Failed();
+    return SystemCalls::LeaseUnbroken(fd);
   }
   Result<> ReadDirectory(
       int dir_fd, const std::function<void(const char* name, unsigned char type)>& visit) override {

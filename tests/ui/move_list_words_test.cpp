@@ -33,6 +33,7 @@ constexpr FsStatus kEveryStatus[] = {
     FsStatus::BadName,
     FsStatus::NameTooLong,
     FsStatus::NotEmpty,
+    FsStatus::BeingWritten,
     FsStatus::Failed,
 };
 
