@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build libgtest-dev libgmock-dev qt6-base-dev libgl-dev
           dosfstools exfatprogs fusefat exfat-fuse fuse3 mount libfuse3-dev pkgconf
           clang-format clang-tidy
           desktop-file-utils appstream dpkg-dev file lintian qt6-l10n-tools qt6-tools-dev
-          libqt6svg6 xdg-utils)
+          libqt6svg6 xdg-utils openbox x11-utils)
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${packages[@]}"
   exit 0

@@ -19,8 +19,10 @@
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QUrl>
+#include <QWindow>
 
 #include "core/drive_services.h"
 #include "ui/desktop.h"
@@ -43,7 +45,14 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   QWidget* const first_focus = client_->focusWidget();
   setWindowTitle(client_->windowTitle());
   setWindowIcon(programIcon());
-  setCentralWidget(client_);
+  // On a screen too small for it, frmMain keeps its size, and the window's
+  // scroll bars reach every control.
+  auto* const scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("clientScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setFocusPolicy(Qt::NoFocus);  // the Tab key goes on from control to control
+  scroller->setWidget(client_);
+  setCentralWidget(scroller);
   // Moving frmMain into this window clears its focus; the window still opens
   // with the focus where frmMain puts it.
   if (first_focus != nullptr) first_focus->setFocus();
@@ -120,6 +129,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Fitted again, once, with the frame's true size, so that its title bar
+  // too is on the screen; the exposure goes on to be handled.
+  if (fitFramed(watched, event)) return QMainWindow::eventFilter(watched, event);
   if (isDrag(event) && takeDrop(event)) return true;
   return QMainWindow::eventFilter(watched, event);
 }
@@ -267,8 +279,25 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (!shown_before_) {
     shown_before_ = true;
     fitFrameOnScreen();
+    awaitFrame();
   }
   QMainWindow::showEvent(event);
+}
+
+void MainWindow::awaitFrame() {
+  // The window manager frames the window between its showing and its first
+  // exposure, and moves it as it does so.
+  frame_awaited_ = true;
+  if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+}
+
+bool MainWindow::fitFramed(QObject* watched, const QEvent* event) {
+  if (!frame_awaited_ || watched != windowHandle() || event->type() != QEvent::Expose) return false;
+  if (frameGeometry() == geometry()) return false;  // not framed yet, or never
+  frame_awaited_ = false;
+  windowHandle()->removeEventFilter(this);
+  fitFrameOnScreen();
+  return true;
 }
 
 }  // namespace quillmoor

@@ -21,11 +21,11 @@ class Handbook;
 class frmMain;
 
 /// frmMain under a row of the menu bar, a GO's progress and what it came
-/// to. The row lies above frmMain, outside it, so
-/// frmMain keeps its size and its place on the screen; the window as a whole
-/// is moved onto the screen's available area only where that place does not
-/// fit there. A folder, or a file meaning its folder, dropped anywhere on the
-/// window opens there.
+/// to. The row lies above frmMain, outside it, so frmMain keeps its size
+/// and its place on the screen; the window as a whole, frame included, is
+/// moved onto the screen's available area only where that place does not fit
+/// there, and where the screen is too small, frmMain scrolls inside it. A folder, or a file meaning
+/// its folder, dropped anywhere on the window opens there.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow {
   void openFile(const QString& host_path);
   void placeOnScreen(const QRect& client_place);
   void fitFrameOnScreen();
+  void awaitFrame();
+  bool fitFramed(QObject* watched, const QEvent* event);
   bool takeDrop(QEvent* event);
 
   DriveServices& files_;
@@ -91,6 +93,7 @@ class MainWindow : public QMainWindow {
   Handbook* handbook_ = nullptr;  // made when first asked for
   QRect wanted_place_;            // frmMain's own place with the menu bar above it
   bool shown_before_ = false;
+  bool frame_awaited_ = false;  // shown, the window manager's frame not yet known
 };
 
 }  // namespace quillmoor
