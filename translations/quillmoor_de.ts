@@ -423,5 +423,9 @@
         <source>Moves the files of every name with at least the minimum into a folder of that name</source>
         <translation>Verschiebt die Dateien jedes Namens mit mindestens der Mindestzahl in einen Ordner dieses Namens</translation>
     </message>
+    <message>
+        <source>The folder %1 is gone; %2 is shown instead.</source>
+        <translation>Der Ordner %1 ist nicht mehr da; stattdessen wird %2 gezeigt.</translation>
+    </message>
 </context>
 </TS>

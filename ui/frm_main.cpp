@@ -176,9 +176,25 @@ void frmMain::onDirChanged() {
   emit summaryChanged(QString());
 }
 
+bool frmMain::leaveGoneDirectory() {
+  const QString shown = Dir1->path();
+  if (files_.ResolveDirectory(toText(shown))) return false;
+  // The nearest folder above that still exists; the drive's root at worst.
+  QString above = shown;
+  while (above.lastIndexOf(u'\\') > 2) {
+    above.truncate(above.lastIndexOf(u'\\'));
+    if (files_.ResolveDirectory(toText(above))) break;
+  }
+  if (!files_.ResolveDirectory(toText(above))) above = shown.left(3);
+  messages_.show(tr("The folder %1 is gone; %2 is shown instead.").arg(shown, above));
+  static_cast<void>(openDirectory(above));
+  return true;
+}
+
 void frmMain::onRefreshClicked() {
   // A refresh that cannot finish leaves the lists as they were.
   guarded("Refreshing the lists", [this] {
+    if (leaveGoneDirectory()) return;
     Dir1->refresh();
     File1->refresh();
     showFileCount();
@@ -188,6 +204,7 @@ void frmMain::onRefreshClicked() {
 void frmMain::onGoClicked() {
   // A step of GO that fails is skipped; the caption is back whatever ends the run.
   guarded("The run", [this] {
+    if (leaveGoneDirectory()) return;
     const RunningLook running(*cmdGo, tr("Working..."));
     organize();
   });
@@ -229,6 +246,7 @@ QString frmMain::undoText() {
 
 void frmMain::undoLastGo() {
   guarded("The undo", [this] {
+    if (leaveGoneDirectory()) return;
     const RunningLook running(*cmdGo, tr("Working..."));
     PeriodicRepaint repaint;
     const UndoOutcome outcome =

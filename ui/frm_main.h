@@ -96,6 +96,10 @@ class frmMain : public QWidget {
   [[nodiscard]] bool openDirectory(const QString& path);
   [[nodiscard]] bool showDirectoryFiles();
   void showFileCount();
+  /// When the directory shown no longer exists: says so, opens the nearest
+  /// directory above it that does, and is true; the handler then does nothing
+  /// more.
+  [[nodiscard]] bool leaveGoneDirectory();
   void saveLocation();
   void organize();
 
