@@ -30,9 +30,9 @@ TEST_P(GoneDirectory, IsSaidAndTheNearestDirectoryAboveIsShown) {
 
   GetParam().take(window);
 
-  EXPECT_EQ((std::vector<QString>{
-                "The folder C:\\PICS\\Old\\Trip is gone; C:\\PICS is shown instead."}),
-            messages.texts);
+  EXPECT_EQ(
+      (std::vector<QString>{"The folder C:\\PICS\\Old\\Trip is gone; C:\\PICS is shown instead."}),
+      messages.texts);
   EXPECT_EQ(QString("C:\\PICS"), window.shownDirectory());
   EXPECT_EQ(QString("1"), txtNumFilesRead(window)->text());
   EXPECT_EQ(moves_before, files.MovesDone().size());
