@@ -271,8 +271,8 @@ void frmMain::undoLastGo() {
       File1->refresh();
       showFileCount();
     }
-    emit summaryChanged(WindowWords::undoSummary(outcome.put_back, outcome.not_put_back,
-                                                  outcome.stopped_early));
+    emit summaryChanged(
+        WindowWords::undoSummary(outcome.put_back, outcome.not_put_back, outcome.stopped_early));
     emit undoChanged();
   });
 }
