@@ -4,11 +4,14 @@
 #include <QDateTime>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/programs.h"
 #include "cli/organize_command.h"
 #include "cli/record_commands.h"
+#include "cli/watch_command.h"
+#include "platform/posix_directory_locks.h"
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
 
@@ -34,6 +37,8 @@ void Write(const std::string& bytes, std::FILE* stream) {
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
 }
 
+std::string Now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); }
+
 CommandResult Run(const CommandLine& command) {
   if (const auto* information = std::get_if<InformationText>(&command)) {
     return CommandResult{kExitDone, information->text, {}};
@@ -45,20 +50,46 @@ CommandResult Run(const CommandLine& command) {
   // Without a home folder no run keeps a record, and each says it cannot be
   // undone.
   PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
-  if (std::holds_alternative<UndoCommand>(command)) return RunUndoCommand(files, records);
+  PosixDirectoryLocks locks(UserWatchLockFolder());
+  const auto stop_requested = [] { return stop_signal != 0; };
+  if (const auto* undo = std::get_if<UndoCommand>(&command)) {
+    return RunUndoCommand(*undo, files, records, locks, stop_requested);
+  }
   if (std::holds_alternative<HistoryCommand>(command)) return RunHistoryCommand(files, records);
   // An undo cut short by a signal is finished by the next one; a run stops
   // between two moves.
   StopOnSignals();
-  const std::string time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-  return RunOrganizeCommand(std::get<OrganizeCommand>(command), files, records, time,
-                            [] { return stop_signal != 0; });
+  return RunOrganizeCommand(std::get<OrganizeCommand>(command), files, records, locks, Now(),
+                            stop_requested);
+}
+
+void WriteNow(const std::string& bytes, std::FILE* stream) {
+  Write(bytes, stream);
+  std::fflush(stream);
+}
+
+// A watch runs until a signal and writes each run's lines as they come.
+int Watch(const WatchCommand& command) {
+  PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
+  PosixDirectoryLocks locks(UserWatchLockFolder());
+  StopOnSignals();
+  const WatchWorld world{
+      [] { return std::make_unique<PosixFileServices>(); },
+      records,
+      locks,
+      Now,
+      [] { return stop_signal != 0; },
+      [](const std::string& bytes) { WriteNow(bytes, stdout); },
+      [](const std::string& bytes) { WriteNow(bytes, stderr); },
+  };
+  return RunWatchCommand(command, world);
 }
 
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[], const CommandLine& command) {
   const QCoreApplication application(argc, argv);
+  if (const auto* watch = std::get_if<WatchCommand>(&command)) return Watch(*watch);
   const CommandResult result = Run(command);
   Write(result.out, stdout);
   Write(result.err, stderr);

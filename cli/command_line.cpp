@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -26,6 +27,19 @@ std::string Clause(const QString& sentence) {
   if (!clause.empty() && clause.back() == '.') clause.pop_back();
   if (!clause.empty() && clause[0] >= 'A' && clause[0] <= 'Z') clause[0] += 'a' - 'A';
   return clause;
+}
+
+// A count of seconds as given: a whole number from 0 to a day.
+std::optional<int> Seconds(const std::string& text) {
+  constexpr int kDay = 24 * 60 * 60;
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  int seconds = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    seconds = seconds * 10 + (c - '0');
+  }
+  if (seconds > kDay) return std::nullopt;
+  return seconds;
 }
 
 UsageError Usage(const std::string& why) {
@@ -55,6 +69,19 @@ constexpr Option kOptions[] = {
      "file names get an upper-case first letter and the rest in\n"
      "lower case"},
     {nullptr, "testing", nullptr, "list what would move, and move nothing"},
+    {nullptr, "watch", "DIR",
+     "organize DIR at once, then again whenever files have\n"
+     "arrived and DIR has been quiet for the settle time, until\n"
+     "SIGINT or SIGTERM. A root whose sub-directory is in DIR\n"
+     "already takes its new files whatever their number; a\n"
+     "file still being written waits for a later run."},
+    {nullptr, "settle", "SECONDS",
+     "how long DIR must be quiet before a watch organizes it\n"
+     "(default 5)"},
+    {nullptr, "wait", "SECONDS",
+     "when another run holds DIR (or the records' directory\n"
+     "for --undo), wait for it up to SECONDS; by default do not\n"
+     "wait"},
     {nullptr, "undo", nullptr,
      "put back the files of the newest run not yet undone, from\n"
      "the window or the command line"},
@@ -88,8 +115,9 @@ std::string OptionLines() {
 
 std::string HelpText() {
   return "Usage: quillmoor [FOLDER]\n"
-         "       quillmoor --organize DIR --min N [--keep-case] [--testing]\n"
-         "       quillmoor --undo | --history\n"
+         "       quillmoor --organize DIR --min N [--keep-case] [--testing] [--wait SECONDS]\n"
+         "       quillmoor --watch DIR --min N [--keep-case] [--settle SECONDS]\n"
+         "       quillmoor --undo [--wait SECONDS] | --history\n"
          "\n"
          "Gives every root that at least N numbered file names of a directory share\n"
          "(beach01.jpg, beach02.jpg: the root beach) a sub-directory of its own, and\n"
@@ -105,8 +133,11 @@ std::string HelpText() {
          "  0    every file moved, a testing run, or nothing to do\n"
          "  1    some file was not moved, or not put back\n"
          "  2    a usage error, DIR missing, not a directory or unreadable, nothing\n"
-         "       to undo; for the window, no display\n"
-         "  130  interrupted (SIGINT or SIGTERM) between two moves\n";
+         "       to undo, another run holds DIR (see --wait), another watch has DIR;\n"
+         "       for the window, no display\n"
+         "  130  interrupted (SIGINT or SIGTERM) between two moves; for a watch,\n"
+         "       only when the stop cut a run short (a watch stopped between two\n"
+         "       runs ends with 0)\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -132,8 +163,36 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (set("version")) return InformationText{"quillmoor " QUILLMOOR_VERSION "\n"};
 
   const QStringList folders = parser.positionalArguments();
-  const int commands = int{set("organize")} + int{set("undo")} + int{set("history")};
-  if (commands > 1) return Usage("--organize, --undo and --history go one at a time");
+  const int commands =
+      int{set("organize")} + int{set("watch")} + int{set("undo")} + int{set("history")};
+  if (commands > 1) return Usage("--organize, --watch, --undo and --history go one at a time");
+  for (const char* once : {"organize", "watch", "min", "settle", "wait"}) {
+    if (parser.values(QString::fromLatin1(once)).size() > 1) {
+      return Usage("--" + std::string(once) + " is given more than once");
+    }
+  }
+  std::optional<int> wait_seconds = 0;
+  if (set("wait")) wait_seconds = Seconds(Bytes(parser.value(QStringLiteral("wait"))));
+  if (!wait_seconds) return Usage("--wait needs a whole number of seconds");
+  if (set("wait") && !set("organize") && !set("undo")) {
+    return Usage("--wait goes with --organize DIR or --undo");
+  }
+  if (set("settle") && !set("watch")) return Usage("--settle goes with --watch DIR");
+  if (set("watch")) {
+    if (!folders.isEmpty()) {
+      return Usage("a folder for the window cannot go with --watch: '" + Bytes(folders.first()) +
+                   "'");
+    }
+    if (set("testing")) return Usage("--testing does not go with --watch");
+    if (!set("min")) return Usage("--watch needs --min N");
+    const std::string directory = Bytes(parser.value(QStringLiteral("watch")));
+    if (directory.empty()) return Usage("--watch needs a directory, not an empty text");
+    std::optional<int> settle = 5;
+    if (set("settle")) settle = Seconds(Bytes(parser.value(QStringLiteral("settle"))));
+    if (!settle) return Usage("--settle needs a whole number of seconds");
+    return WatchCommand{directory, Bytes(parser.value(QStringLiteral("min"))), !set("keep-case"),
+                        *settle};
+  }
   const bool organize_choice = set("min") || set("keep-case") || set("testing");
   for (const char* alone : {"undo", "history"}) {
     if (!set(alone)) continue;
@@ -145,7 +204,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (organize_choice) {
       return Usage("--min, --keep-case and --testing go with --organize DIR, not with " + name);
     }
-    if (name == "--undo") return UndoCommand{};
+    if (name == "--undo") return UndoCommand{*wait_seconds};
     return HistoryCommand{};
   }
   if (set("organize")) {
@@ -153,16 +212,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       return Usage("a folder for the window cannot go with --organize: '" + Bytes(folders.first()) +
                    "'");
     }
-    for (const char* once : {"organize", "min"}) {
-      if (parser.values(QString::fromLatin1(once)).size() > 1) {
-        return Usage("--" + std::string(once) + " is given more than once");
-      }
-    }
     if (!set("min")) return Usage("--organize needs --min N");
     const std::string directory = Bytes(parser.value(QStringLiteral("organize")));
     if (directory.empty()) return Usage("--organize needs a directory, not an empty text");
     return OrganizeCommand{directory, Bytes(parser.value(QStringLiteral("min"))), !set("keep-case"),
-                           set("testing")};
+                           set("testing"), *wait_seconds};
   }
   if (organize_choice) {
     return Usage("--min, --keep-case and --testing go with --organize DIR");

@@ -18,10 +18,21 @@ struct OrganizeCommand {
   std::string minimum;    // as given; read as the window reads its minimum box
   bool upper_case = true;
   bool just_testing = false;
+  int wait_seconds = 0;  // how long to wait for another run of DIR
+};
+
+/// `--watch DIR --min N [--keep-case] [--settle SECONDS]`.
+struct WatchCommand {
+  std::string directory;  // as for --organize
+  std::string minimum;
+  bool upper_case = true;
+  int settle_seconds = 5;
 };
 
 /// `--undo`: puts back the files of the newest GO not yet undone.
-struct UndoCommand {};
+struct UndoCommand {
+  int wait_seconds = 0;  // how long to wait for another run of the directory
+};
 
 /// `--history`: lists the kept records of GOs, newest first.
 struct HistoryCommand {};
@@ -36,8 +47,8 @@ struct UsageError {
   std::string message;
 };
 
-using CommandLine = std::variant<WindowMode, OrganizeCommand, UndoCommand, HistoryCommand,
-                                 InformationText, UsageError>;
+using CommandLine = std::variant<WindowMode, OrganizeCommand, WatchCommand, UndoCommand,
+                                 HistoryCommand, InformationText, UsageError>;
 
 /// Reads the program's arguments, the program's name first, each as the host
 /// bytes the process got. Needs no QCoreApplication, so it runs before

@@ -30,4 +30,11 @@ FolderPlace PlaceOfFolder(const std::string& given, DriveServices& files) {
   return FolderPlace{std::move(named.directory), {}};
 }
 
+Text DriveTextOf(DriveServices& files, const Text& directory) {
+  for (const Text& drive : files.DriveTexts()) {
+    if (DriveLetterOf(drive) == DriveLetterOf(directory)) return drive;
+  }
+  return directory.substr(0, 2);
+}
+
 }  // namespace quillmoor

@@ -20,4 +20,8 @@ struct FolderPlace {
 /// file is no directory here.
 [[nodiscard]] FolderPlace PlaceOfFolder(const std::string& given, DriveServices& files);
 
+/// The drive of `directory` as the drive list names it ("c: [root]"), the
+/// way the window passes it to a run.
+[[nodiscard]] Text DriveTextOf(DriveServices& files, const Text& directory);
+
 }  // namespace quillmoor

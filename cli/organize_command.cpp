@@ -1,5 +1,8 @@
 #include "cli/organize_command.h"
 
+#include <chrono>
+#include <memory>
+
 #include "cli/folder_argument.h"
 #include "cli/move_list_output.h"
 #include "cli/stoppable_file_services.h"
@@ -18,18 +21,18 @@ CommandResult Refused(const std::string& line) {
   return CommandResult{kExitUsage, {}, "quillmoor: " + line + "\n"};
 }
 
-// The drive as the drive list names it, the way the window passes it.
-Text DriveTextOf(DriveServices& files, const Text& directory) {
-  for (const Text& drive : files.DriveTexts()) {
-    if (DriveLetterOf(drive) == DriveLetterOf(directory)) return drive;
-  }
-  return directory.substr(0, 2);
-}
-
 }  // namespace
 
+std::function<bool()> WaitingFor(int seconds, const std::function<bool()>& stop_requested) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  return [until, stop_requested] {
+    return !stop_requested() && std::chrono::steady_clock::now() < until;
+  };
+}
+
 CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& files,
-                                 RecordFolder& records, const std::string& time,
+                                 RecordFolder& records, DirectoryLocks& locks,
+                                 const std::string& time,
                                  const std::function<bool()>& stop_requested) {
   const FolderPlace place = PlaceOfFolder(command.directory, files);
   if (!place.directory) return Refused(command.directory + ": " + place.problem);
@@ -38,6 +41,18 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   // a directory that cannot be organized.
   if (files.StartListing(JoinDosPath(directory, U"*.*")) != FsStatus::Ok) {
     return Refused(command.directory + ": cannot be read");
+  }
+
+  // A run of the window, an Undo or a watch on the same folder ends first.
+  const std::optional<std::string> host_folder = files.HostPath(directory);
+  const std::unique_ptr<DirectoryHold> hold =
+      host_folder ? HoldForRun(locks, *host_folder,
+                               WaitingFor(command.wait_seconds, stop_requested))
+                  : std::make_unique<DirectoryHold>();
+  if (hold == nullptr) {
+    return Refused(command.directory +
+                   ": another run is at work in it (a GO, an Undo or a watch); --wait SECONDS "
+                   "waits for it");
   }
 
   CommandResult result;
@@ -52,7 +67,7 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   const MessageSink say = [&result](const Text& message) {
     result.err += "quillmoor: " + ToHostBytes(message) + "\n";
   };
-  GoRecorder recorder(records, files.HostPath(directory), time);
+  GoRecorder recorder(records, host_folder, time);
   const RunOutcome outcome =
       OrganizeRun(stoppable, roots,
                   RunChoices{DriveTextOf(files, directory), directory, minimum, command.upper_case,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/command_line.h"
+#include "core/directory_locks.h"
 #include "core/drive_services.h"
 #include "core/record_folder.h"
 
@@ -30,8 +31,17 @@ struct CommandResult {
 /// record in `records`, as GO does, dated `time`.
 /// `stop_requested` is asked between moves; once it answers true the run
 /// ends there.
+/// The run holds the directory in `locks` for its whole length; while
+/// another run holds it, it waits up to the command's wait seconds, then
+/// gives up with status 2.
 [[nodiscard]] CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& files,
-                                               RecordFolder& records, const std::string& time,
+                                               RecordFolder& records, DirectoryLocks& locks,
+                                               const std::string& time,
+                                               const std::function<bool()>& stop_requested);
+
+/// Whether to go on waiting for another run: asked about every tenth of a
+/// second, true for `seconds` from now unless a stop is asked for.
+[[nodiscard]] std::function<bool()> WaitingFor(int seconds,
                                                const std::function<bool()>& stop_requested);
 
 }  // namespace quillmoor

@@ -1,5 +1,7 @@
 #include "cli/record_commands.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/move_list_output.h"
@@ -19,11 +21,40 @@ RecordWarning WarnInto(std::string& err) {
 
 std::string Files(int count) { return std::to_string(count) + (count == 1 ? " file" : " files"); }
 
+// The Undo of the newest GO, made while its directory is held; nullopt when
+// another run held it for longer than the command waits.
+std::optional<UndoOutcome> HeldUndo(const UndoCommand& command, DriveServices& files,
+                                    RecordFolder& records, DirectoryLocks& locks,
+                                    const std::function<bool()>& stop_requested, std::string& err) {
+  const RecordWarning warn = WarnInto(err);
+  std::optional<StoredGo> go = LastGoToUndo(records, warn);
+  if (!go) return UndoLastGo(files, records, warn, nullptr);
+  const std::unique_ptr<DirectoryHold> hold = HoldForRun(
+      locks, ToHostBytes(go->record.directory), WaitingFor(command.wait_seconds, stop_requested));
+  if (hold == nullptr) return std::nullopt;
+  // The run that held the directory may have been an Undo of this GO.
+  std::string unheard;
+  go = LastGoToUndo(records, WarnInto(unheard));
+  if (!go) return UndoLastGo(files, records, warn, nullptr);
+  return UndoGo(files, records, *go, nullptr);
+}
+
 }  // namespace
 
-CommandResult RunUndoCommand(DriveServices& files, RecordFolder& records) {
+CommandResult RunUndoCommand(const UndoCommand& command, DriveServices& files,
+                             RecordFolder& records, DirectoryLocks& locks,
+                             const std::function<bool()>& stop_requested) {
   CommandResult result;
-  const UndoOutcome outcome = UndoLastGo(files, records, WarnInto(result.err), nullptr);
+  const std::optional<UndoOutcome> held =
+      HeldUndo(command, files, records, locks, stop_requested, result.err);
+  if (!held) {
+    result.status = kExitUsage;
+    result.err +=
+        "quillmoor: cannot undo now: another run is at work in its directory (a GO, an Undo or "
+        "a watch); --wait SECONDS waits for it\n";
+    return result;
+  }
+  const UndoOutcome& outcome = *held;
   if (outcome.failure) {
     result.status = kExitUsage;
     result.err +=

@@ -9,7 +9,12 @@ namespace quillmoor {
 /// `--undo`: puts back the files of the newest GO not yet undone, from the
 /// window or the command line, and gives the undo lines with a summary;
 /// status 2 when there is nothing to undo.
-[[nodiscard]] CommandResult RunUndoCommand(DriveServices& files, RecordFolder& records);
+/// The Undo holds the GO's directory in `locks` while it works; while another
+/// run holds it, it waits up to the command's wait seconds, then gives up
+/// with status 2.
+[[nodiscard]] CommandResult RunUndoCommand(const UndoCommand& command, DriveServices& files,
+                                           RecordFolder& records, DirectoryLocks& locks,
+                                           const std::function<bool()>& stop_requested);
 
 /// `--history`: one line per kept record, newest first: its time, its
 /// directory, the files it moved and whether it was undone.

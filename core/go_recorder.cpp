@@ -34,6 +34,7 @@ void GoRecorder::MakingDirectory(std::size_t sub_directory) {
 }
 
 void GoRecorder::MadeDirectory(std::size_t sub_directory) {
+  made_folder_ = true;
   (void)Append(MadeLine(sub_directory), false);
 }
 
@@ -63,8 +64,9 @@ void GoRecorder::Finish() {
   (void)Append(std::string(kDoneLine), true);
 }
 
-void GoRecorder::Forget() {
-  if (name_) folder_.Remove(*name_);
+void GoRecorder::ForgetIfNothingChanged(const RunCounts& counts) {
+  if (!name_ || made_folder_ || counts.moved > 0) return;
+  folder_.Remove(*name_);
   name_.reset();
 }
 

@@ -37,9 +37,9 @@ class GoRecorder : public RunObserver {
   /// Marks the record done, once the run has returned.
   void Finish();
 
-  /// Drops the record, for a run that moved nothing and so leaves nothing
-  /// to take back.
-  void Forget();
+  /// Drops the record of a run that made no folder and moved no file, and so
+  /// left nothing to take back.
+  void ForgetIfNothingChanged(const RunCounts& counts);
 
   /// Why the GO cannot be undone, when its record could not be written.
   [[nodiscard]] const std::optional<UndoFault>& CannotUndo() const { return cannot_undo_; }
@@ -55,6 +55,7 @@ class GoRecorder : public RunObserver {
   std::optional<std::string> name_;
   std::optional<UndoFault> cannot_undo_;
   std::vector<bool> tried_;  // by planned move: the run told how it ended
+  bool made_folder_ = false;
 };
 
 }  // namespace quillmoor

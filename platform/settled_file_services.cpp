@@ -1,0 +1,45 @@
+#include "platform/settled_file_services.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "platform/system_calls.h"
+#include "platform/writer_watch.h"
+
+namespace quillmoor {
+
+namespace {
+
+bool ChangedWithin(const struct stat& info, std::chrono::seconds settle) {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const auto latest = std::max(info.st_mtim.tv_sec, info.st_ctim.tv_sec);
+  return now.tv_sec - latest < settle.count();
+}
+
+}  // namespace
+
+bool StillArriving(const std::string& host_path, std::chrono::seconds settle) {
+  SystemCalls& calls = HostSystemCalls();
+  const Result<FileDescriptor> file =
+      calls.OpenAt(AT_FDCWD, host_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (!file.Ok()) return false;
+  const Result<struct stat> info = calls.Fstat(file->Get());
+  if (!info.Ok() || !S_ISREG(info->st_mode)) return false;
+  if (ChangedWithin(*info, settle)) return true;
+  return WriterWatch(calls, file->Get(), *info).Start().Status() == FsStatus::BeingWritten;
+}
+
+FsStatus SettledFileServices::Move(const Text& from, const Text& to) {
+  if (const std::optional<std::string> host = HostPath(from);
+      host && StillArriving(*host, settle_)) {
+    return FsStatus::BeingWritten;
+  }
+  return ForwardingDriveServices::Move(from, to);
+}
+
+}  // namespace quillmoor
