@@ -1,6 +1,7 @@
 #include "platform/directory_watch.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -73,6 +74,9 @@ FolderNews DirectoryWatch::Wait(std::chrono::milliseconds timeout) {
     news.gone = true;
     return news;
   }
+  // A watch sleeps for hours between runs: what the last run freed goes
+  // back to the system first.
+  if (timeout.count() < 0) (void)::malloc_trim(0);
   struct pollfd ready {
     inotify_, POLLIN, 0
   };
