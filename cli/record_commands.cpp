@@ -29,8 +29,8 @@ std::optional<UndoOutcome> HeldUndo(const UndoCommand& command, DriveServices& f
   const RecordWarning warn = WarnInto(err);
   std::optional<StoredGo> go = LastGoToUndo(records, warn);
   if (!go) return UndoLastGo(files, records, warn, nullptr);
-  const std::unique_ptr<DirectoryHold> hold = HoldForRun(
-      locks, ToHostBytes(go->record.directory), WaitingFor(command.wait_seconds, stop_requested));
+  const std::unique_ptr<DirectoryHold> hold =
+      HoldForRun(locks, go->record.directory, WaitingFor(command.wait_seconds, stop_requested));
   if (hold == nullptr) return std::nullopt;
   // The run that held the directory may have been an Undo of this GO.
   std::string unheard;

@@ -15,10 +15,12 @@ namespace quillmoor {
 namespace {
 
 bool ChangedWithin(const struct stat& info, std::chrono::seconds settle) {
+  const auto at = [](const struct timespec& time) {
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  };
   struct timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  const auto latest = std::max(info.st_mtim.tv_sec, info.st_ctim.tv_sec);
-  return now.tv_sec - latest < settle.count();
+  return at(now) - std::max(at(info.st_mtim), at(info.st_ctim)) < settle;
 }
 
 }  // namespace

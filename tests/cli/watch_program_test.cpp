@@ -130,8 +130,13 @@ TEST_F(WatchProgramTest, ABurstThatOverflowsTheQueueIsOrganizedWhole) {
   AddFiles(names);
   watch->Signal(SIGCONT);
 
-  EXPECT_TRUE(Within(std::chrono::seconds(60),
-                     [&] { return Exists("Root99x/Root99x99.jpg") && !Exists("root0x0.jpg"); }));
+  // Every file gone into a folder, none left at the top.
+  EXPECT_TRUE(Within(std::chrono::seconds(60), [&] {
+    for (const auto& entry : std::filesystem::directory_iterator(Inbox())) {
+      if (!entry.is_directory()) return false;
+    }
+    return true;
+  }));
   const ProgramResult result = Stop(*watch);
   EXPECT_EQ(0, result.status) << result.err;
   int files = 0;
