@@ -8,10 +8,12 @@
 #include <string>
 
 #include "app/programs.h"
+#include "platform/posix_directory_locks.h"
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
 #include "settings/qsettings_store.h"
 #include "ui/desktop_application.h"
+#include "ui/frm_main.h"
 #include "ui/main_window.h"
 #include "ui/program_translations.h"
 #include "ui/qt_desktop.h"
@@ -84,7 +86,9 @@ int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) 
   // Without a home folder no GO keeps a record, and each says it cannot be
   // undone.
   PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
+  PosixDirectoryLocks locks(UserWatchLockFolder());
   MainWindow window(files, settings, messages, records, desktop);
+  window.client().setDirectoryLocks(locks);
   window.load(StartFolder(folder, files));  // may show its message first
   window.show();
   return QApplication::exec();

@@ -427,5 +427,21 @@
         <source>The folder %1 is gone; %2 is shown instead.</source>
         <translation>Der Ordner %1 ist nicht mehr da; stattdessen wird %2 gezeigt.</translation>
     </message>
+    <message>
+        <source>Waiting for another run in %1 to end (a GO, an Undo or a watch)...</source>
+        <translation>Warte auf das Ende eines anderen Laufs in %1 (LOS, Rückgängig oder eine Überwachung)...</translation>
+    </message>
+    <message>
+        <source>Stop waiting</source>
+        <translation>Nicht mehr warten</translation>
+    </message>
+    <message>
+        <source>GO did not start: another run is at work in %1</source>
+        <translation>LOS hat nicht begonnen: in %1 ist ein anderer Lauf am Werk</translation>
+    </message>
+    <message>
+        <source>Undo did not start: another run is at work in %1</source>
+        <translation>Rückgängig hat nicht begonnen: in %1 ist ein anderer Lauf am Werk</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "core/drive_services.h"
 #include "core/go_recorder.h"
@@ -15,6 +18,7 @@
 #include "core/undo_go.h"
 #include "settings/settings_store.h"
 #include "ui/directory_list.h"
+#include "ui/directory_wait.h"
 #include "ui/drive_combo.h"
 #include "ui/file_list.h"
 #include "ui/guarded.h"
@@ -215,9 +219,19 @@ void frmMain::organize() {
   const RunChoices choices{toText(Drive1->drive()), toText(Dir1->path()),
                            toText(txtMinFiles->text()), chkUppercase->isChecked(),
                            chkJustTesting->isChecked()};
+  const std::optional<std::string> host_folder = files_.HostPath(choices.directory);
+  // A testing run changes nothing, and so never waits for another run.
+  std::unique_ptr<DirectoryHold> hold;
+  if (!choices.just_testing && locks_ != nullptr && host_folder) {
+    hold = HoldForWindowRun(*locks_, *host_folder, Dir1->path(), this);
+    if (hold == nullptr) {
+      emit summaryChanged(tr("GO did not start: another run is at work in %1").arg(Dir1->path()));
+      return;
+    }
+  }
   ResponsiveFileServices files(files_);
   const MessageSink say = [this](const Text& message) { messages_.show(RunMessage(message)); };
-  GoRecorder recorder(records_, files_.HostPath(choices.directory),
+  GoRecorder recorder(records_, host_folder,
                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
   RunProgress progress(recorder, [this](int done, int total) { emit progressed(done, total); });
   const RunOutcome outcome = OrganizeRun(files, root_list_, choices, say, progress);
@@ -248,6 +262,18 @@ void frmMain::undoLastGo() {
   guarded("The undo", [this] {
     if (leaveGoneDirectory()) return;
     const RunningLook running(*cmdGo, tr("Working..."));
+    std::unique_ptr<DirectoryHold> hold;
+    const std::optional<StoredGo> go =
+        locks_ != nullptr ? LastGoToUndo(records_, WarnOnLog) : std::nullopt;
+    if (go) {
+      const QString directory =
+          toQString(files_.DrivePathOfHost(go->record.directory).value_or(Text()));
+      hold = HoldForWindowRun(*locks_, go->record.directory, directory, this);
+      if (hold == nullptr) {
+        emit summaryChanged(tr("Undo did not start: another run is at work in %1").arg(directory));
+        return;
+      }
+    }
     PeriodicRepaint repaint;
     const UndoOutcome outcome =
         UndoLastGo(files_, records_, WarnOnLog, [this, &repaint](int done, int total) {

@@ -14,6 +14,7 @@ class QPushButton;
 namespace quillmoor {
 
 class DirectoryList;
+class DirectoryLocks;
 class DriveCombo;
 class DriveServices;
 class FileList;
@@ -49,6 +50,11 @@ class frmMain : public QWidget {
   bool openFolder(const QString& directory);
   /// The directory the lists show, in display form.
   [[nodiscard]] QString shownDirectory() const;
+
+  /// The holds that keep this window's GO and Undo off a directory that
+  /// another run (another window, the command line, a watch) works in; the
+  /// window runs without them until given some.
+  void setDirectoryLocks(DirectoryLocks& locks) { locks_ = &locks; }
 
   /// The text of the Undo item, naming the GO it takes back ("&Undo GO in
   /// C:\PICS (25 files)"); empty when there is none.
@@ -107,6 +113,7 @@ class frmMain : public QWidget {
   SettingsStore& settings_;
   MessageBox& messages_;
   RecordFolder& records_;
+  DirectoryLocks* locks_ = nullptr;
   RootList root_list_;
 
   // The controls under the names the window's design gives them, which are
