@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/dos_path.h"
+
 namespace quillmoor {
 
 namespace {
