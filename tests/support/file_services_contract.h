@@ -38,7 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -573,6 +575,27 @@ TYPED_TEST_P(FileServicesContract, HostPathsAndDrivePathsMapOneIntoTheOther) {
     SCOPED_TRACE(host);
     EXPECT_EQ(std::nullopt, this->Fs().DrivePathOfHost(host));
   }
+  // The program's own folder lies on none of the world's drives.
+  EXPECT_EQ(std::nullopt, this->Fs().ProgramFolder());
+}
+
+TYPED_TEST_P(FileServicesContract, ASmallPlainFileIsReadAtItsHostPathInTime) {
+  this->world_.AddFile(U"C:\\pics", U"a.jpg", "jpeg");
+  this->world_.AddDirectory(U"C:\\pics\\sub");
+  const std::string pics = this->world_.HostFolder(U'C') + "/pics";
+  const auto now = std::chrono::steady_clock::now();
+  const auto later = now + std::chrono::minutes(1);
+  DriveServices& fs = this->Fs();
+  EXPECT_EQ(std::optional<std::string>("jpeg"),
+            fs.ReadSmallHostFile(pics + "/a.jpg", 4, later, {}));
+  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/a.jpg", 3, later, {}));  // too large
+  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/A.JPG", 4, later, {}));  // names are exact
+  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/sub", 4, later, {}));
+  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/none.jpg", 4, later, {}));
+  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/a.jpg", 4, now, {}));
+  std::stop_source stopped;
+  stopped.request_stop();
+  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/a.jpg", 4, later, stopped.get_token()));
 }
 
 TYPED_TEST_P(FileServicesContract, ANamedFolderStandsForTheDirectoryItNames) {
@@ -703,8 +726,9 @@ REGISTER_TYPED_TEST_SUITE_P(
     MoveNeverReplaces, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
     NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
-    HostPathsAndDrivePathsMapOneIntoTheOther, ANamedFolderStandsForTheDirectoryItNames,
-    SubdirectoriesAreListedVisibleAndInOrder, MatchingFilesFollowASemicolonPatternList,
+    HostPathsAndDrivePathsMapOneIntoTheOther, ASmallPlainFileIsReadAtItsHostPathInTime,
+    ANamedFolderStandsForTheDirectoryItNames, SubdirectoriesAreListedVisibleAndInOrder,
+    MatchingFilesFollowASemicolonPatternList,
     APathWhoseLastNameNamesNoEntryIsABadNameAndChangesNothing);
 
 }  // namespace quillmoor

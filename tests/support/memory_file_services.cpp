@@ -263,9 +263,17 @@ std::optional<Text> MemoryFileServices::DrivePathOfHost(std::string_view host_pa
 }
 
 std::optional<std::string> MemoryFileServices::ReadSmallHostFile(
-    const std::string& /*host_path*/, std::size_t /*largest*/,
-    std::chrono::steady_clock::time_point /*deadline*/, std::stop_token /*stop*/) {
-  return std::nullopt;
+    const std::string& host_path, std::size_t largest,
+    std::chrono::steady_clock::time_point deadline, std::stop_token stop) {
+  if (stop.stop_requested() || std::chrono::steady_clock::now() >= deadline) {
+    return std::nullopt;
+  }
+  const std::optional<Text> path = DrivePathOfHostPath(host_path, host_folders_);
+  const MemoryEntry* entry = path ? ExactEntry(*path) : nullptr;
+  if (entry == nullptr || entry->directory || entry->content.size() > largest) {
+    return std::nullopt;
+  }
+  return entry->content;
 }
 
 NamedFolder MemoryFileServices::FolderNamed(const std::string& given) {
