@@ -51,9 +51,9 @@ void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
   if (handler_before != nullptr) handler_before(type, context, text);
 }
 
-// Where the window starts: the directory of the folder given, none, for the
-// usual start-up, when there is none or it names no directory. A file given
-// here stands for no folder.
+// Where the window starts: the directory of the folder given; none, for the
+// usual start-up, when no folder is given or it names no directory. A file
+// given here stands for no folder.
 NamedFolder StartFolder(const std::optional<std::string>& folder, DriveServices& files) {
   if (!folder) return {};
   NamedFolder named = files.FolderNamed(*folder);
