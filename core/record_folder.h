@@ -45,6 +45,10 @@ class RecordFolder {
 
   /// Drops the record `name`.
   virtual void Remove(const std::string& name) = 0;
+
+  /// Why no record may be trusted at all (others may change the folder), or
+  /// nullopt when the records can be used.
+  [[nodiscard]] virtual std::optional<UndoFault> Refusal() = 0;
 };
 
 }  // namespace quillmoor

@@ -38,6 +38,7 @@ Text UndoFaultInWords(const UndoFault& fault) {
     case UndoReason::StateFolderFull: return U"the disk of the state folder is full";
     case UndoReason::StateFolderNotDirectory: return U"the state folder is not a directory";
     case UndoReason::StateFolderForeign: return U"the state folder belongs to another user";
+    case UndoReason::StateFolderOpen: return U"the records folder is open to other users";
     case UndoReason::StateFolderUnwritable: break;
     case UndoReason::MoveUnrecorded: return U"a file it moved is missing from its record";
     case UndoReason::NothingToUndo: return U"there is no GO to undo";

@@ -11,6 +11,7 @@ enum class UndoReason {
   StateFolderFull,          // the disk of the records' folder is full
   StateFolderNotDirectory,  // the records' folder is something else
   StateFolderForeign,       // the records' folder is another user's
+  StateFolderOpen,          // others may change the records' folder or a record
   StateFolderUnwritable,    // any other fault; the host's words in `detail`
   MoveUnrecorded,           // a move the plan lacked could not be added to the record
   NothingToUndo,            // every GO recorded is undone

@@ -103,6 +103,7 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
 
 UndoOutcome UndoLastGo(DriveServices& files, RecordFolder& folder, const RecordWarning& warn,
                        const UndoProgress& progress) {
+  if (std::optional<UndoFault> refused = folder.Refusal()) return NothingDone(std::move(*refused));
   const std::optional<StoredGo> go = LastGoToUndo(folder, warn);
   if (!go) return NothingDone({UndoReason::NothingToUndo});
   return UndoGo(files, folder, *go, progress);

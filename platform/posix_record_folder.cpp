@@ -90,6 +90,17 @@ UndoFault FolderFault(int error) {
   }
 }
 
+// Why the folder could not be opened, from OpenFolder's failure.
+UndoFault OpenFolderFault(const Result<FileDescriptor>& folder) {
+  if (folder.Status() == FsStatus::NoPermission && folder.Error() == EPERM) {
+    return {UndoReason::StateFolderForeign};
+  }
+  if (folder.Status() == FsStatus::NoPermission && folder.Error() == 0) {
+    return {UndoReason::StateFolderOpen};
+  }
+  return FolderFault(folder.Error());
+}
+
 }  // namespace
 
 std::optional<std::string> UserRecordFolder() {
@@ -128,6 +139,7 @@ Result<FileDescriptor> PosixRecordFolder::OpenFolder(bool make) {
   const Result<struct stat> info = calls_.Fstat(folder->Get());
   if (!info.Ok()) return info.Fault();
   if (info->st_uid != user_) return Failure{FsStatus::NoPermission, EPERM};
+  if ((info->st_mode & (S_IWGRP | S_IWOTH)) != 0) return Failure{FsStatus::NoPermission, 0};
   return folder;
 }
 
@@ -141,6 +153,7 @@ Result<FileDescriptor> PosixRecordFolder::OpenRecord(int folder_fd, const std::s
   if (!info.Ok()) return info.Fault();
   if (!S_ISREG(info->st_mode)) return Failure{FsStatus::NotFound, 0};
   if (info->st_uid != user_) return Failure{FsStatus::NoPermission, EPERM};
+  if ((info->st_mode & (S_IWGRP | S_IWOTH)) != 0) return Failure{FsStatus::NoPermission, 0};
   return record;
 }
 
@@ -168,9 +181,7 @@ std::optional<std::string> PosixRecordFolder::Create(const std::string& text, Re
                                                      UndoFault& why) {
   const Result<FileDescriptor> folder = OpenFolder(true);
   if (!folder.Ok()) {
-    why = folder.Status() == FsStatus::NoPermission && folder.Error() == EPERM
-              ? UndoFault{UndoReason::StateFolderForeign}
-              : FolderFault(folder.Error());
+    why = OpenFolderFault(folder);
     return std::nullopt;
   }
   const int folder_fd = folder->Get();
@@ -260,9 +271,9 @@ std::optional<std::string> PosixRecordFolder::Read(const std::string& name, Text
   }
   const Result<FileDescriptor> record = OpenRecord(folder->Get(), name, O_RDONLY);
   if (!record.Ok()) {
-    why = record.Status() == FsStatus::NoPermission && record.Error() == EPERM
-              ? U"it is not the user's own"
-              : U"it is not a plain file that can be read";
+    why = record.Status() != FsStatus::NoPermission ? U"it is not a plain file that can be read"
+          : record.Error() == EPERM                 ? U"it is not the user's own"
+                                                    : U"it is open to other users";
     return std::nullopt;
   }
   // What is larger than any record could be is refused before a byte of it
@@ -310,6 +321,14 @@ void PosixRecordFolder::Remove(const std::string& name) {
   if (const Result<FileDescriptor> folder = OpenFolder(false); folder.Ok()) {
     (void)calls_.UnlinkAt(folder->Get(), name.c_str(), 0);
   }
+}
+
+std::optional<UndoFault> PosixRecordFolder::Refusal() {
+  const Result<FileDescriptor> folder = OpenFolder(false);
+  if (folder.Status() == FsStatus::NoPermission && folder.Error() == 0) {
+    return UndoFault{UndoReason::StateFolderOpen};
+  }
+  return std::nullopt;
 }
 
 }  // namespace quillmoor

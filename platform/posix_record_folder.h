@@ -36,10 +36,15 @@ class PosixRecordFolder : public RecordFolder {
   [[nodiscard]] RecordKind KindOf(const std::string& name) override;
   [[nodiscard]] std::optional<std::string> Read(const std::string& name, Text& why) override;
   void Remove(const std::string& name) override;
+  /// The folder, or a record in it, is writable by its group or by others
+  /// (who could then rename, remove or change records): nothing in it is used.
+  [[nodiscard]] std::optional<UndoFault> Refusal() override;
 
  private:
-  // The folder, opened and checked to be the user's own directory; made
-  // first when `make` is set.
+  // The folder, opened and checked to be the user's own directory that no
+  // one else may write to; made first when `make` is set. Fails with
+  // NoPermission and EPERM for another's folder, and with NoPermission and
+  // no error number for one open to others.
   [[nodiscard]] Result<FileDescriptor> OpenFolder(bool make);
   // A plain file of the user in the open folder, opened with `flags`.
   [[nodiscard]] Result<FileDescriptor> OpenRecord(int folder_fd, const std::string& name,

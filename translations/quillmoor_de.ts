@@ -118,6 +118,10 @@
         <translation>der Zustandsordner gehört einem anderen Benutzer</translation>
     </message>
     <message>
+        <source>the records folder is open to other users</source>
+        <translation>der Ordner der Aufzeichnungen steht anderen Benutzern offen</translation>
+    </message>
+    <message>
         <source>a file it moved is missing from its record</source>
         <translation>eine verschobene Datei fehlt in der Aufzeichnung</translation>
     </message>

@@ -12,6 +12,7 @@ QString UndoFaultWords::reason(const UndoFault& fault) {
     case UndoReason::StateFolderFull: return tr("the disk of the state folder is full");
     case UndoReason::StateFolderNotDirectory: return tr("the state folder is not a directory");
     case UndoReason::StateFolderForeign: return tr("the state folder belongs to another user");
+    case UndoReason::StateFolderOpen: return tr("the records folder is open to other users");
     case UndoReason::StateFolderUnwritable: break;
     case UndoReason::MoveUnrecorded: return tr("a file it moved is missing from its record");
     case UndoReason::NothingToUndo: return tr("there is no GO to undo");

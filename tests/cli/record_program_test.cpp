@@ -1,7 +1,9 @@
 // A run from the command line keeps the record a GO keeps: --undo takes it
 // back and --history lists it.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,25 @@ TEST_F(RecordProgramTest, ARecordLargerThanAnyGoIsSkippedUnread) {
   EXPECT_EQ(0, undone.status) << undone.err;
   EXPECT_NE(std::string::npos, undone.err.find(warning)) << undone.err;
   EXPECT_EQ(before, Tree());
+}
+
+TEST_F(RecordProgramTest, ARecordsFolderOpenToOthersLeavesTheRunUnrecordedAndUndoRefused) {
+  AddFiles({"beach01.jpg", "beach02.jpg"});
+  ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
+  const std::string state = Home() + "/.local/state/Quillmoor";
+  ASSERT_EQ(0, ::chmod(state.c_str(), 0777));
+  AddFiles({"dog01.jpg", "dog02.jpg"});
+
+  const ProgramResult run = Run({"--organize", Inbox(), "--min", "2"});
+  EXPECT_EQ(0, run.status);
+  EXPECT_NE(std::string::npos,
+            run.err.find("this run cannot be undone: the records folder is open to other users"))
+      << run.err;
+  const Lines tree = Tree();
+  EXPECT_NE(tree.end(), std::find(tree.begin(), tree.end(), "Dog/Dog01.jpg"));
+  const ProgramResult undo = Run({"--undo"});
+  EXPECT_EQ(2, undo.status);
+  EXPECT_EQ("quillmoor: cannot undo: the records folder is open to other users\n", undo.err);
 }
 
 }  // namespace

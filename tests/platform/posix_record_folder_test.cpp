@@ -42,6 +42,38 @@ TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
   EXPECT_EQ((std::vector<std::string>{*second}), HostEntries(path)) << "nothing left half written";
 }
 
+// Another user who may write in the folder could rename, remove or change
+// the records, and so what Undo takes back; as ssh treats its files, such a
+// folder or record is not used.
+TEST(PosixRecordFolder, AFolderOrRecordThatOthersMayWriteIsNotUsed) {
+  TemporaryFolder home;
+  const std::string path = home.Path() + "/Quillmoor";
+  PosixRecordFolder folder(path);
+  UndoFault fault;
+  Text why;
+  const std::optional<std::string> kept = folder.Create("one\n", RecordKind::Go, fault);
+  const std::optional<std::string> open = folder.Create("two\n", RecordKind::Go, fault);
+  ASSERT_TRUE(kept && open);
+  EXPECT_EQ(std::nullopt, folder.Refusal());
+
+  ASSERT_EQ(0, ::chmod((path + "/" + *open).c_str(), 0620));
+  EXPECT_EQ(std::nullopt, folder.Read(*open, why));
+  EXPECT_EQ(U"it is open to other users", why);
+  EXPECT_EQ(std::optional<std::string>("one\n"), folder.Read(*kept, why));
+
+  for (const mode_t mode : {0770, 0702, 0777}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(0, ::chmod(path.c_str(), mode));
+    EXPECT_EQ(std::nullopt, folder.Create("three\n", RecordKind::Go, fault));
+    EXPECT_EQ(UndoFault{UndoReason::StateFolderOpen}, fault);
+    EXPECT_EQ(UndoFault{UndoReason::StateFolderOpen}, folder.Refusal());
+    EXPECT_EQ(std::nullopt, folder.Read(*kept, why));
+  }
+  ASSERT_EQ(0, ::chmod(path.c_str(), 0750));  // readable by the group is fine
+  EXPECT_EQ(std::nullopt, folder.Refusal());
+  EXPECT_EQ(std::optional<std::string>("one\n"), folder.Read(*kept, why));
+}
+
 TEST(PosixRecordFolder, AWatchsRunsAreNumberedWithTheGosAndToldApartByName) {
   TemporaryFolder home;
   PosixRecordFolder folder(home.Path() + "/Quillmoor");

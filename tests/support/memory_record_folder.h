@@ -51,6 +51,9 @@ class MemoryRecordFolder : public RecordFolder {
     }
     return it->second;
   }
+  [[nodiscard]] std::optional<UndoFault> Refusal() override { return refusal_; }
+  /// Every later Refusal gives `why`.
+  void Refuse(const UndoFault& why) { refusal_ = why; }
   void Remove(const std::string& name) override {
     records_.erase(name);
     std::erase_if(order_, [&](const auto& entry) { return entry.second == name; });
@@ -77,6 +80,7 @@ class MemoryRecordFolder : public RecordFolder {
     return name;
   }
 
+  std::optional<UndoFault> refusal_;
   unsigned long long newest_ = 0;
   std::map<std::string, std::string> records_;
   std::map<unsigned long long, std::string> order_;
