@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "cli/english_words.h"
 #include "cli/folder_argument.h"
 #include "cli/move_list_output.h"
 #include "cli/stoppable_file_services.h"
@@ -11,7 +12,6 @@
 #include "core/host_text.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
-#include "core/status_words.h"
 
 namespace quillmoor {
 
@@ -46,9 +46,9 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   // A run of the window, an Undo or a watch on the same folder ends first.
   const std::optional<std::string> host_folder = files.HostPath(directory);
   const std::unique_ptr<DirectoryHold> hold =
-      host_folder ? HoldForRun(locks, *host_folder,
-                               WaitingFor(command.wait_seconds, stop_requested))
-                  : std::make_unique<DirectoryHold>();
+      host_folder
+          ? HoldForRun(locks, *host_folder, WaitingFor(command.wait_seconds, stop_requested))
+          : std::make_unique<DirectoryHold>();
   if (hold == nullptr) {
     return Refused(command.directory +
                    ": another run is at work in it (a GO, an Undo or a watch); --wait SECONDS "
@@ -64,8 +64,8 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
 
   StoppableFileServices stoppable(files, stop_requested);
   RootList roots;
-  const MessageSink say = [&result](const Text& message) {
-    result.err += "quillmoor: " + ToHostBytes(message) + "\n";
+  const MessageSink say = [&result](RunMessage message) {
+    result.err += "quillmoor: " + RunMessageInWords(message) + "\n";
   };
   GoRecorder recorder(records, host_folder, time);
   const RunOutcome outcome =
@@ -79,10 +79,10 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
 
   result.out = HostLines(outcome.move_list);
   const RunCounts& counts = outcome.counts;
-  result.err += Summary(counts, command.just_testing) + "\n";
+  result.err += GoSummary(counts, command.just_testing) + "\n";
   if (!command.just_testing && recorder.CannotUndo()) {
     result.err += "quillmoor: warning: this run cannot be undone: " +
-                  ToHostBytes(UndoFaultInWords(*recorder.CannotUndo())) + "\n";
+                  UndoFaultInWords(*recorder.CannotUndo()) + "\n";
   }
   if (stoppable.stopped() || stop_requested()) {
     result.err += "quillmoor: interrupted; the files not listed were left where they were\n";

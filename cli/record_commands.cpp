@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "cli/english_words.h"
 #include "cli/move_list_output.h"
 #include "core/host_text.h"
-#include "core/status_words.h"
 #include "core/undo_go.h"
 
 namespace quillmoor {
@@ -57,19 +57,14 @@ CommandResult RunUndoCommand(const UndoCommand& command, DriveServices& files,
   const UndoOutcome& outcome = *held;
   if (outcome.failure) {
     result.status = kExitUsage;
-    result.err +=
-        "quillmoor: cannot undo: " + ToHostBytes(UndoFaultInWords(*outcome.failure)) + "\n";
+    result.err += "quillmoor: cannot undo: " + UndoFaultInWords(*outcome.failure) + "\n";
     return result;
   }
   result.out = HostLines(outcome.move_list);
-  result.err +=
-      std::to_string(outcome.put_back) + " put back into " + ToHostBytes(outcome.directory);
-  if (outcome.not_put_back > 0) {
-    result.err += ", " + std::to_string(outcome.not_put_back) + " not put back";
-    result.status = kExitNotAllMoved;
-  }
-  if (outcome.stopped_early) result.err += kStoppedEarly;
-  result.err += "\n";
+  result.err += UndoSummary(outcome.put_back, outcome.not_put_back, outcome.stopped_early,
+                            outcome.directory) +
+                "\n";
+  if (outcome.not_put_back > 0) result.status = kExitNotAllMoved;
   return result;
 }
 

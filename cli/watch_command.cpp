@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/english_words.h"
 #include "cli/folder_argument.h"
 #include "cli/move_list_output.h"
 #include "cli/organize_command.h"
@@ -12,7 +13,6 @@
 #include "core/go_recorder.h"
 #include "core/host_text.h"
 #include "core/organize_run.h"
-#include "core/status_words.h"
 #include "platform/directory_watch.h"
 #include "platform/settled_file_services.h"
 
@@ -126,7 +126,7 @@ class Watch {
     const std::string time = world_.now();
     GoRecorder recorder(world_.records, files->HostPath(directory), time, RecordKind::Watch);
     RootList roots;
-    const MessageSink say = [this](const Text& message) { Say(ToHostBytes(message)); };
+    const MessageSink say = [this](RunMessage message) { Say(RunMessageInWords(message)); };
     const RunOutcome outcome = OrganizeRun(stoppable, roots, choices, say, recorder);
     recorder.Finish();
     // A run that changed nothing leaves nothing to take back, and would
@@ -135,11 +135,11 @@ class Watch {
 
     world_.out(HostLines(outcome.move_list));
     if (!outcome.move_list.empty()) {
-      std::string summary = time + " " + command_.directory + ": " + Summary(outcome.counts, false);
+      std::string summary =
+          time + " " + command_.directory + ": " + GoSummary(outcome.counts, false);
       Say(summary);
       if (recorder.CannotUndo()) {
-        Say("warning: this run cannot be undone: " +
-            ToHostBytes(UndoFaultInWords(*recorder.CannotUndo())));
+        Say("warning: this run cannot be undone: " + UndoFaultInWords(*recorder.CannotUndo()));
       }
     }
     if (stoppable.stopped()) return RunEnd::Cut;

@@ -26,8 +26,9 @@ enum class FsStatus {
   Failed,        // any other failure of the host
 };
 
-/// The status's own name, "NotFound" for NotFound; PrintTo gives it to a
-/// test that fails, in place of the enum's bytes.
+/// The status's own name, "NotFound" for NotFound, and "?" for a value that
+/// names no status; PrintTo gives it to a test that fails, in place of the
+/// enum's bytes.
 [[nodiscard]] const char* StatusName(FsStatus status);
 void PrintTo(FsStatus status, std::ostream* out);
 

@@ -84,7 +84,7 @@ std::optional<Text> IncOrReturnRootCount(const Text& entry, const Text& mode,
     if (digits.empty()) return NumberText(1);
     return NumberText(LeadingValue(digits));
   }
-  if (say) say(Text(kNeitherIorR));
+  if (say) say(RunMessage::NeitherIorR);
   return Text();
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <set>
-#include <string_view>
 #include <unordered_map>
 
 #include "core/message_sink.h"
@@ -11,16 +10,12 @@
 
 namespace quillmoor {
 
-/// What IncOrReturnRootCount says of a mode that is neither "I" nor "R".
-inline constexpr std::u32string_view kNeitherIorR =
-    U"IncOrReturnRootCount called with neither I nor R!";
-
 /// Mode "I": the entry with its count raised by one ("beach" => "beach2",
 /// "beach9" => "beach10"). Mode "R": the count as a text ("beach" => "1",
 /// "beach10" => "10"). The empty entry and an entry beginning with a digit
-/// come back unchanged in every mode. Any other mode shows a message through
-/// `say` and gives the empty text. Fails when the count cannot be raised
-/// within a signed 32-bit integer.
+/// come back unchanged in every mode. Any other mode shows the message
+/// NeitherIorR through `say` and gives the empty text. Fails when the count
+/// cannot be raised within a signed 32-bit integer.
 [[nodiscard]] std::optional<Text> IncOrReturnRootCount(const Text& entry, const Text& mode,
                                                        const MessageSink& say);
 

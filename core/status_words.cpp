@@ -31,21 +31,4 @@ Text NotPutBackInWords(FsStatus status) {
   }
 }
 
-Text UndoFaultInWords(const UndoFault& fault) {
-  switch (fault.reason) {
-    case UndoReason::NoHostFolder: return U"its directory has no place on the host";
-    case UndoReason::StateFolderReadOnly: return U"the state folder is read-only";
-    case UndoReason::StateFolderFull: return U"the disk of the state folder is full";
-    case UndoReason::StateFolderNotDirectory: return U"the state folder is not a directory";
-    case UndoReason::StateFolderForeign: return U"the state folder belongs to another user";
-    case UndoReason::StateFolderOpen: return U"the records folder is open to other users";
-    case UndoReason::StateFolderUnwritable: break;
-    case UndoReason::MoveUnrecorded: return U"a file it moved is missing from its record";
-    case UndoReason::NothingToUndo: return U"there is no GO to undo";
-    case UndoReason::DirectoryOnNoDrive:
-      return U"its directory " + fault.detail + U" is on no drive";
-  }
-  return U"the state folder cannot be written (" + fault.detail + U")";
-}
-
 }  // namespace quillmoor

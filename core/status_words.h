@@ -2,9 +2,12 @@
 
 #include "core/file_services.h"
 #include "core/text.h"
-#include "core/undo_fault.h"
 
 namespace quillmoor {
+
+// The move lists that the run and Undo write say in these words why a file
+// stayed where it was; the command line shows the lists as they are written,
+// and the window puts its own words in their place.
 
 /// Plain words for a step on a file that did not happen, shown in the move
 /// list: "no permission", "the disk is full".
@@ -13,10 +16,5 @@ namespace quillmoor {
 /// Plain words for why Undo left a file where it was: "its old name is
 /// taken"; StatusInWords where Undo has nothing more to say.
 [[nodiscard]] Text NotPutBackInWords(FsStatus status);
-
-/// Plain words for why a GO cannot be undone, or why Undo does nothing:
-/// "the state folder is read-only", "its directory /media/card is on no
-/// drive".
-[[nodiscard]] Text UndoFaultInWords(const UndoFault& fault);
 
 }  // namespace quillmoor

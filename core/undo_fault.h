@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "core/text.h"
 
 namespace quillmoor {
@@ -26,5 +28,11 @@ struct UndoFault {
   Text detail = {};
   friend bool operator==(const UndoFault&, const UndoFault&) = default;
 };
+
+/// The reason's own name, "NothingToUndo" for NothingToUndo; "?" for a value
+/// that names no reason. PrintTo gives it, with the detail, to a test that
+/// fails.
+[[nodiscard]] const char* UndoReasonName(UndoReason reason);
+void PrintTo(const UndoFault& fault, std::ostream* out);
 
 }  // namespace quillmoor

@@ -2,81 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>MoveListWords</name>
-    <message>
-        <source> (not moved: %1)</source>
-        <translation> (nicht verschoben: %1)</translation>
-    </message>
-    <message>
-        <source> (not put back: %1)</source>
-        <translation> (nicht zurückgelegt: %1)</translation>
-    </message>
-    <message>
-        <source>a file of that name is already there</source>
-        <translation>dort liegt schon eine Datei dieses Namens</translation>
-    </message>
-    <message>
-        <source>no permission</source>
-        <translation>keine Berechtigung</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>the file is gone</source>
-        <translation>die Datei ist nicht mehr da</translation>
-    </message>
-    <message>
-        <source>its folder is missing</source>
-        <translation>ihr Ordner fehlt</translation>
-    </message>
-    <message>
-        <source>the drive is not ready</source>
-        <translation>das Laufwerk ist nicht bereit</translation>
-    </message>
-    <message>
-        <source>several files have that name in other letter cases</source>
-        <translation>mehrere Dateien tragen diesen Namen in anderer Groß- und Kleinschreibung</translation>
-    </message>
-    <message>
-        <source>the name is not allowed</source>
-        <translation>der Name ist nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>the name is too long for the drive</source>
-        <translation>der Name ist für das Laufwerk zu lang</translation>
-    </message>
-    <message>
-        <source>the folder is not empty</source>
-        <translation>der Ordner ist nicht leer</translation>
-    </message>
-    <message>
-        <source>the file is still being written</source>
-        <translation>die Datei wird noch geschrieben</translation>
-    </message>
-    <message>
-        <source>the move failed</source>
-        <translation>das Verschieben schlug fehl</translation>
-    </message>
-    <message>
-        <source>it is no longer where GO put it</source>
-        <translation>sie liegt nicht mehr, wo LOS sie hingelegt hat</translation>
-    </message>
-    <message>
-        <source>its old name is taken</source>
-        <translation>ihr alter Name ist vergeben</translation>
-    </message>
-    <message>
-        <source>its directory is missing</source>
-        <translation>ihr Verzeichnis fehlt</translation>
-    </message>
-    <message>
-        <source>the drive cannot be reached</source>
-        <translation>das Laufwerk ist nicht erreichbar</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>Open Folder</source>
@@ -93,50 +18,6 @@
     <message>
         <source>the desktop could not start a program for it</source>
         <translation>die Arbeitsumgebung konnte kein Programm dafür starten</translation>
-    </message>
-</context>
-<context>
-    <name>UndoFaultWords</name>
-    <message>
-        <source>its directory has no place on the host</source>
-        <translation>das Verzeichnis hat keinen Ort auf dem Rechner</translation>
-    </message>
-    <message>
-        <source>the state folder is read-only</source>
-        <translation>der Zustandsordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the disk of the state folder is full</source>
-        <translation>der Datenträger des Zustandsordners ist voll</translation>
-    </message>
-    <message>
-        <source>the state folder is not a directory</source>
-        <translation>der Zustandsordner ist kein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>the state folder belongs to another user</source>
-        <translation>der Zustandsordner gehört einem anderen Benutzer</translation>
-    </message>
-    <message>
-        <source>the records folder is open to other users</source>
-        <translation>der Ordner der Aufzeichnungen steht anderen Benutzern offen</translation>
-    </message>
-    <message>
-        <source>a file it moved is missing from its record</source>
-        <translation>eine verschobene Datei fehlt in der Aufzeichnung</translation>
-    </message>
-    <message>
-        <source>there is no GO to undo</source>
-        <translation>es gibt kein LOS zum Rückgängigmachen</translation>
-    </message>
-    <message>
-        <source>its directory %1 is on no drive</source>
-        <translation>das Verzeichnis %1 liegt auf keinem Laufwerk</translation>
-    </message>
-    <message>
-        <source>the state folder cannot be written (%1)</source>
-        <extracomment>%1 is the system&apos;s own description of the fault, shown as it gives it.</extracomment>
-        <translation>der Zustandsordner kann nicht beschrieben werden (%1)</translation>
     </message>
 </context>
 <context>
@@ -180,6 +61,123 @@
     <message>
         <source>, stopped early: the drive cannot be reached</source>
         <translation>, vorzeitig beendet: das Laufwerk ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>dort liegt schon eine Datei dieses Namens</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation>die Datei ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>ihr Ordner fehlt</translation>
+    </message>
+    <message>
+        <source>the drive is not ready</source>
+        <translation>das Laufwerk ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>several files have that name in other letter cases</source>
+        <translation>mehrere Dateien tragen diesen Namen in anderer Groß- und Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>the name is not allowed</source>
+        <translation>der Name ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the name is too long for the drive</source>
+        <translation>der Name ist für das Laufwerk zu lang</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>the drive cannot be reached</source>
+        <translation>das Laufwerk ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the file is still being written</source>
+        <translation>die Datei wird noch geschrieben</translation>
+    </message>
+    <message>
+        <source>the move failed</source>
+        <translation>das Verschieben schlug fehl</translation>
+    </message>
+    <message>
+        <source>it is no longer where GO put it</source>
+        <translation>sie liegt nicht mehr, wo LOS sie hingelegt hat</translation>
+    </message>
+    <message>
+        <source>its old name is taken</source>
+        <translation>ihr alter Name ist vergeben</translation>
+    </message>
+    <message>
+        <source>its directory is missing</source>
+        <translation>ihr Verzeichnis fehlt</translation>
+    </message>
+    <message>
+        <source> (not moved: %1)</source>
+        <translation> (nicht verschoben: %1)</translation>
+    </message>
+    <message>
+        <source> (not put back: %1)</source>
+        <translation> (nicht zurückgelegt: %1)</translation>
+    </message>
+    <message>
+        <source>its directory has no place on the host</source>
+        <translation>das Verzeichnis hat keinen Ort auf dem Rechner</translation>
+    </message>
+    <message>
+        <source>the state folder is read-only</source>
+        <translation>der Zustandsordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk of the state folder is full</source>
+        <translation>der Datenträger des Zustandsordners ist voll</translation>
+    </message>
+    <message>
+        <source>the state folder is not a directory</source>
+        <translation>der Zustandsordner ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>the state folder belongs to another user</source>
+        <translation>der Zustandsordner gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the records folder is open to other users</source>
+        <translation>der Ordner der Aufzeichnungen steht anderen Benutzern offen</translation>
+    </message>
+    <message>
+        <source>a file it moved is missing from its record</source>
+        <translation>eine verschobene Datei fehlt in der Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>there is no GO to undo</source>
+        <translation>es gibt kein LOS zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>its directory %1 is on no drive</source>
+        <translation>das Verzeichnis %1 liegt auf keinem Laufwerk</translation>
+    </message>
+    <message>
+        <source>the state folder cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the fault, shown as it gives it.</extracomment>
+        <translation>der Zustandsordner kann nicht beschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>IncOrReturnRootCount called with neither I nor R!</source>
+        <translation>IncOrReturnRootCount weder mit I noch mit R aufgerufen!</translation>
     </message>
 </context>
 <context>
@@ -382,10 +380,6 @@
     <message>
         <source>GO</source>
         <translation>LOS</translation>
-    </message>
-    <message>
-        <source>IncOrReturnRootCount called with neither I nor R!</source>
-        <translation>IncOrReturnRootCount weder mit I noch mit R aufgerufen!</translation>
     </message>
     <message>
         <source>Writes the new folders and the moved files with a capital first letter and the rest in lower case</source>

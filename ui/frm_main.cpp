@@ -23,12 +23,12 @@
 #include "ui/file_list.h"
 #include "ui/guarded.h"
 #include "ui/message_box.h"
-#include "ui/move_list_words.h"
 #include "ui/periodic_repaint.h"
 #include "ui/qt_text.h"
 #include "ui/responsive_file_services.h"
 #include "ui/run_progress.h"
 #include "ui/running_look.h"
+#include "ui/shown_move_list.h"
 #include "ui/window_words.h"
 
 namespace quillmoor {
@@ -38,13 +38,6 @@ namespace {
 // GIF and JPEG pictures; the blank before the last pattern is ignored by the
 // file list, so names ending in ".jpeg" are listed too.
 const QString kPicturePattern = QStringLiteral("*.GIF;*.JPG; *.JPEG");
-
-// A message of the run in the window's language.
-QString RunMessage(const Text& message) {
-  if (message == kNeitherIorR)
-    return frmMain::tr("IncOrReturnRootCount called with neither I nor R!");
-  return toQString(message);
-}
 
 void WarnOnLog(const Text& warning) { qWarning("%s", qUtf8Printable(toQString(warning))); }
 
@@ -230,13 +223,15 @@ void frmMain::organize() {
     }
   }
   ResponsiveFileServices files(files_);
-  const MessageSink say = [this](const Text& message) { messages_.show(RunMessage(message)); };
+  const MessageSink say = [this](RunMessage message) {
+    messages_.show(WindowWords::runMessage(message));
+  };
   GoRecorder recorder(records_, host_folder,
                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
   RunProgress progress(recorder, [this](int done, int total) { emit progressed(done, total); });
   const RunOutcome outcome = OrganizeRun(files, root_list_, choices, say, progress);
   if (!choices.just_testing) recorder.Finish();
-  txtMoveList->setPlainText(MoveListWords::goLines(outcome.move_list, outcome.reasons));
+  txtMoveList->setPlainText(shownGoLines(outcome.move_list, outcome.reasons));
   Dir1->refresh();
   File1->refresh();
   showFileCount();
@@ -285,7 +280,7 @@ void frmMain::undoLastGo() {
       emit undoChanged();
       return;
     }
-    txtMoveList->setPlainText(MoveListWords::undoLines(outcome.move_list, outcome.reasons));
+    txtMoveList->setPlainText(shownUndoLines(outcome.move_list, outcome.reasons));
     const QString directory = toQString(outcome.directory);
     // Choosing the drive shown already changes nothing.
     Drive1->selectDrive(directory);

@@ -35,12 +35,12 @@ class OrganizeRunOnMemory : public testing::Test {
 
   Text Run(const Text& minimum, bool just_testing = false) {
     return OrganizeRun(files_, roots_, {U"c: [SYSTEM]", U"C:\\PICS", minimum, true, just_testing},
-                       [this](const Text& message) { messages_.push_back(message); });
+                       [this](RunMessage message) { messages_.push_back(message); });
   }
 
   MemoryFileServices files_;
   RootList roots_;
-  std::vector<Text> messages_;
+  std::vector<RunMessage> messages_;
 };
 
 TEST_F(OrganizeRunOnMemory, TestingModeOnlyLists) {

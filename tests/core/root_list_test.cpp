@@ -96,8 +96,8 @@ TEST(IncOrReturnRootCount, RaisesAndReadsCounts) {
       {U"5x", U"R", U"5x"},
       {U"5x", U"i", U"5x"},
   };
-  std::vector<Text> messages;
-  const MessageSink record = [&messages](const Text& m) { messages.push_back(m); };
+  std::vector<RunMessage> messages;
+  const MessageSink record = [&messages](RunMessage m) { messages.push_back(m); };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Show(c.entry) + " " + Show(c.mode));
     EXPECT_EQ(std::optional<Text>(c.result), IncOrReturnRootCount(c.entry, c.mode, record));
@@ -107,11 +107,11 @@ TEST(IncOrReturnRootCount, RaisesAndReadsCounts) {
 
 TEST(IncOrReturnRootCount, AnUnknownModeSaysSoAndGivesNothing) {
   for (const Text mode : {U"i", U"r", U"", U"II"}) {
-    std::vector<Text> messages;
+    std::vector<RunMessage> messages;
     const std::optional<Text> result =
-        IncOrReturnRootCount(U"beach", mode, [&messages](const Text& m) { messages.push_back(m); });
+        IncOrReturnRootCount(U"beach", mode, [&messages](RunMessage m) { messages.push_back(m); });
     EXPECT_EQ(std::optional<Text>(U""), result);
-    EXPECT_EQ(std::vector<Text>{U"IncOrReturnRootCount called with neither I nor R!"}, messages);
+    EXPECT_EQ(std::vector<RunMessage>{RunMessage::NeitherIorR}, messages);
   }
 }
 

@@ -8,7 +8,6 @@
 #include "core/go_recorder.h"
 #include "core/host_text.h"
 #include "core/organize_run.h"
-#include "core/status_words.h"
 #include "tests/support/memory_file_services.h"
 #include "tests/support/memory_record_folder.h"
 
@@ -77,7 +76,7 @@ TEST_F(UndoOnMemory, PutsEveryFileBackAndRemovesOnlyTheFoldersTheGoMade) {
 
   const std::optional<UndoFault> nothing = Undo().failure;
   ASSERT_TRUE(nothing);
-  EXPECT_EQ(U"there is no GO to undo", UndoFaultInWords(*nothing));
+  EXPECT_EQ(UndoFault{UndoReason::NothingToUndo}, *nothing);
 }
 
 TEST_F(UndoOnMemory, AFileThatCannotGoBackStaysAndIsReported) {
@@ -195,7 +194,7 @@ TEST_F(UndoOnMemory, AGoWhoseRecordCannotBeWrittenRunsAsBeforeAndSaysWhy) {
 
   EXPECT_EQ(plain, Go(U"C:\\PICS").move_list);
   ASSERT_TRUE(cannot_undo_);
-  EXPECT_EQ(U"the state folder is read-only", UndoFaultInWords(*cannot_undo_));
+  EXPECT_EQ(UndoFault{UndoReason::StateFolderReadOnly}, *cannot_undo_);
   EXPECT_EQ(twin.Entries(U"C:\\PICS\\Beach"), files_.Entries(U"C:\\PICS\\Beach"));
   EXPECT_TRUE(folder_.Records().empty());
 }

@@ -106,7 +106,7 @@ TEST_F(PosixLayer, SymbolicLinksAreNeitherEnteredNorListedNorMoved) {
   // A link planted where the run's sub-directory goes carries nothing away.
   RootList roots;
   const Text moves =
-      OrganizeRun(fs_, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](const Text&) {});
+      OrganizeRun(fs_, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](RunMessage) {});
   EXPECT_NE(Text::npos, moves.find(U"Beach01.jpg--> C:\\pics\\Beach (not moved"));
   EXPECT_TRUE(HostEntries(outside.Path()).empty());
   EXPECT_EQ(std::optional<std::string>("one"), ReadHostFile(Host(U"C:\\pics\\beach01.jpg")));
@@ -184,7 +184,7 @@ TEST_F(PosixLayer, ARunReadsEachDirectoryOnceHoweverManyFilesItMoves) {
   }
   RootList roots;
   const Text moves =
-      OrganizeRun(fs_, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](const Text&) {});
+      OrganizeRun(fs_, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](RunMessage) {});
   EXPECT_EQ(Text::npos, moves.find(U"not moved"));
   EXPECT_EQ(size_t{kFilesPerRoot}, HostEntries(Host(U"C:\\pics\\Roota")).size());
   // The drive's root, the chosen directory and each new sub-directory once.
@@ -212,7 +212,7 @@ TEST_F(PosixLayer, ARunReadsNoFolderAboveItsOwnAgainHoweverOftenTheyChange) {
   }
   RootList roots;
   const Text moves =
-      OrganizeRun(fs_, roots, {U"c:", U"C:\\home\\pics", U"2", true, false}, [](const Text&) {});
+      OrganizeRun(fs_, roots, {U"c:", U"C:\\home\\pics", U"2", true, false}, [](RunMessage) {});
   EXPECT_EQ(Text::npos, moves.find(U"not moved"));
   EXPECT_EQ(size_t{kFilesPerRoot}, HostEntries(Host(U"C:\\home\\pics\\Roota")).size());
   // The two folders above and the chosen one once, and each new sub-directory.

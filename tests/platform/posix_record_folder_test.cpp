@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/status_words.h"
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
 
@@ -31,7 +30,7 @@ TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
   const std::optional<std::string> first = folder.Create("one\n", RecordKind::Go, fault);
   const std::optional<std::string> second = folder.Create("two\n", RecordKind::Go, fault);
 
-  ASSERT_TRUE(first && second) << ToHostBytes(UndoFaultInWords(fault));
+  ASSERT_TRUE(first && second) << testing::PrintToString(fault);
   EXPECT_EQ(0700u, ModeOf(path));
   EXPECT_EQ(0600u, ModeOf(path + "/" + *first));
   EXPECT_EQ((std::vector<std::string>{*second, *first}), folder.Names());
@@ -94,27 +93,27 @@ TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
   ASSERT_TRUE(WriteHostFile(home.Path() + "/file", "not a folder"));
   UndoFault why;
   EXPECT_FALSE(PosixRecordFolder(home.Path() + "/file").Create("x\n", RecordKind::Go, why));
-  EXPECT_EQ(U"the state folder is not a directory", UndoFaultInWords(why));
+  EXPECT_EQ(UndoFault{UndoReason::StateFolderNotDirectory}, why);
 
   const struct {
     Call call;
     int error;
     When when;
-    Text why;
+    UndoFault why;
   } kCases[] = {
-      {Call::Write, ENOSPC, Always(), U"the disk of the state folder is full"},
-      {Call::Fsync, EIO, Always(), U"the state folder cannot be written (Input/output error)"},
-      {Call::OpenAt, EROFS, Naming(".go-"), U"the state folder is read-only"},
+      {Call::Write, ENOSPC, Always(), {UndoReason::StateFolderFull}},
+      {Call::Fsync, EIO, Always(), {UndoReason::StateFolderUnwritable, U"Input/output error"}},
+      {Call::OpenAt, EROFS, Naming(".go-"), {UndoReason::StateFolderReadOnly}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(ToHostBytes(c.why));
+    SCOPED_TRACE(testing::PrintToString(c.why));
     const std::string path = home.Path() + "/state" + std::to_string(&c - kCases);
     ASSERT_EQ(0, ::mkdir(path.c_str(), 0700));
     FailingSystemCalls calls;
     calls.Fail(c.call, c.error, c.when);
     PosixRecordFolder folder(path, calls);
     EXPECT_FALSE(folder.Create("x\n", RecordKind::Go, why));
-    EXPECT_EQ(c.why, UndoFaultInWords(why));
+    EXPECT_EQ(c.why, why);
     EXPECT_TRUE(HostEntries(path).empty());
   }
 }
@@ -139,7 +138,7 @@ TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   PosixRecordFolder other(home.Path(), HostSystemCalls(), ::geteuid() + 1);
   EXPECT_FALSE(other.Read(*name, why));
   EXPECT_FALSE(other.Create("theirs\n", RecordKind::Go, fault));
-  EXPECT_EQ(U"the state folder belongs to another user", UndoFaultInWords(fault));
+  EXPECT_EQ(UndoFault{UndoReason::StateFolderForeign}, fault);
 }
 
 TEST(UserRecordFolder, FollowsTheStateHomeOrTheHomeFolder) {

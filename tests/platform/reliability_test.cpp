@@ -204,7 +204,7 @@ TEST(Killed, ARunKilledAnywhereOnOneFileSystemKeepsEveryFileExactlyOnce) {
   const auto work = [&](SystemCalls& calls) {
     PosixFileServices fs(drives.Table(), calls);
     RootList roots;
-    (void)OrganizeRun(fs, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](const Text&) {});
+    (void)OrganizeRun(fs, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](RunMessage) {});
   };
   KillAtManyMoments(seed, work, [] {}, {chosen});
 }
@@ -373,7 +373,7 @@ TEST(Faults, ARunGoesOnPastEachFaultAndLosesNothing) {
     RootList roots;
 
     const Text moves =
-        OrganizeRun(fs, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](const Text&) {});
+        OrganizeRun(fs, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](RunMessage) {});
 
     EXPECT_NE(Text::npos, moves.find(c.line)) << ToHostBytes(moves);
     EXPECT_NE(Text::npos, moves.find(U"Beach01.jpg--> C:\\pics\\Beach\r\n"));
@@ -418,7 +418,7 @@ TEST(HostileNames, NothingIsLostAndNothingIsWrittenOutsideTheChosenDirectory) {
   RootList roots;
 
   const Text moves =
-      OrganizeRun(fs, roots, {U"c:", U"C:\\pics", U"1", true, false}, [](const Text&) {});
+      OrganizeRun(fs, roots, {U"c:", U"C:\\pics", U"1", true, false}, [](RunMessage) {});
 
   const std::map<std::string, std::string> after = HostTree(root);
   EXPECT_EQ(Contents(before), Contents(after));
@@ -470,7 +470,7 @@ void RecordedGo(SystemCalls& calls, const TemporaryDrives& drives, const std::st
   GoRecorder recorder(folder, fs.HostPath(directory), "2026-12-22T08:00:00Z");
   RootList roots;
   (void)OrganizeRun(
-      fs, roots, {directory.substr(0, 2), directory, U"2", true, false}, [](const Text&) {},
+      fs, roots, {directory.substr(0, 2), directory, U"2", true, false}, [](RunMessage) {},
       recorder);
   recorder.Finish();
 }

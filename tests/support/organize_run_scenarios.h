@@ -41,7 +41,7 @@ class OrganizeRunScenarios : public testing::Test {
     CheckingObserver observer(world_);
     const RunOutcome outcome = OrganizeRun(
         world_.Services(), roots_, choices,
-        [this](const Text& message) { messages_.push_back(message); }, observer);
+        [this](RunMessage message) { messages_.push_back(message); }, observer);
     EXPECT_EQ(!just_testing, observer.planned_);
     EXPECT_EQ(just_testing ? 0 : outcome.counts.moved, observer.arrived_);
     return outcome.move_list;
@@ -132,7 +132,7 @@ class OrganizeRunScenarios : public testing::Test {
 
   ContractWorld<Impl> world_;
   RootList roots_;
-  std::vector<Text> messages_;
+  std::vector<RunMessage> messages_;
 };
 
 TYPED_TEST_SUITE_P(OrganizeRunScenarios);

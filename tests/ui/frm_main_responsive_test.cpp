@@ -70,7 +70,7 @@ TEST(FrmMainResponsiveTest, TheRunThroughItSeesAndDoesExactlyWhatItWouldDirectly
   const RunChoices choices{U"c: [root]", U"C:\\PICS", U"2", true, false};
   RootList direct_roots;
   RootList decorated_roots;
-  const MessageSink ignore = [](const Text&) {};
+  const MessageSink ignore = [](RunMessage) {};
 
   const Text direct_moves = OrganizeRun(direct, direct_roots, choices, ignore);
   ResponsiveFileServices responsive(decorated);

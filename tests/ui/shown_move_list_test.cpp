@@ -1,9 +1,8 @@
-#include "ui/move_list_words.h"
+#include "ui/shown_move_list.h"
 
 #include <gtest/gtest.h>
 
 #include "core/organize_run.h"
-#include "core/status_words.h"
 #include "tests/support/memory_file_services.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/qt_text.h"
@@ -21,33 +20,7 @@ class NoObserver : public RunObserver {
   void Moved(std::size_t, FsStatus) override {}
 };
 
-constexpr FsStatus kEveryStatus[] = {
-    FsStatus::Ok,
-    FsStatus::NotFound,
-    FsStatus::NoTargetDirectory,
-    FsStatus::AlreadyExists,
-    FsStatus::NotReady,
-    FsStatus::NoPermission,
-    FsStatus::DiskFull,
-    FsStatus::Ambiguous,
-    FsStatus::BadName,
-    FsStatus::NameTooLong,
-    FsStatus::NotEmpty,
-    FsStatus::BeingWritten,
-    FsStatus::Failed,
-};
-
-// The command line prints the run's own words; untranslated, the window
-// says the same.
-TEST(MoveListWords, UntranslatedTheWindowSaysWhatTheRunSays) {
-  for (const FsStatus status : kEveryStatus) {
-    SCOPED_TRACE(StatusName(status));
-    EXPECT_EQ(toQString(StatusInWords(status)), MoveListWords::notMoved(status));
-    EXPECT_EQ(toQString(NotPutBackInWords(status)), MoveListWords::notPutBack(status));
-  }
-}
-
-TEST(MoveListWords, UntranslatedLinesAreTheRunsWithLineFeeds) {
+TEST(ShownMoveList, UntranslatedLinesAreTheRunsWithLineFeeds) {
   MemoryFileServices files;
   files.AddDrive(U'C', U"SYSTEM");
   // Names are never taken for place markers.
@@ -66,7 +39,7 @@ TEST(MoveListWords, UntranslatedLinesAreTheRunsWithLineFeeds) {
 
   ASSERT_EQ(4u, outcome.reasons.size());
   EXPECT_EQ(toQString(outcome.move_list).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-            MoveListWords::goLines(outcome.move_list, outcome.reasons));
+            shownGoLines(outcome.move_list, outcome.reasons));
 }
 
 }  // namespace
