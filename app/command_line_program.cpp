@@ -1,5 +1,5 @@
-// The commands of the command line, over the real drives, with SIGINT and
-// SIGTERM asking the run to stop between two moves.
+// The commands of the command line, over the real drives, with SIGINT,
+// SIGTERM and SIGHUP asking a run or an Undo to stop between two files.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <csignal>
@@ -31,7 +31,9 @@ void StopOnSignals() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
 }
+
 
 void Write(const std::string& bytes, std::FILE* stream) {
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
@@ -52,13 +54,13 @@ CommandResult Run(const CommandLine& command) {
   PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
   PosixDirectoryLocks locks(UserWatchLockFolder());
   const auto stop_requested = [] { return stop_signal != 0; };
+  if (std::holds_alternative<HistoryCommand>(command)) return RunHistoryCommand(files, records);
+  // A run and an Undo stop between two files; the next Undo finishes one cut
+  // short.
+  StopOnSignals();
   if (const auto* undo = std::get_if<UndoCommand>(&command)) {
     return RunUndoCommand(*undo, files, records, locks, stop_requested);
   }
-  if (std::holds_alternative<HistoryCommand>(command)) return RunHistoryCommand(files, records);
-  // An undo cut short by a signal is finished by the next one; a run stops
-  // between two moves.
-  StopOnSignals();
   return RunOrganizeCommand(std::get<OrganizeCommand>(command), files, records, locks, Now(),
                             stop_requested);
 }

@@ -7,7 +7,8 @@
 // The drive's root, the folder above the pictures, holds 20,000 other files.
 // A further real run has another process change that folder every
 // millisecond meanwhile: the run must not read it again for each listing.
-// Another keeps the record that Undo needs, as the window's GO does. The
+// Another keeps the record that Undo needs, as the window's GO does, and
+// Undo then puts that run's files back. The
 // program itself, as a user runs it from a shell, makes a testing and a real
 // run as a whole process, keeping its record.
 //
@@ -54,6 +55,7 @@
 #include "core/go_recorder.h"
 #include "core/host_text.h"
 #include "core/organize_run.h"
+#include "core/undo_go.h"
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
 
@@ -82,6 +84,15 @@ bool RecordedRunThroughLayer(const std::string& drive_folder, const std::string&
       OrganizeRun(files, roots, {U"q:", U"Q:\\PICS", U"2", true, false}, nullptr, recorder);
   recorder.Finish();
   return outcome.counts.moved > 0 && outcome.counts.not_moved == 0 && !recorder.CannotUndo();
+}
+
+// Undo of the newest recorded run, as the window's Edit > Undo makes it:
+// every file back under its old name.
+bool UndoThroughLayer(const std::string& drive_folder, const std::string& state_folder) {
+  PosixFileServices files(DrivesFromFolders({{U'Q', drive_folder}}));
+  PosixRecordFolder folder(state_folder);
+  const UndoOutcome outcome = UndoLastGo(files, folder, nullptr, nullptr, nullptr);
+  return !outcome.failure && outcome.put_back > 0 && outcome.not_put_back == 0;
 }
 
 // Another program that changes `folder` every millisecond, until stopped.
@@ -254,6 +265,8 @@ int main(int argc, char** argv) {
       rounds["real"].Add(Settled([&] { return RunThroughLayer(quiet_drive, false); }));
       rounds["real, recorded"].Add(
           Settled([&] { return RecordedRunThroughLayer(recorded_drive, work + "/state"); }));
+      rounds["undo"].Add(
+          Settled([&] { return UndoThroughLayer(recorded_drive, work + "/state"); }));
       {
         const FolderChanger changer(changing_drive);
         rounds["real, changing"].Add(
@@ -266,8 +279,9 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(work + tree);
       }
     }
-    for (const char* name : {"command line, testing", "command line", "testing", "real",
-                             "real, recorded", "real, changing", "bare readdir", "bare calls"}) {
+    for (const char* name :
+         {"command line, testing", "command line", "testing", "real", "real, recorded", "undo",
+          "real, changing", "bare readdir", "bare calls"}) {
       if (!rounds.contains(name)) continue;
       PrintFigure(name, files, roots, rounds[name]);
       seconds[size][name] = rounds[name].MedianSeconds();
@@ -284,9 +298,10 @@ int main(int argc, char** argv) {
                "<= 2 at 1M");
     PrintRatio("real, changing parent / real", s["real, changing"], s["real"], "<= 1.2");
     PrintRatio("real, recorded / real", s["real, recorded"], s["real"], "<= 1.1 at 100k");
+    PrintRatio("undo / real, recorded", s["undo"], s["real, recorded"], "<= 1.2 at 100k");
   }
   std::printf("10x the files:\n");
-  for (const char* name : {"testing", "real"}) {
+  for (const char* name : {"testing", "real", "undo"}) {
     PrintRatio(std::string(name) + " run", seconds[1][name], seconds[0][name], "<= 11");
   }
   MeasureMovesAcross(work, other, round_count);

@@ -28,15 +28,22 @@ std::optional<UndoOutcome> HeldUndo(const UndoCommand& command, DriveServices& f
                                     const std::function<bool()>& stop_requested, std::string& err) {
   const RecordWarning warn = WarnInto(err);
   std::optional<StoredGo> go = LastGoToUndo(records, warn);
-  if (!go) return UndoLastGo(files, records, warn, nullptr);
+  if (!go) return UndoLastGo(files, records, warn, nullptr, stop_requested);
   const std::unique_ptr<DirectoryHold> hold =
       HoldForRun(locks, go->record.directory, WaitingFor(command.wait_seconds, stop_requested));
   if (hold == nullptr) return std::nullopt;
   // The run that held the directory may have been an Undo of this GO.
   std::string unheard;
   go = LastGoToUndo(records, WarnInto(unheard));
-  if (!go) return UndoLastGo(files, records, warn, nullptr);
-  return UndoGo(files, records, *go, nullptr);
+  if (!go) return UndoLastGo(files, records, warn, nullptr, stop_requested);
+  return UndoGo(files, records, *go, nullptr, stop_requested);
+}
+
+// Whether the GO is undone, and if not, whether an Undo left files behind.
+std::string UndoneInWords(const GoRecord& record) {
+  if (record.undone) return "undone";
+  if (!record.stayed) return "not undone";
+  return "partly undone, " + std::to_string(record.stayed->size()) + " stayed";
 }
 
 }  // namespace
@@ -65,6 +72,10 @@ CommandResult RunUndoCommand(const UndoCommand& command, DriveServices& files,
                             outcome.directory) +
                 "\n";
   if (outcome.not_put_back > 0) result.status = kExitNotAllMoved;
+  if (outcome.stopped) {
+    result.err += "quillmoor: interrupted; the next --undo puts back the files left\n";
+    result.status = kExitInterrupted;
+  }
   return result;
 }
 
@@ -74,8 +85,7 @@ CommandResult RunHistoryCommand(DriveServices& files, RecordFolder& records) {
     const std::optional<Text> directory = files.DrivePathOfHost(go.record.directory);
     result.out += go.record.time + "  " +
                   (directory ? ToHostBytes(*directory) : go.record.directory) + "  " +
-                  Files(go.record.FilesMoved()) + " moved  " +
-                  (go.record.undone ? "undone" : "not undone") + "\n";
+                  Files(go.record.FilesMoved()) + " moved  " + UndoneInWords(go.record) + "\n";
   }
   return result;
 }

@@ -54,6 +54,12 @@ class DriveServices : public FileServices {
   /// sub-directories its GO made.
   [[nodiscard]] virtual FsStatus RemoveDirectory(const Text& path) = 0;
 
+  /// Moves the file `from` back to `to` as Move does, except that only an
+  /// entry of exactly the target's name is in the way (AlreadyExists): one
+  /// whose name differs from it only in letter case stood beside the file
+  /// before its GO, and still may. Only Undo puts a file back.
+  [[nodiscard]] virtual FsStatus PutBack(const Text& from, const Text& to) = 0;
+
   /// The folder that holds the program's executable, in display form.
   [[nodiscard]] virtual std::optional<Text> ProgramFolder() = 0;
 

@@ -38,6 +38,9 @@ class ForwardingDriveServices : public FileServicesForwarder<DriveServices> {
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override {
     return wrapped().RemoveDirectory(path);
   }
+  [[nodiscard]] FsStatus PutBack(const Text& from, const Text& to) override {
+    return wrapped().PutBack(from, to);
+  }
   [[nodiscard]] std::optional<Text> ProgramFolder() override { return wrapped().ProgramFolder(); }
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override {
     return wrapped().HostPath(path);

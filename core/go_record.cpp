@@ -216,6 +216,15 @@ class Parser {
       return true;
     }
     if (kind == "failed" && *number < record_.failed.size()) return record_.failed[*number] = true;
+    if (kind == "stayed" && *number < record_.moves.size()) {
+      stayed_.push_back(*number);
+      return true;
+    }
+    if (kind == "partly" && *number == stayed_.size()) {
+      record_.stayed = std::move(stayed_);
+      stayed_.clear();
+      return true;
+    }
     return false;
   }
 
@@ -223,12 +232,22 @@ class Parser {
   Text& why_;
   GoRecord record_;
   std::optional<std::size_t> making_;  // the folder of a "making" line read last
+  std::vector<std::size_t> stayed_;    // "stayed" lines not yet ended by their count
 };
 
 }  // namespace
 
 int GoRecord::FilesMoved() const {
   return static_cast<int>(std::count(failed.begin(), failed.end(), false));
+}
+
+std::vector<std::size_t> GoRecord::MovesToPutBack() const {
+  if (stayed) return *stayed;
+  std::vector<std::size_t> moves;
+  for (std::size_t i = 0; i < failed.size(); ++i) {
+    if (!failed[i]) moves.push_back(i);
+  }
+  return moves;
 }
 
 std::string GoRecordPlanText(const std::string& time, const std::string& directory,
@@ -255,6 +274,12 @@ std::string MadeLine(std::size_t sub_directory) {
 std::string ExtraLine(const PlannedMove& move) { return "extra\t" + MoveFields(move) + '\n'; }
 
 std::string FailedLine(std::size_t move) { return "failed\t" + std::to_string(move) + '\n'; }
+
+std::string StayedLines(const std::vector<std::size_t>& stayed) {
+  std::string text;
+  for (const std::size_t move : stayed) text += "stayed\t" + std::to_string(move) + '\n';
+  return text + "partly\t" + std::to_string(stayed.size()) + '\n';
+}
 
 std::optional<GoRecord> ParseGoRecord(std::string_view bytes, Text& why) {
   return Parser(bytes, why).Parse();

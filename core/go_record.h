@@ -28,8 +28,12 @@ namespace quillmoor {
 ///   extra<TAB>0<TAB>beach03.jpg<TAB>Beach03.jpg  a move the plan lacked
 ///   failed<TAB>2                            move 2 (the plan's, then extras) did not happen
 ///   done                                    the GO ended
-/// and by Undo:
-///   undone                                  every file that could go back went back
+/// and by Undo, at its end:
+///   undone                                  every file is back, or gone for good
+/// or, when files stayed behind, one line a file and a count that ends them:
+///   stayed<TAB>3                            move 3 stayed where GO put it
+///   partly<TAB>1                            the 1 file of the lines above stayed
+/// A later Undo tries only the files of the last such block.
 /// A last line without its line end was cut short by a kill and is ignored.
 /// A "making" line that is the last line tells of a kill while the folder
 /// was being made: it may be the GO's, and nothing of the GO went into it.
@@ -43,9 +47,14 @@ struct GoRecord {
   std::vector<bool> failed;        // by move
   bool done = false;
   bool undone = false;
+  // Set once an Undo ended with files left behind: the moves it left.
+  std::optional<std::vector<std::size_t>> stayed;
 
   /// The moves not known to have failed: those that may have taken place.
   [[nodiscard]] int FilesMoved() const;
+  /// The moves the next Undo tries: those the last Undo left behind, else
+  /// every move that may have taken place.
+  [[nodiscard]] std::vector<std::size_t> MovesToPutBack() const;
 };
 
 /// The record's first bytes: its version, time, directory and plan.
@@ -57,6 +66,8 @@ struct GoRecord {
 [[nodiscard]] std::string FailedLine(std::size_t move);
 inline constexpr std::string_view kDoneLine = "done\n";
 inline constexpr std::string_view kUndoneLine = "undone\n";
+/// The lines of an Undo that left the moves `stayed` behind.
+[[nodiscard]] std::string StayedLines(const std::vector<std::size_t>& stayed);
 
 /// The record in `bytes`, or nullopt with the reason in `why` when it is of
 /// another version, cut off within its plan, not written by this program, or

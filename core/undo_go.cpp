@@ -29,10 +29,13 @@ UndoOutcome NothingDone(UndoFault why) {
   return outcome;
 }
 
-// Whether a plain file of that name, in any letter case, is in the directory.
+// Whether a plain file of exactly that name is in the directory.
 bool IsThere(FileServices& files, const Text& directory, const Text& name) {
-  return files.StartListing(JoinDosPath(directory, name)) == FsStatus::Ok &&
-         files.NextName().has_value();
+  if (files.StartListing(JoinDosPath(directory, name)) != FsStatus::Ok) return false;
+  while (const std::optional<Text> listed = files.NextName()) {
+    if (*listed == name) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ std::optional<StoredGo> LastGoToUndo(RecordFolder& folder, const RecordWarning& 
 }
 
 UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& go,
-                   const UndoProgress& progress) {
+                   const UndoProgress& progress, const UndoStop& stop) {
   const GoRecord& record = go.record;
   const std::optional<Text> directory = files.DrivePathOfHost(record.directory);
   if (!directory) {
@@ -65,16 +68,31 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
   UndoOutcome outcome;
   outcome.directory = *directory;
 
-  const int total = record.FilesMoved();
-  int done = 0;
-  for (std::size_t i = 0; i < record.moves.size(); ++i) {
-    if (record.failed[i]) continue;
+  const std::vector<std::size_t> to_put_back = record.MovesToPutBack();
+  const int total = static_cast<int>(to_put_back.size());
+  std::vector<std::size_t> stayed;
+  // Looked at once, for the first file found nowhere: with the directory
+  // away (renamed, its drive gone), every file may still come back.
+  std::optional<bool> directory_there;
+  for (std::size_t k = 0; k < to_put_back.size(); ++k) {
+    if (stop && stop()) {
+      outcome.stopped = true;
+      stayed.insert(stayed.end(), to_put_back.begin() + static_cast<std::ptrdiff_t>(k),
+                    to_put_back.end());
+      break;
+    }
+    const std::size_t i = to_put_back[k];
     const PlannedMove& move = record.moves[i];
     const Text from = JoinDosPath(
         JoinDosPath(*directory, record.sub_directories[move.sub_directory]), move.new_name);
-    const FsStatus moved = files.Move(from, JoinDosPath(*directory, move.name));
-    if (progress) progress(++done, total);
-    if (moved == FsStatus::NotFound && IsThere(files, *directory, move.name)) continue;
+    const FsStatus moved = files.PutBack(from, JoinDosPath(*directory, move.name));
+    if (progress) progress(static_cast<int>(k) + 1, total);
+    bool gone = false;
+    if (moved == FsStatus::NotFound) {
+      if (IsThere(files, *directory, move.name)) continue;
+      if (!directory_there) directory_there = files.ResolveDirectory(*directory).has_value();
+      gone = *directory_there;
+    }
     Text line = move.name + U"<-- " + from;
     if (moved == FsStatus::Ok) {
       ++outcome.put_back;
@@ -82,6 +100,7 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
       ++outcome.not_put_back;
       outcome.reasons.push_back({outcome.move_list.size() + line.size(), moved});
       line += U" (not put back: " + NotPutBackInWords(moved) + U")";
+      if (!gone) stayed.push_back(i);
     }
     outcome.move_list += line + U"\r\n";
     if (moved == FsStatus::Unreachable) {
@@ -89,24 +108,26 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
       return outcome;
     }
   }
+  outcome.stayed = static_cast<int>(stayed.size());
   for (std::size_t k = 0; k < record.sub_directories.size(); ++k) {
     // One that holds anything, or that the GO found already there, stays.
     if (record.made[k]) {
       (void)files.RemoveDirectory(JoinDosPath(*directory, record.sub_directories[k]));
     }
   }
-  // Marked once every file had its turn; a file that stayed is reported, and
-  // the next Undo steps further back.
-  (void)folder.Append(go.name, std::string(kUndoneLine), true);
+  // Undone once every file is back or gone for good; until then the next
+  // Undo offers this GO again and tries the files that stayed.
+  (void)folder.Append(go.name, stayed.empty() ? std::string(kUndoneLine) : StayedLines(stayed),
+                      true);
   return outcome;
 }
 
 UndoOutcome UndoLastGo(DriveServices& files, RecordFolder& folder, const RecordWarning& warn,
-                       const UndoProgress& progress) {
+                       const UndoProgress& progress, const UndoStop& stop) {
   if (std::optional<UndoFault> refused = folder.Refusal()) return NothingDone(std::move(*refused));
   const std::optional<StoredGo> go = LastGoToUndo(folder, warn);
   if (!go) return NothingDone({UndoReason::NothingToUndo});
-  return UndoGo(files, folder, *go, progress);
+  return UndoGo(files, folder, *go, progress, stop);
 }
 
 }  // namespace quillmoor

@@ -188,6 +188,13 @@ bool DirectoryNames::HasIgnoringCase(const ListingKey& key) const {
   return found;
 }
 
+bool DirectoryNames::HasExactly(const ListingKey& key) const {
+  const Encoded encoded = EncodedKey(key);
+  const Viewed wanted = ViewOf(encoded);
+  const Slot* old = Exact(slots_, wanted);
+  return (old != nullptr && !old->removed) || Exact(recent_, wanted) != nullptr;
+}
+
 void DirectoryNames::Add(const ListingKey& key, EntryKind kind) {
   const Encoded encoded = EncodedKey(key);
   const Viewed added = ViewOf(encoded);

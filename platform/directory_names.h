@@ -43,6 +43,9 @@ class DirectoryNames {
   /// Whether an entry of that name exists in any letter case.
   [[nodiscard]] bool HasIgnoringCase(const ListingKey& key) const;
 
+  /// Whether an entry of exactly that name exists.
+  [[nodiscard]] bool HasExactly(const ListingKey& key) const;
+
   /// Adds the entry, or gives an entry of exactly that name the new kind.
   void Add(const ListingKey& key, EntryKind kind);
   void Remove(const ListingKey& key);

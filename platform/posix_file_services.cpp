@@ -226,6 +226,15 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
 }
 
 FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
+  return MoveFile("Move", from, to, InTheWay::AnyLetterCase);
+}
+
+FsStatus PosixFileServices::PutBack(const Text& from, const Text& to) {
+  return MoveFile("PutBack", from, to, InTheWay::ExactName);
+}
+
+FsStatus PosixFileServices::MoveFile(std::string_view call, const Text& from, const Text& to,
+                                     InTheWay in_the_way) {
   directories_.KeepFew();
   const Result<NamedPath> source = NamedEntry(from);
   if (!source.Ok()) {
@@ -237,16 +246,17 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
   }
   const Result<SourceFile> file = SourceFileOf(*source);
   if (!file.Ok()) {
-    return Reported("Move", from, to, file);
+    return Reported(call, from, to, file);
   }
   const Result<KeptDirectories::WithNames> to_read =
       directories_.Read(target->directory, Look::AsKnown);
   if (!to_read.Ok()) {
-    const FsStatus status = Reported("Move", from, to, to_read);
+    const FsStatus status = Reported(call, from, to, to_read);
     return status == FsStatus::NotFound ? FsStatus::NoTargetDirectory : status;
   }
   const ListingKey target_key = ListingKeyOf(target->name);
-  if (to_read->names->HasIgnoringCase(target_key)) {
+  if (in_the_way == InTheWay::ExactName ? to_read->names->HasExactly(target_key)
+                                        : to_read->names->HasIgnoringCase(target_key)) {
     return FsStatus::AlreadyExists;
   }
   const OpenDirectory& to_dir = *to_read->directory;
@@ -254,13 +264,13 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
       calls_, file->directory.directory->fd.Get(), ToHostBytes(file->key.second), to_dir.fd.Get(),
       [&] { return HostPathOf(*DriveOf(to_dir.place.drive), to_dir.place.components); },
       ToHostBytes(target->name));
-  NoteMove(moved.Status(), *file, *to_read, target_key);
-  return Reported("Move", from, to, moved);
+  NoteMove(moved.Status(), *file, *to_read, target_key, in_the_way);
+  return Reported(call, from, to, moved);
 }
 
 void PosixFileServices::NoteMove(FsStatus moved, const SourceFile& file,
-                                 const KeptDirectories::WithNames& to,
-                                 const ListingKey& target_key) {
+                                 const KeptDirectories::WithNames& to, const ListingKey& target_key,
+                                 InTheWay in_the_way) {
   DirectoryCache& names = directories_.Names();
   const int from_fd = file.directory.directory->fd.Get();
   const int to_fd = to.directory->fd.Get();
@@ -268,9 +278,13 @@ void PosixFileServices::NoteMove(FsStatus moved, const SourceFile& file,
     case FsStatus::Ok:
       file.directory.names->Remove(file.key);
       to.names->Add(target_key, EntryKind::File);
-      // The chosen directory is listed again for the next root; the target
-      // is not, and should it be, its old stamp has it read afresh.
+      // The chosen directory is listed again for the next root; GO's target
+      // is not, and should it be, its old stamp has it read afresh. Undo's
+      // target is the chosen directory, through which it opens every
+      // sub-directory next: read afresh each time, it would cost a reading
+      // of the whole growing directory per sub-directory.
       names.Restamp(from_fd);
+      if (in_the_way == InTheWay::ExactName) names.Restamp(to_fd);
       break;
     case FsStatus::NotFound:  // another program took the source away
       names.Forget(from_fd);

@@ -59,6 +59,7 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
                                                                    const Text& patterns) override;
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
+  [[nodiscard]] FsStatus PutBack(const Text& from, const Text& to) override;
   [[nodiscard]] std::optional<Text> ProgramFolder() override;
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
   [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;
@@ -94,9 +95,14 @@ class PosixFileServices : public DriveServices {
   template <class T>
   [[nodiscard]] FsStatus Reported(std::string_view call, const Text& path, const Text& target,
                                   const Result<T>& result);
+  // Which names at a move's target stand in its way: GO's move is stopped by
+  // a name in any letter case, Undo's putting back only by the exact name.
+  enum class InTheWay { AnyLetterCase, ExactName };
+  [[nodiscard]] FsStatus MoveFile(std::string_view call, const Text& from, const Text& to,
+                                  InTheWay in_the_way);
   // Writes what a move did into the names of its two directories.
   void NoteMove(FsStatus moved, const SourceFile& file, const KeptDirectories::WithNames& to,
-                const ListingKey& target_key);
+                const ListingKey& target_key, InTheWay in_the_way);
 
   // Calls visit(name, stored) for the visible names of `path` of one kind, in
   // the listing order, served from the names that begin with `lower_prefix`

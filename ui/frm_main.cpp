@@ -250,7 +250,7 @@ QString frmMain::undoText() {
   const std::optional<Text> directory = files_.DrivePathOfHost(go->record.directory);
   return tr("&Undo GO in %1 (%2 files)")
       .arg(directory ? toQString(*directory) : hostPathText(go->record.directory),
-           QString::number(go->record.FilesMoved()));
+           QString::number(go->record.MovesToPutBack().size()));
 }
 
 void frmMain::undoLastGo() {
@@ -270,11 +270,13 @@ void frmMain::undoLastGo() {
       }
     }
     PeriodicRepaint repaint;
-    const UndoOutcome outcome =
-        UndoLastGo(files_, records_, WarnOnLog, [this, &repaint](int done, int total) {
+    const UndoOutcome outcome = UndoLastGo(
+        files_, records_, WarnOnLog,
+        [this, &repaint](int done, int total) {
           emit progressed(done, total);
           repaint.betweenSteps();
-        });
+        },
+        nullptr);
     if (outcome.failure) {
       emit summaryChanged(WindowWords::cannotUndo(*outcome.failure));
       emit undoChanged();

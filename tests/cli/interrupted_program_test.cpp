@@ -1,5 +1,6 @@
-// SIGINT and SIGTERM during a run of the built program: it stops between two
-// moves, prints what moved, and every file is there exactly once.
+// SIGINT, SIGTERM and SIGHUP during a run or an Undo of the built program: it
+// stops between two files, prints what moved, and every file is there
+// exactly once.
 #include <signal.h>
 #include <unistd.h>
 
@@ -54,6 +55,18 @@ class InterruptedProgramTest : public ProgramTest {
     return false;
   }
 
+  // Waits until an Undo has put its first file back in the inbox; false when
+  // it never got there.
+  [[nodiscard]] bool UndoHasBegun() const {
+    for (int waited = 0; waited < 20'000; ++waited) {
+      for (const auto& entry : std::filesystem::directory_iterator(Inbox())) {
+        if (entry.is_regular_file()) return true;
+      }
+      ::usleep(500);
+    }
+    return false;
+  }
+
   // Checks that every file of the tree is there exactly once, and that the
   // lines printed name exactly the files that moved.
   void ExpectEveryFileOnceAndEveryLineMoved(const std::string& out) const {
@@ -88,8 +101,9 @@ TEST_F(InterruptedProgramTest, ASignalAtAnyMomentStopsBetweenTwoMoves) {
     int signal;
     int delay_microseconds;  // after the first sub-directory appeared; -1: at once
   } kMoments[] = {
-      {SIGINT, -1},     {SIGINT, 0},      {SIGINT, 300},    {SIGINT, 1'000},   {SIGINT, 3'000},
-      {SIGINT, 10'000}, {SIGINT, 30'000}, {SIGTERM, 2'000}, {SIGTERM, 20'000},
+      {SIGINT, -1},      {SIGINT, 0},      {SIGINT, 300},    {SIGINT, 1'000},
+      {SIGINT, 3'000},   {SIGINT, 10'000}, {SIGINT, 30'000}, {SIGTERM, 2'000},
+      {SIGTERM, 20'000}, {SIGHUP, 2'000},  {SIGHUP, 20'000},
   };
   int stopped_among_the_moves = 0;
   for (const auto& moment : kMoments) {
@@ -127,6 +141,58 @@ TEST_F(InterruptedProgramTest, ASignalAtAnyMomentStopsBetweenTwoMoves) {
   }
   // The moments are chosen so that some signals fall among the moves.
   EXPECT_GT(stopped_among_the_moves, 0);
+}
+
+// Undo stops between two files too: the lines printed name exactly the files
+// back in the inbox, and the next Undo puts back the rest.
+TEST_F(InterruptedProgramTest, AnUndoStoppedBySignalIsFinishedByTheNext) {
+  const struct {
+    int signal;
+    int delay_microseconds;  // after the first file came back
+  } kMoments[] = {{SIGINT, 0}, {SIGINT, 3'000}, {SIGTERM, 1'000}, {SIGHUP, 10'000}};
+  int stopped_among_the_files = 0;
+  for (const auto& moment : kMoments) {
+    SCOPED_TRACE(std::to_string(moment.signal) + " after " +
+                 std::to_string(moment.delay_microseconds) + " us");
+    std::filesystem::remove_all(Inbox());
+    std::filesystem::create_directories(Inbox());
+    MakeTree();
+    ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
+    RunningProgram run({"--undo"}, Isolated(), folder_.Path());
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(UndoHasBegun());
+    ::usleep(static_cast<useconds_t>(moment.delay_microseconds));
+    run.Signal(moment.signal);
+    const ProgramResult result = run.Finish();
+
+    std::vector<std::string> back;
+    for (const auto& entry : std::filesystem::directory_iterator(Inbox())) {
+      if (entry.is_regular_file()) back.push_back(entry.path().filename().string());
+    }
+    std::vector<std::string> listed;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t arrow = line.find("<-- ");
+      ASSERT_NE(std::string::npos, arrow) << line;
+      listed.push_back(line.substr(0, arrow));
+    }
+    std::sort(back.begin(), back.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(back, listed);
+    if (result.status == 0) {
+      EXPECT_EQ(static_cast<size_t>(kFiles), listed.size());
+      continue;
+    }
+    ASSERT_EQ(130, result.status) << result.err;
+    EXPECT_NE(std::string::npos, result.err.find("quillmoor: interrupted")) << result.err;
+    ++stopped_among_the_files;
+    const ProgramResult rest = Run({"--undo"});
+    EXPECT_EQ(0, rest.status) << rest.err;
+    EXPECT_EQ(static_cast<size_t>(kFiles - listed.size()),
+              static_cast<size_t>(std::count(rest.out.begin(), rest.out.end(), '\n')));
+    EXPECT_EQ(static_cast<size_t>(kFiles), Tree().size());
+  }
+  EXPECT_GT(stopped_among_the_files, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,54 @@ TEST_F(RecordProgramTest, ARecordsFolderOpenToOthersLeavesTheRunUnrecordedAndUnd
   const ProgramResult undo = Run({"--undo"});
   EXPECT_EQ(2, undo.status);
   EXPECT_EQ("quillmoor: cannot undo: the records folder is open to other users\n", undo.err);
+}
+
+// Before the GO the twins stood side by side, as did the directory R2D and
+// the file R2d; each goes back under exactly its old name.
+TEST_F(RecordProgramTest, NamesThatDifferOnlyInLetterCaseAllGoBack) {
+  AddFiles({"ab 4.GIF", "ab 4.gif", "r1.jpg", "r2.jpg", "R2d"});
+  std::filesystem::create_directory(Inbox() + "/R2D");
+  const Lines before = Tree();
+  const ProgramResult organized = Run({"--organize", Inbox(), "--min", "2"});
+  ASSERT_EQ(1, organized.status) << "one twin finds its name taken";
+  ASSERT_NE(before, Tree());
+
+  const ProgramResult undone = Run({"--undo"});
+
+  EXPECT_EQ(0, undone.status) << undone.out;
+  EXPECT_EQ(before, Tree());
+  EXPECT_NE(std::string::npos, Run({"--history"}).out.find("4 files moved  undone\n"));
+}
+
+// An Undo that leaves files behind keeps the GO for the next one, which
+// tries exactly the files that stayed.
+TEST_F(RecordProgramTest, AnUndoThatLeftFilesBehindIsFinishedByTheNext) {
+  AddFiles({"beach01.jpg", "beach02.jpg", "dog1.gif", "dog2.gif"});
+  const Lines before = Tree();
+  ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
+  const std::string away = folder_.Path() + "/away";
+  std::filesystem::rename(Inbox(), away);
+
+  const ProgramResult nowhere = Run({"--undo"});
+  EXPECT_EQ(1, nowhere.status);
+  EXPECT_NE(std::string::npos,
+            Run({"--history"}).out.find("4 files moved  partly undone, 4 stayed\n"));
+
+  std::filesystem::rename(away, Inbox());
+  AddFiles({"beach01.jpg"});  // its old name is taken meanwhile
+  const ProgramResult partly = Run({"--undo"});
+  EXPECT_EQ(1, partly.status);
+  EXPECT_EQ("3 put back into " + InboxOnDrive() + ", 1 not put back\n", partly.err);
+  EXPECT_NE(std::string::npos,
+            Run({"--history"}).out.find("4 files moved  partly undone, 1 stayed\n"));
+
+  std::filesystem::remove(Inbox() + "/beach01.jpg");
+  const ProgramResult rest = Run({"--undo"});
+  EXPECT_EQ(0, rest.status) << rest.err;
+  EXPECT_EQ("beach01.jpg<-- " + InboxOnDrive() + "\\Beach\\Beach01.jpg\n", rest.out);
+  EXPECT_EQ(before, Tree());
+  EXPECT_NE(std::string::npos, Run({"--history"}).out.find("4 files moved  undone\n"));
+  EXPECT_EQ(2, Run({"--undo"}).status);
 }
 
 }  // namespace

@@ -44,6 +44,36 @@ TEST(GoRecord, ReadsBackItsPlanAndWhatTheGoAddedToIt) {
   EXPECT_TRUE(record->undone);
 }
 
+// Each Undo that left files behind ends with a block of them; the last
+// whole block tells which the next Undo tries, and one cut short tells
+// nothing.
+TEST(GoRecord, TheLastWholeBlockOfStayedFilesIsWhatTheNextUndoTries) {
+  const std::string done = PlanText() + FailedLine(1) + std::string(kDoneLine);
+  const struct {
+    std::string tail;
+    std::optional<std::vector<std::size_t>> stayed;
+    std::vector<std::size_t> to_put_back;
+  } kCases[] = {
+      {"", std::nullopt, {0, 2}},
+      {StayedLines({0, 2}), std::vector<std::size_t>{0, 2}, {0, 2}},
+      {StayedLines({0, 2}) + StayedLines({2}), std::vector<std::size_t>{2}, {2}},
+      {StayedLines({0, 2}) + "stayed\t2\n", std::vector<std::size_t>{0, 2}, {0, 2}},
+      {StayedLines({0, 2}) + "stayed\t2\npart", std::vector<std::size_t>{0, 2}, {0, 2}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tail);
+    Text why;
+    const std::optional<GoRecord> record = ParseGoRecord(done + c.tail, why);
+    ASSERT_TRUE(record) << std::string(why.begin(), why.end());
+    EXPECT_EQ(c.stayed, record->stayed);
+    EXPECT_EQ(c.to_put_back, record->MovesToPutBack());
+    EXPECT_FALSE(record->undone);
+  }
+  Text why;
+  EXPECT_FALSE(ParseGoRecord(done + "stayed\t0\npartly\t2\n", why)) << "a count that is off";
+  EXPECT_FALSE(ParseGoRecord(done + "stayed\t9\npartly\t1\n", why)) << "no such move";
+}
+
 // A kill can stop the writing anywhere after the plan, which was whole and
 // on disk before the first move: the record reads, and a line cut short is
 // left out. Within the plan nothing reads.

@@ -38,7 +38,8 @@ class UndoOnMemory : public testing::Test {
 
   UndoOutcome Undo() {
     return UndoLastGo(
-        files_, folder_, [this](const Text& warning) { warnings_.push_back(warning); }, nullptr);
+        files_, folder_, [this](const Text& warning) { warnings_.push_back(warning); }, nullptr,
+        nullptr);
   }
 
   // Every original file back under its old name with its bytes.
@@ -81,7 +82,7 @@ TEST_F(UndoOnMemory, PutsEveryFileBackAndRemovesOnlyTheFoldersTheGoMade) {
 
 TEST_F(UndoOnMemory, AFileThatCannotGoBackStaysAndIsReported) {
   (void)Go(U"C:\\PICS");
-  files_.AddFile(U"C:\\PICS\\BEACH01.JPG", "a new file in the old name's place");
+  files_.AddFile(U"C:\\PICS\\beach01.jpg", "a new file in the old name's place");
   files_.AddDirectory(U"C:\\ELSEWHERE");
   ASSERT_EQ(FsStatus::Ok, files_.Move(U"C:\\PICS\\Dog\\Dog2.gif", U"C:\\ELSEWHERE\\Dog2.gif"));
 
@@ -97,14 +98,135 @@ TEST_F(UndoOnMemory, AFileThatCannotGoBackStaysAndIsReported) {
   EXPECT_EQ(2, undo.not_put_back);
   EXPECT_EQ("beach01.jpg", files_.Content(U"C:\\PICS\\Beach\\Beach01.jpg").value_or("missing"));
   EXPECT_EQ("a new file in the old name's place",
-            files_.Content(U"C:\\PICS\\BEACH01.JPG").value_or("missing"));
+            files_.Content(U"C:\\PICS\\beach01.jpg").value_or("missing"));
   EXPECT_TRUE(files_.Exists(U"C:\\PICS\\Beach")) << "it still holds a file";
+}
+
+// Names that differ only in letter case stood side by side before the GO;
+// each goes back under exactly its old name.
+TEST_F(UndoOnMemory, AFileGoesBackBesideANameThatDiffersOnlyInLetterCase) {
+  files_.AddFile(U"C:\\CASE\\ab 4.GIF", "upper");
+  files_.AddFile(U"C:\\CASE\\ab 4.gif", "lower");
+  files_.AddFile(U"C:\\CASE\\r1.jpg", "r1");
+  files_.AddFile(U"C:\\CASE\\r2.jpg", "r2");
+  files_.AddFile(U"C:\\CASE\\R2d", "file");
+  files_.AddDirectory(U"C:\\CASE\\R2D");
+  const RunOutcome go = Go(U"C:\\CASE");
+  ASSERT_EQ(1, go.counts.not_moved) << "one of the twins finds its name taken";
+  ASSERT_FALSE(files_.Exists(U"C:\\CASE\\R2d"));
+  const std::vector<Text> before = {U"ab 4.GIF", U"ab 4.gif", U"r1.jpg", U"r2.jpg", U"R2D", U"R2d"};
+
+  const UndoOutcome undo = Undo();
+
+  EXPECT_EQ(0, undo.not_put_back) << ToHostBytes(undo.move_list);
+  EXPECT_EQ(before, files_.Entries(U"C:\\CASE"));
+  EXPECT_EQ("upper", files_.Content(U"C:\\CASE\\ab 4.GIF").value_or("missing"));
+  EXPECT_EQ("lower", files_.Content(U"C:\\CASE\\ab 4.gif").value_or("missing"));
+  EXPECT_TRUE(ReadGoRecords(folder_, nullptr).front().record.undone);
+}
+
+// An Undo that leaves files behind does not use the GO up: it is offered
+// again, and the next Undo tries exactly the files that stayed.
+TEST_F(UndoOnMemory, AnUndoThatLeftFilesBehindIsFinishedByTheNext) {
+  (void)Go(U"C:\\PICS");
+  files_.FailOn(U"C:\\PICS\\Dog\\Dog2.gif", FsStatus::DiskFull, FsOperation::PutBack);
+  files_.AddFile(U"C:\\PICS\\beach01.jpg", "in the way");
+
+  const UndoOutcome first = Undo();
+  EXPECT_EQ(2, first.put_back);
+  EXPECT_EQ(2, first.stayed);
+  const StoredGo partly = *LastGoToUndo(folder_, nullptr);
+  EXPECT_FALSE(partly.record.undone);
+  EXPECT_EQ((std::vector<std::size_t>{0, 3}), partly.record.MovesToPutBack());
+
+  files_ = MemoryFileServices();
+  files_.AddDrive(U'C', U"SYSTEM");
+  files_.AddFile(U"C:\\PICS\\Beach\\Beach01.jpg", "beach01.jpg");
+  files_.AddFile(U"C:\\PICS\\Dog\\Dog2.gif", "dog2.gif");
+  const UndoOutcome second = Undo();
+  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"
+                 U"dog2.gif<-- C:\\PICS\\Dog\\Dog2.gif\r\n"),
+            second.move_list);
+  int tried = 0;
+  for (const FsCall& call : files_.Calls()) tried += call.operation == FsOperation::PutBack;
+  EXPECT_EQ(2, tried);
+  EXPECT_FALSE(LastGoToUndo(folder_, nullptr));
+}
+
+TEST_F(UndoOnMemory, FilesStayForTheNextUndoUnlessTheyAreGoneForGood) {
+  const struct {
+    const char* what;
+    void (*change)(MemoryFileServices&);
+    int put_back;
+    int stayed;
+  } kCases[] = {
+      {"the directory renamed away",
+       [](MemoryFileServices& files) {
+         files = MemoryFileServices();
+         files.AddDrive(U'C', U"SYSTEM");
+         files.AddFile(U"C:\\RENAMED\\Beach\\Beach01.jpg", "b1");
+       },
+       0, 4},
+      {"the disk full after one file",
+       [](MemoryFileServices& files) {
+         for (const Text name : {U"Beach02.jpg", U"Dog1.gif", U"Dog2.gif"}) {
+           const Text sub = name.starts_with(U"B") ? U"Beach\\" : U"Dog\\";
+           files.FailOn(U"C:\\PICS\\" + sub + name, FsStatus::DiskFull, FsOperation::PutBack);
+         }
+       },
+       1, 3},
+      {"the files of a sub-directory taken away",
+       [](MemoryFileServices& files) {
+         files.AddFile(U"C:\\ELSEWHERE\\x", "x");
+         (void)files.Move(U"C:\\PICS\\Beach\\Beach01.jpg", U"C:\\ELSEWHERE\\Beach01.jpg");
+         (void)files.Move(U"C:\\PICS\\Beach\\Beach02.jpg", U"C:\\ELSEWHERE\\Beach02.jpg");
+       },
+       2, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    folder_ = MemoryRecordFolder();
+    files_ = MemoryFileServices();
+    files_.AddDrive(U'C', U"SYSTEM");
+    for (const char32_t* name : {U"beach01.jpg", U"beach02.jpg", U"dog1.gif", U"dog2.gif"}) {
+      files_.AddFile(U"C:\\PICS\\" + Text(name), ToHostBytes(name));
+    }
+    (void)Go(U"C:\\PICS");
+    c.change(files_);
+
+    const UndoOutcome undo = Undo();
+
+    EXPECT_EQ(c.put_back, undo.put_back) << ToHostBytes(undo.move_list);
+    EXPECT_EQ(4 - c.put_back, undo.not_put_back);
+    EXPECT_EQ(c.stayed, undo.stayed);
+    const StoredGo go = ReadGoRecords(folder_, nullptr).front();
+    EXPECT_EQ(c.stayed == 0, go.record.undone);
+    EXPECT_EQ(static_cast<std::size_t>(c.stayed),
+              go.record.stayed.value_or(std::vector<std::size_t>{}).size());
+  }
+}
+
+TEST_F(UndoOnMemory, AStopLeavesTheFilesNotYetTriedForTheNextUndo) {
+  (void)Go(U"C:\\PICS");
+  int asked = 0;
+  const UndoOutcome stopped =
+      UndoLastGo(files_, folder_, nullptr, nullptr, [&] { return ++asked > 1; });
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"), stopped.move_list);
+  EXPECT_EQ(3, stopped.stayed);
+
+  const UndoOutcome rest = Undo();
+  EXPECT_FALSE(rest.stopped);
+  EXPECT_EQ(3, rest.put_back);
+  ExpectAllBack();
+  EXPECT_FALSE(files_.Exists(U"C:\\PICS\\Beach"));
+  EXPECT_FALSE(LastGoToUndo(folder_, nullptr));
 }
 
 TEST_F(UndoOnMemory, EachReasonStandsWhereItsLineSaysWhy) {
   (void)Go(U"C:\\PICS");
-  files_.AddFile(U"C:\\PICS\\BEACH01.JPG", "a new file in the old name's place");
-  files_.FailOn(U"C:\\PICS\\Dog\\Dog2.gif", FsStatus::DiskFull, FsOperation::Move);
+  files_.AddFile(U"C:\\PICS\\beach01.jpg", "a new file in the old name's place");
+  files_.FailOn(U"C:\\PICS\\Dog\\Dog2.gif", FsStatus::DiskFull, FsOperation::PutBack);
 
   const UndoOutcome undo = Undo();
 

@@ -162,7 +162,7 @@ TEST_P(CameraCard, UndoPutsTheCardBackAsItWas) {
   ASSERT_NE(before, Tree(card_.Folder()));
 
   const UndoOutcome undo = UndoLastGo(
-      fs, records, [](const Text&) {}, nullptr);
+      fs, records, [](const Text&) {}, nullptr, nullptr);
 
   EXPECT_EQ(0, undo.not_put_back) << ToHostBytes(undo.move_list);
   EXPECT_EQ(before, Tree(card_.Folder()));

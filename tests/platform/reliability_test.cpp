@@ -480,7 +480,8 @@ void UndoAfterRestart(SystemCalls& calls, const TemporaryDrives& drives, const s
   PosixFileServices fs(drives.Table(), calls);
   PosixRecordFolder folder(state, calls);
   (void)UndoLastGo(
-      fs, folder, [](const Text& warning) { ADD_FAILURE() << ToHostBytes(warning); }, nullptr);
+      fs, folder, [](const Text& warning) { ADD_FAILURE() << ToHostBytes(warning); }, nullptr,
+      nullptr);
 }
 
 TEST(Killed, AGoKilledAnywhereIsUndoneAfterARestartOnEitherDrive) {

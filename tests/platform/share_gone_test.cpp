@@ -191,7 +191,7 @@ TEST_P(ShareGone, AGoStopsEarlyLosingNothingAndIsUndoneOnceTheShareIsBack) {
   ExpectEachFileOnce(false);
   ExpectTruthfulLines(outcome.move_list, false, kill.during_next_move);
 
-  const UndoOutcome undone = UndoLastGo(files_, records_, nullptr, nullptr);
+  const UndoOutcome undone = UndoLastGo(files_, records_, nullptr, nullptr, nullptr);
   ASSERT_FALSE(undone.failure);
   EXPECT_FALSE(undone.stopped_early);
   EXPECT_EQ(undone.not_put_back, 0) << ToHostBytes(undone.move_list);
@@ -208,9 +208,12 @@ TEST_P(ShareGone, AnUndoStopsEarlyLosingNothingAndTheNextUndoFinishesOnceTheShar
   ASSERT_EQ(went.counts.moved, kFiles);
 
   int put_back = 0;
-  const UndoOutcome cut = UndoLastGo(files_, records_, nullptr, [&](int, int) {
-    if (++put_back == kill.after_move) KillShare(kill.during_next_move);
-  });
+  const UndoOutcome cut = UndoLastGo(
+      files_, records_, nullptr,
+      [&](int, int) {
+        if (++put_back == kill.after_move) KillShare(kill.during_next_move);
+      },
+      nullptr);
   EXPECT_TRUE(cut.stopped_early);
   EXPECT_GE(cut.put_back, kill.after_move);
   EXPECT_LT(cut.put_back + cut.not_put_back, kFiles);
@@ -218,7 +221,7 @@ TEST_P(ShareGone, AnUndoStopsEarlyLosingNothingAndTheNextUndoFinishesOnceTheShar
   ExpectEachFileOnce(false);
   ExpectTruthfulLines(cut.move_list, true, kill.during_next_move);
 
-  const UndoOutcome finished = UndoLastGo(files_, records_, nullptr, nullptr);
+  const UndoOutcome finished = UndoLastGo(files_, records_, nullptr, nullptr, nullptr);
   ASSERT_FALSE(finished.failure) << "the GO whose Undo was cut short is still there to undo";
   EXPECT_FALSE(finished.stopped_early);
   EXPECT_EQ(finished.not_put_back, 0) << ToHostBytes(finished.move_list);

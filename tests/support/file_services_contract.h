@@ -472,6 +472,39 @@ TYPED_TEST_P(FileServicesContract, MoveNeverReplaces) {
             this->SortedEntries(U"C:\\pics"));
 }
 
+// Before the GO, the file stood beside names that differ from its own only
+// in letter case; putting it back must not be stopped by them.
+TYPED_TEST_P(FileServicesContract, PutBackIsStoppedOnlyByTheExactName) {
+  this->world_.AddFile(U"C:\\pics\\Ab", U"ab 4.gif", "back");
+  this->world_.AddFile(U"C:\\pics\\Ab", U"R2d", "r");
+  this->world_.AddFile(U"C:\\pics\\Ab", U"taken.jpg", "mine");
+  this->world_.AddFile(U"C:\\pics", U"ab 4.GIF", "twin");
+  this->world_.AddDirectory(U"C:\\pics\\R2D");
+  this->world_.AddFile(U"C:\\pics", U"taken.jpg", "other");
+  const struct {
+    Text from;
+    Text to;
+    FsStatus status;
+  } kCases[] = {
+      {U"C:\\pics\\Ab\\ab 4.gif", U"C:\\pics\\ab 4.gif", FsStatus::Ok},
+      {U"C:\\pics\\Ab\\R2d", U"C:\\pics\\R2d", FsStatus::Ok},
+      {U"C:\\pics\\Ab\\taken.jpg", U"C:\\pics\\taken.jpg", FsStatus::AlreadyExists},
+      {U"C:\\pics\\Ab\\gone.jpg", U"C:\\pics\\gone.jpg", FsStatus::NotFound},
+      {U"C:\\pics\\Ab\\taken.jpg", U"C:\\pics\\nothere\\taken.jpg", FsStatus::NoTargetDirectory},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.from));
+    EXPECT_EQ(c.status, this->Fs().PutBack(c.from, c.to));
+  }
+  EXPECT_EQ(std::optional<std::string>("back"), this->world_.Content(U"C:\\pics\\ab 4.gif"));
+  EXPECT_EQ(std::optional<std::string>("twin"), this->world_.Content(U"C:\\pics\\ab 4.GIF"));
+  EXPECT_EQ(std::optional<std::string>("r"), this->world_.Content(U"C:\\pics\\R2d"));
+  EXPECT_EQ(std::optional<std::string>("other"), this->world_.Content(U"C:\\pics\\taken.jpg"));
+  EXPECT_EQ(std::optional<std::string>("mine"), this->world_.Content(U"C:\\pics\\Ab\\taken.jpg"));
+  EXPECT_EQ((std::vector<Text>{U"Ab", U"R2D", U"R2d", U"ab 4.GIF", U"ab 4.gif", U"taken.jpg"}),
+            this->SortedEntries(U"C:\\pics"));
+}
+
 TYPED_TEST_P(FileServicesContract, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing) {
   this->world_.AddFile(U"C:\\pics", U"a.jpg", "a");
   this->world_.AddFile(U"C:\\pics", U"Plain", "not a directory");
@@ -723,7 +756,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     ARootFollowedByAnyExtensionListsEveryNameBeginningWithIt, ListingIsASnapshotTakenAtItsStart,
     StartingAListingAbandonsTheOneBefore, MakeDirectoryRefusesANameTakenInAnyCase,
     MoveCarriesTheWholeFileAndLeavesNothingBehind, MoveFindsSourceAndTargetIgnoringCase,
-    MoveNeverReplaces, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
+    MoveNeverReplaces, PutBackIsStoppedOnlyByTheExactName,
+    MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
     NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
     HostPathsAndDrivePathsMapOneIntoTheOther, ASmallPlainFileIsReadAtItsHostPathInTime,

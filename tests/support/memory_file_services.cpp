@@ -90,7 +90,14 @@ FsStatus MemoryFileServices::MakeDirectory(const Text& path) {
 }
 
 FsStatus MemoryFileServices::Move(const Text& from, const Text& to) {
-  const FsOperation operation = FsOperation::Move;
+  return MoveFile(FsOperation::Move, from, to);
+}
+
+FsStatus MemoryFileServices::PutBack(const Text& from, const Text& to) {
+  return MoveFile(FsOperation::PutBack, from, to);
+}
+
+FsStatus MemoryFileServices::MoveFile(FsOperation operation, const Text& from, const Text& to) {
   const std::optional<EntryPath> source = SplitEntryPath(from);
   const std::optional<EntryPath> target = SplitEntryPath(to);
   if (!source || !target) return Record(operation, from, to, FsStatus::BadName);
@@ -115,7 +122,10 @@ FsStatus MemoryFileServices::Move(const Text& from, const Text& to) {
                                                                 : target_directory.status);
   }
   const Text& name = target->name;
-  if (target_directory.directory->Find(name).status != FsStatus::NotFound) {
+  // Putting back is stopped only by the exact name, moving by any letter case.
+  if (operation == FsOperation::PutBack
+          ? target_directory.directory->FindExact(name) != nullptr
+          : target_directory.directory->Find(name).status != FsStatus::NotFound) {
     return Record(operation, from, to, FsStatus::AlreadyExists);
   }
   const Text stored_name = *file.name;

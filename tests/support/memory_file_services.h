@@ -32,6 +32,7 @@ enum class FsOperation {
   ResolveDirectory,
   ListSubdirectories,
   ListMatchingFiles,
+  PutBack,
 };
 
 /// One request as the caller wrote it, and how it ended. `path` is the
@@ -51,7 +52,7 @@ inline void PrintTo(const FsCall& call, std::ostream* out) {
       "MakeDriveCurrent",   "MakeDirectoryCurrent", "StartListing",
       "NextName",           "MakeDirectory",        "Move",
       "RemoveDirectory",    "CurrentDirectoryOf",   "ResolveDirectory",
-      "ListSubdirectories", "ListMatchingFiles"};
+      "ListSubdirectories", "ListMatchingFiles",    "PutBack"};
   *out << kNames[static_cast<int>(call.operation)] << "(" << ToHostBytes(call.path);
   if (!call.target.empty()) *out << ", " << ToHostBytes(call.target);
   *out << ") => " << StatusName(call.status);
@@ -124,6 +125,7 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
                                                                    const Text& patterns) override;
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
+  [[nodiscard]] FsStatus PutBack(const Text& from, const Text& to) override;
   [[nodiscard]] std::optional<Text> ProgramFolder() override { return program_folder_; }
   [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
   [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;
@@ -161,6 +163,8 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] std::optional<FsStatus> Injected(FsOperation operation,
                                                  std::initializer_list<AbsolutePath> paths) const;
   FsStatus Record(FsOperation operation, const Text& path, const Text& target, FsStatus status);
+  // A Move or a PutBack.
+  [[nodiscard]] FsStatus MoveFile(FsOperation operation, const Text& from, const Text& to);
   // The directory reached with `operation` and recorded under it when that
   // fails, for the window's queries.
   [[nodiscard]] std::optional<Reached> ReachForQuery(FsOperation operation, const Text& path,
