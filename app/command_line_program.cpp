@@ -2,8 +2,10 @@
 // SIGTERM and SIGHUP asking a run or an Undo to stop between two files.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -33,7 +35,6 @@ void StopOnSignals() {
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
 }
-
 
 void Write(const std::string& bytes, std::FILE* stream) {
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
@@ -91,13 +92,21 @@ int Watch(const WatchCommand& command) {
 
 int RunCommandLine(int argc, char* argv[], const CommandLine& command) {
   const QCoreApplication application(argc, argv);
+  // A closed pipe is a failed write to be told of, not a signal that ends
+  // the program mid-run.
+  std::signal(SIGPIPE, SIG_IGN);
   if (const auto* watch = std::get_if<WatchCommand>(&command)) return Watch(*watch);
   const CommandResult result = Run(command);
+  // The move list is out before the summary, whether the two streams go to
+  // one file or two.
   Write(result.out, stdout);
+  const bool out_written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  const int out_error = errno;
   Write(result.err, stderr);
-  if (std::fflush(stdout) != 0 && result.status == kExitDone) {
-    std::perror("quillmoor: standard output");
-    return kExitNotAllMoved;
+  if (!out_written) {
+    std::fprintf(stderr, "quillmoor: the move list was lost: standard output: %s\n",
+                 std::strerror(out_error));
+    return result.status == kExitInterrupted ? kExitInterrupted : kExitOutputLost;
   }
   return result.status;
 }

@@ -135,9 +135,11 @@ std::string HelpText() {
          "  2    a usage error, DIR missing, not a directory or unreadable, nothing\n"
          "       to undo, another run holds DIR (see --wait), another watch has DIR;\n"
          "       for the window, no display\n"
-         "  130  interrupted (SIGINT or SIGTERM) between two moves; for a watch,\n"
-         "       only when the stop cut a run short (a watch stopped between two\n"
-         "       runs ends with 0)\n";
+         "  3    the move list could not all be written to standard output (a full\n"
+         "       disk, a closed pipe); the run itself went on to its end\n"
+         "  130  interrupted (SIGINT, SIGTERM or SIGHUP) between two files; for a\n"
+         "       watch, only when the stop cut a run short (a watch stopped between\n"
+         "       two runs ends with 0)\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {

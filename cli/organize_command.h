@@ -15,6 +15,7 @@ enum ExitStatus : int {
   kExitDone = 0,         // every file moved, a testing run, or nothing to do
   kExitNotAllMoved = 1,  // at least one line is marked as not moved
   kExitUsage = 2,        // bad input, or a directory that cannot be organized
+  kExitOutputLost = 3,   // the lines for standard output could not all be written
   kExitInterrupted = 130,
 };
 

@@ -2,6 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,7 +36,50 @@ class OrganizeProgramTest : public ProgramTest {
     }
     return lines;
   }
+
+  // Runs the program through the shell with `redirections` ("> log 2>&1"),
+  // in the test's folder and home, and gives its exit status.
+  [[nodiscard]] int RunInShell(const std::string& arguments,
+                               const std::string& redirections) const {
+    const std::string command = "cd '" + folder_.Path() + "' && env -i HOME='" + Home() +
+                                "' XDG_CONFIG_HOME='" + Home() + "/.config' XDG_STATE_HOME='" +
+                                Home() + "/.local/state' '" + QUILLMOOR_PROGRAM + "' " + arguments +
+                                " " + redirections;
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  [[nodiscard]] std::string FileText(const std::string& path) const {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
 };
+
+// The README's cron form sends both streams to one log: the summary comes
+// after the last line of the move list.
+TEST_F(OrganizeProgramTest, TheSummaryFollowsTheMoveListInOneLog) {
+  AddFiles(kPictures);
+  const std::string log = folder_.Path() + "/log";
+  ASSERT_EQ(0, RunInShell("--organize '" + Inbox() + "' --min 2", "> '" + log + "' 2>&1"));
+  const std::string text = FileText(log);
+  EXPECT_EQ(0u, text.find(PictureLines(InboxOnDrive()))) << text;
+  EXPECT_EQ(5, std::count(text.begin(), text.end(), '\n') - 1) << text;
+}
+
+// A move list lost to a full disk is told on standard error with a status
+// of its own, and the run itself still went to its end.
+TEST_F(OrganizeProgramTest, AMoveListLostToAFullDiskIsToldWithStatusThree) {
+  AddFiles(kPictures);
+  const std::string err = folder_.Path() + "/err";
+  EXPECT_EQ(3, RunInShell("--organize '" + Inbox() + "' --min 2", "> /dev/full 2> '" + err + "'"));
+  const std::string text = FileText(err);
+  EXPECT_NE(std::string::npos, text.find("quillmoor: the move list was lost: ")) << text;
+  EXPECT_EQ((Lines{"Beach/", "Beach/Beach01.jpg", "Beach/Beach02.jpg", "Beach/Beach03.jpg", "X-y/",
+                   "X-y/X-y1.jpg", "X-y/X-y2.jpg", "dog1.gif", "notes.txt"}),
+            Tree());
+}
 
 TEST_F(OrganizeProgramTest, TestingListsTheMovesAndTouchesNothing) {
   AddFiles(kPictures);
