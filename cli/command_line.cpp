@@ -53,6 +53,8 @@ struct Option {
   const char* name;
   const char* value;  // the value's name in --help; null for a switch
   const char* description;
+  const char* other_name = nullptr;  // a second long name, or null
+  const char* needs = nullptr;       // what a missing value is, for its message
 };
 
 constexpr Option kOptions[] = {
@@ -60,34 +62,39 @@ constexpr Option kOptions[] = {
      "organize DIR without a window: a host path\n"
      "(/srv/photos/inbox, photos/inbox) or a drive path\n"
      "(C:\\srv\\photos\\inbox). The move list goes to standard\n"
-     "output, one line per file; a summary to standard error."},
+     "output, one line per file; a summary to standard error.",
+     nullptr, "a folder"},
     {nullptr, "min", "N",
      "the number of files a root needs, read as the window reads\n"
-     "its minimum box (a text that is no number reads as 0)"},
+     "its minimum box (a text that is no number reads as 0)",
+     nullptr, "a number"},
     {nullptr, "keep-case", nullptr,
      "keep the letter case of names; by default directory and\n"
      "file names get an upper-case first letter and the rest in\n"
      "lower case"},
-    {nullptr, "testing", nullptr, "list what would move, and move nothing"},
+    {"n", "testing", nullptr, "list what would move, and move nothing (also --dry-run)", "dry-run"},
     {nullptr, "watch", "DIR",
      "organize DIR at once, then again whenever files have\n"
      "arrived and DIR has been quiet for the settle time, until\n"
      "SIGINT or SIGTERM. A root whose sub-directory is in DIR\n"
      "already takes its new files whatever their number; a\n"
-     "file still being written waits for a later run."},
+     "file still being written waits for a later run.",
+     nullptr, "a folder"},
     {nullptr, "settle", "SECONDS",
      "how long DIR must be quiet before a watch organizes it\n"
-     "(default 5)"},
+     "(default 5)",
+     nullptr, "a number of seconds"},
     {nullptr, "wait", "SECONDS",
      "when another run holds DIR (or the records' directory\n"
      "for --undo), wait for it up to SECONDS; by default do not\n"
-     "wait"},
+     "wait",
+     nullptr, "a number of seconds"},
     {nullptr, "undo", nullptr,
      "put back the files of the newest run not yet undone, from\n"
      "the window or the command line"},
     {nullptr, "history", nullptr, "list the kept records of runs, newest first"},
     {"h", "help", nullptr, "show this text"},
-    {"v", "version", nullptr, "show the version"},
+    {"v", "version", nullptr, "show the version, the copyright and the licence"},
 };
 
 // The options' names take this many columns, and two blanks follow them.
@@ -115,7 +122,7 @@ std::string OptionLines() {
 
 std::string HelpText() {
   return "Usage: quillmoor [FOLDER]\n"
-         "       quillmoor --organize DIR --min N [--keep-case] [--testing] [--wait SECONDS]\n"
+         "       quillmoor --organize DIR --min N [--keep-case] [-n|--testing] [--wait SECONDS]\n"
          "       quillmoor --watch DIR --min N [--keep-case] [--settle SECONDS]\n"
          "       quillmoor --undo [--wait SECONDS] | --history\n"
          "\n"
@@ -148,10 +155,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QStringList names;
     if (option.short_name) names.append(QString::fromLatin1(option.short_name));
     names.append(QString::fromLatin1(option.name));
+    if (option.other_name) names.append(QString::fromLatin1(option.other_name));
     parser.addOption(QCommandLineOption(names, {}, QString::fromLatin1(option.value)));
   }
   const auto set = [&parser](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
 
+  // An option that needs a value and ends the line has none; the parser's
+  // own words would not say what it needs.
+  if (arguments.size() > 1) {
+    for (const Option& option : kOptions) {
+      if (option.needs && arguments.back() == "--" + std::string(option.name)) {
+        return Usage(arguments.back() + " needs " + option.needs);
+      }
+    }
+  }
   QStringList carried;
   for (const std::string& argument : arguments) carried.append(Carried(argument));
   if (!parser.parse(carried)) {
@@ -162,7 +179,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
 
   if (set("help")) return InformationText{HelpText()};
-  if (set("version")) return InformationText{"quillmoor " QUILLMOOR_VERSION "\n"};
+  if (set("version")) {
+    return InformationText{"quillmoor " QUILLMOOR_VERSION
+                           "\n"
+                           "Copyright (c) 2026 The Quillmoor developers\n"
+                           "MIT License: free to use, copy, change and share, with no warranty.\n"};
+  }
 
   const QStringList folders = parser.positionalArguments();
   const int commands =

@@ -21,7 +21,8 @@ std::string Described(const CommandLine& command) {
   if (std::holds_alternative<UndoCommand>(command)) return "undo";
   if (std::holds_alternative<HistoryCommand>(command)) return "history";
   if (const auto* information = std::get_if<InformationText>(&command)) {
-    return information->text.rfind("Usage:", 0) == 0 ? "help" : information->text;
+    if (information->text.rfind("Usage:", 0) == 0) return "help";
+    return information->text.substr(0, information->text.find('\n') + 1);
   }
   return "usage error: " + std::get<UsageError>(command).message;
 }
@@ -49,6 +50,8 @@ TEST(ParseCommandLine, ReadsTheWindowAndTheCommands) {
       {{"--min=3", "--organize=C:\\srv\\in", "--testing"},
        "organize C:\\srv\\in min '3' upper testing"},
       {{"--organize", "in", "--min", "2", "--keep-case"}, "organize in min '2' keep"},
+      {{"-n", "--organize", "in", "--min", "2"}, "organize in min '2' upper testing"},
+      {{"--organize", "in", "--min", "2", "--dry-run"}, "organize in min '2' upper testing"},
       // The minimum is taken as typed: the run reads it as the window does.
       {{"--organize", "in", "--min", "-1"}, "organize in min '-1' upper"},
       {{"--organize", "in", "--min", ""}, "organize in min '' upper"},
@@ -71,8 +74,9 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineSayingWhy) {
   } kCases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"-x"}, "unknown option '-x'"},
-      {{"--organize"}, "missing value after '--organize'"},
-      {{"--organize", "in", "--min"}, "missing value after '--min'"},
+      {{"--organize"}, "--organize needs a folder"},
+      {{"--organize", "in", "--min"}, "--min needs a number"},
+      {{"--min", "2", "--organize"}, "--organize needs a folder"},
       {{"--organize", "in"}, "--organize needs --min N"},
       {{"--organize", "", "--min", "2"}, "--organize needs a directory"},
       {{"--organize", "a", "--organize", "b", "--min", "2"}, "--organize is given more than once"},

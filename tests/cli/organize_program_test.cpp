@@ -216,7 +216,8 @@ TEST_F(OrganizeProgramTest, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ("", help.err);
   const ProgramResult version = Run({"--version"});
   EXPECT_EQ(0, version.status);
-  EXPECT_EQ("quillmoor " QUILLMOOR_VERSION "\n", version.out);
+  EXPECT_EQ(0u, version.out.find("quillmoor " QUILLMOOR_VERSION "\nCopyright (c) 2026 "));
+  EXPECT_NE(std::string::npos, version.out.find("MIT License")) << version.out;
   EXPECT_EQ("", version.err);
 }
 
