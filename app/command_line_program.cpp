@@ -13,6 +13,7 @@
 #include "cli/organize_command.h"
 #include "cli/record_commands.h"
 #include "cli/watch_command.h"
+#include "platform/layer_warnings.h"
 #include "platform/posix_directory_locks.h"
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
@@ -95,6 +96,10 @@ int RunCommandLine(int argc, char* argv[], const CommandLine& command) {
   // A closed pipe is a failed write to be told of, not a signal that ends
   // the program mid-run.
   std::signal(SIGPIPE, SIG_IGN);
+  // The layer's failure lines go to standard error as every other line
+  // there does, under the program's name.
+  SetWarningSink(
+      [](const std::string& message) { std::fprintf(stderr, "quillmoor: %s\n", message.c_str()); });
   if (const auto* watch = std::get_if<WatchCommand>(&command)) return Watch(*watch);
   const CommandResult result = Run(command);
   // The move list is out before the summary, whether the two streams go to

@@ -79,7 +79,7 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
 
   result.out = HostLines(outcome.move_list);
   const RunCounts& counts = outcome.counts;
-  result.err += GoSummary(counts, command.just_testing) + "\n";
+  result.err += "quillmoor: " + GoSummary(counts, command.just_testing) + "\n";
   if (!command.just_testing && recorder.CannotUndo()) {
     result.err += "quillmoor: warning: this run cannot be undone: " +
                   UndoFaultInWords(*recorder.CannotUndo()) + "\n";

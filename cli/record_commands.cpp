@@ -68,7 +68,8 @@ CommandResult RunUndoCommand(const UndoCommand& command, DriveServices& files,
     return result;
   }
   result.out = HostLines(outcome.move_list);
-  result.err += UndoSummary(outcome.put_back, outcome.not_put_back, outcome.stopped_early,
+  result.err += "quillmoor: " +
+                UndoSummary(outcome.put_back, outcome.not_put_back, outcome.stopped_early,
                             outcome.directory) +
                 "\n";
   if (outcome.not_put_back > 0) result.status = kExitNotAllMoved;

@@ -38,7 +38,7 @@ TEST_F(FileBeingWrittenProgramTest, TheFileStaysThroughGoAndUndoAndSaysWhy) {
     EXPECT_EQ("Beach01.jpg--> " + InboxOnDrive() + "\\Beach\nBeach02.jpg--> " + InboxOnDrive() +
                   "\\Beach (not moved: the file is still being written)\n",
               go.out);
-    EXPECT_EQ("1 moved into 1 folder, 1 not moved\n", go.err);
+    EXPECT_EQ("quillmoor: 1 moved into 1 folder, 1 not moved\n", go.err);
     after_go = Tree();
   }
   EXPECT_EQ((std::vector<std::string>{"Beach/", "Beach/Beach01.jpg", "beach02.jpg"}), after_go);
@@ -54,7 +54,7 @@ TEST_F(FileBeingWrittenProgramTest, TheFileStaysThroughGoAndUndoAndSaysWhy) {
   EXPECT_EQ("beach01.jpg<-- " + InboxOnDrive() +
                 "\\Beach\\Beach01.jpg (not put back: the file is still being written)\n",
             undo.out);
-  EXPECT_EQ("0 put back into " + InboxOnDrive() + ", 1 not put back\n", undo.err);
+  EXPECT_EQ("quillmoor: 0 put back into " + InboxOnDrive() + ", 1 not put back\n", undo.err);
   EXPECT_EQ((std::vector<std::string>{"Beach/", "Beach/Beach01.jpg", "beach02.jpg"}), Tree());
 }
 

@@ -87,7 +87,7 @@ TEST_F(OrganizeProgramTest, TestingListsTheMovesAndTouchesNothing) {
   const ProgramResult result = Run({"--organize", Inbox(), "--min", "2", "--testing"});
   EXPECT_EQ(0, result.status);
   EXPECT_EQ(PictureLines(InboxOnDrive()), result.out);
-  EXPECT_EQ("testing: 5 would move into 2 folders\n", result.err);
+  EXPECT_EQ("quillmoor: testing: 5 would move into 2 folders\n", result.err);
   EXPECT_EQ(before, Tree());
 }
 
@@ -96,7 +96,7 @@ TEST_F(OrganizeProgramTest, ARealRunMovesEveryMemberAndPrintsTheMoveList) {
   const ProgramResult result = Run({"--organize", Inbox(), "--min", "2"});
   EXPECT_EQ(0, result.status);
   EXPECT_EQ(PictureLines(InboxOnDrive()), result.out);
-  EXPECT_EQ("5 moved into 2 folders\n", result.err);
+  EXPECT_EQ("quillmoor: 5 moved into 2 folders\n", result.err);
   EXPECT_EQ((Lines{"Beach/", "Beach/Beach01.jpg", "Beach/Beach02.jpg", "Beach/Beach03.jpg", "X-y/",
                    "X-y/X-y1.jpg", "X-y/X-y2.jpg", "dog1.gif", "notes.txt"}),
             Tree());
@@ -131,7 +131,7 @@ TEST_F(OrganizeProgramTest, KeepCaseAndANonNumericMinimumAsTheWindowReadsThem) {
       result.out);
   EXPECT_EQ(
       "quillmoor: warning: the minimum 'many' is no number and reads as 0, so every root gets a "
-      "folder\n2 moved into 2 folders\n",
+      "folder\nquillmoor: 2 moved into 2 folders\n",
       result.err);
   EXPECT_EQ((Lines{"beach/", "beach/beach01.jpg", "dog/", "dog/dog1.gif"}), Tree());
 }
@@ -144,7 +144,7 @@ TEST_F(OrganizeProgramTest, AFileNotMovedIsMarkedAndGivesStatusOne) {
   EXPECT_EQ("Beach01.jpg--> " + InboxOnDrive() + "\\Beach\nBeach02.jpg--> " + InboxOnDrive() +
                 "\\Beach (not moved: a file of that name is already there)\n",
             result.out);
-  EXPECT_EQ("1 moved into 1 folder, 1 not moved\n", result.err);
+  EXPECT_EQ("quillmoor: 1 moved into 1 folder, 1 not moved\n", result.err);
   EXPECT_EQ((Lines{"Beach/", "Beach/Beach01.jpg", "Beach/Beach02.jpg", "beach02.jpg"}), Tree());
 }
 
@@ -153,7 +153,7 @@ TEST_F(OrganizeProgramTest, NothingToDoIsSuccess) {
   const ProgramResult result = Run({"--organize", Inbox(), "--min", "2"});
   EXPECT_EQ(0, result.status);
   EXPECT_EQ("", result.out);
-  EXPECT_EQ("0 moved into 0 folders\n", result.err);
+  EXPECT_EQ("quillmoor: 0 moved into 0 folders\n", result.err);
 }
 
 TEST_F(OrganizeProgramTest, ADirectoryThatCannotBeOrganizedIsRefusedWithStatusTwo) {
@@ -187,6 +187,21 @@ TEST_F(OrganizeProgramTest, AnUnreadableDirectoryIsRefusedWithStatusTwo) {
   ::chmod(Inbox().c_str(), 0700);
   EXPECT_EQ(2, result.status);
   EXPECT_EQ("quillmoor: " + Inbox() + ": cannot be read\n", result.err);
+}
+
+TEST_F(OrganizeProgramTest, EveryLineOnStandardErrorBeginsWithTheProgramsName) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  AddFiles({"beach01.jpg", "beach02.jpg"});
+  ASSERT_EQ(0, ::chmod(Inbox().c_str(), 0500));
+  const ProgramResult result = Run({"--organize", Inbox(), "--min", "2"});
+  ::chmod(Inbox().c_str(), 0700);
+  EXPECT_EQ(1, result.status);
+  std::istringstream lines(result.err);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_EQ(0u, line.rfind("quillmoor: ", 0)) << line;
+  }
+  EXPECT_GT(count, 1) << "the layer's failure and the summary";
 }
 
 TEST_F(OrganizeProgramTest, BadInputGetsOneLineAndStatusTwo) {

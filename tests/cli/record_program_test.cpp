@@ -39,7 +39,7 @@ TEST_F(RecordProgramTest, ARunThenUndoRestoresTheTreeAndTheHistoryTellsBoth) {
   EXPECT_EQ("beach01.jpg<-- " + InboxOnDrive() + "\\Beach\\Beach01.jpg\nbeach02.jpg<-- " +
                 InboxOnDrive() + "\\Beach\\Beach02.jpg\n",
             undone.out);
-  EXPECT_EQ("2 put back into " + InboxOnDrive() + "\n", undone.err);
+  EXPECT_EQ("quillmoor: 2 put back into " + InboxOnDrive() + "\n", undone.err);
   EXPECT_EQ(before, Tree());
   EXPECT_NE(std::string::npos, Run({"--history"}).out.find("2 files moved  undone\n"));
   EXPECT_EQ(2, Run({"--undo"}).status);
@@ -55,7 +55,7 @@ TEST_F(RecordProgramTest, AFileThatCannotGoBackGivesStatusOne) {
   const ProgramResult undone = Run({"--undo"});
   EXPECT_EQ(1, undone.status);
   EXPECT_NE(std::string::npos, undone.out.find("(not put back: ")) << undone.out;
-  EXPECT_EQ("1 put back into " + InboxOnDrive() + ", 1 not put back\n", undone.err);
+  EXPECT_EQ("quillmoor: 1 put back into " + InboxOnDrive() + ", 1 not put back\n", undone.err);
   EXPECT_EQ((Lines{"Beach/", "Beach/Beach01.jpg", "beach01.jpg", "beach02.jpg"}), Tree());
 }
 
@@ -136,7 +136,7 @@ TEST_F(RecordProgramTest, AnUndoThatLeftFilesBehindIsFinishedByTheNext) {
   AddFiles({"beach01.jpg"});  // its old name is taken meanwhile
   const ProgramResult partly = Run({"--undo"});
   EXPECT_EQ(1, partly.status);
-  EXPECT_EQ("3 put back into " + InboxOnDrive() + ", 1 not put back\n", partly.err);
+  EXPECT_EQ("quillmoor: 3 put back into " + InboxOnDrive() + ", 1 not put back\n", partly.err);
   EXPECT_NE(std::string::npos,
             Run({"--history"}).out.find("4 files moved  partly undone, 1 stayed\n"));
 
