@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev qt6-base-dev libgl-dev
-          fonts-dejavu-core fonts-liberation xauth xvfb locales-all clang libclang-rt-14-dev
+          fonts-dejavu-core fonts-liberation xauth xvfb locales-all clang libclang-rt-14-dev llvm-14
           dosfstools exfatprogs fusefat exfat-fuse fuse3 mount libfuse3-dev pkgconf
           clang-format clang-tidy
           desktop-file-utils appstream dpkg-dev file lintian qt6-l10n-tools qt6-tools-dev
