@@ -194,8 +194,7 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
     observer->Planned(plan);
   }
   Gathering gathering(files, choices, planning ? observer : nullptr, plan);
-  for (std::size_t position = 0; position < qualifying.size() && !gathering.Stopped();
-       ++position) {
+  for (std::size_t position = 0; position < qualifying.size() && !gathering.Stopped(); ++position) {
     gathering.Root(position, qualifying[position]);
   }
   return gathering.Outcome();

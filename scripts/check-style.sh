@@ -9,7 +9,7 @@ build_dir=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 
 # Every C++ source outside the build folders; the letter-case table is
 # generated, and formatted as its generator writes it.
-mapfile -t sources < <(find . \( -name '.*' -o -name 'build*' \) -prune -o \
+mapfile -t sources < <(find . -mindepth 1 \( -name '.*' -o -name 'build*' \) -prune -o \
   \( -name '*.cpp' -o -name '*.h' \) -print | grep -v '^\./core/letter_case_table\.cpp$' | sort)
 
 status=0

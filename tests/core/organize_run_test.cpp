@@ -217,8 +217,7 @@ TEST(OrganizeRunFailures, AFailingStepIsSkippedAndNothingIsLost) {
        U"Beach01.jpg--> C:\\PICS\\Beach\r\n"
        U"Beach02.jpg--> C:\\PICS\\Beach (not moved: the file is gone)\r\n"},
       // A drive that cannot be reached stops the run at the step that found it.
-      {"drive gone at a move", U"C:\\PICS\\beach01.jpg", FsStatus::Unreachable,
-       FsOperation::Move,
+      {"drive gone at a move", U"C:\\PICS\\beach01.jpg", FsStatus::Unreachable, FsOperation::Move,
        U"Beach01.jpg--> C:\\PICS\\Beach (not moved: the drive cannot be reached)\r\n"},
       {"drive gone at the new directory", U"C:\\PICS\\Beach", FsStatus::Unreachable,
        FsOperation::MakeDirectory, U""},

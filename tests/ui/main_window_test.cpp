@@ -65,11 +65,11 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsWithTheirShortcuts) {
   for (const auto& [menu, action] : MenuActions(window)) {
     shown << menu + " > " + action->text() + " " + action->shortcut().toString();
   }
-  EXPECT_EQ((QStringList{"&File > &Open Folder… Ctrl+O", "&File > &Save Move List… Ctrl+S",
-                         "&File > &Quit Ctrl+Q", "&Edit > &Undo Ctrl+Z",
-                         "&Help > Quillmoor &Help F1", "&Help > &About Quillmoor ",
-                         "&Help > About &Qt "}),
-            shown);
+  EXPECT_EQ(
+      (QStringList{"&File > &Open Folder… Ctrl+O", "&File > &Save Move List… Ctrl+S",
+                   "&File > &Quit Ctrl+Q", "&Edit > &Undo Ctrl+Z", "&Help > Quillmoor &Help F1",
+                   "&Help > &About Quillmoor ", "&Help > About &Qt "}),
+      shown);
 }
 
 // An item's access key works only inside its open menu, so only the menus'
