@@ -51,16 +51,6 @@ void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
   if (handler_before != nullptr) handler_before(type, context, text);
 }
 
-// Where the window starts: the directory of the folder given; none, for the
-// usual start-up, when no folder is given or it names no directory. A file
-// given here stands for no folder.
-NamedFolder StartFolder(const std::optional<std::string>& folder, DriveServices& files) {
-  if (!folder) return {};
-  NamedFolder named = files.FolderNamed(*folder);
-  if (named.problem != FolderProblem::None) named.directory.reset();
-  return named;
-}
-
 }  // namespace
 
 int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) {
@@ -89,7 +79,7 @@ int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) 
   PosixDirectoryLocks locks(UserWatchLockFolder());
   MainWindow window(files, settings, messages, records, desktop);
   window.client().setDirectoryLocks(locks);
-  window.load(StartFolder(folder, files));  // may show its message first
+  window.load(folder);  // may show its message first
   window.show();
   return QApplication::exec();
 }

@@ -131,7 +131,8 @@ std::string HelpText() {
          "moves the files into it.\n"
          "\n"
          "Without options the window opens: at FOLDER when one is given and it can be\n"
-         "opened, else where it was last used.\n"
+         "opened (a file stands for the folder that holds it), else where it was last\n"
+         "used.\n"
          "\n"
          "Options:\n" +
          OptionLines() +

@@ -72,8 +72,11 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   }
 }
 
-void MainWindow::load(const NamedFolder& start) {
-  if (start.directory && client_->loadAt(toQString(*start.directory))) return;
+void MainWindow::load(const std::optional<std::string>& folder) {
+  if (folder) {
+    const NamedFolder start = files_.FolderNamed(*folder);
+    if (start.directory && client_->loadAt(toQString(*start.directory))) return;
+  }
   client_->load();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <QMainWindow>
 #include <QRect>
-
-#include "core/named_folder.h"
 
 class QAction;
 class QLabel;
@@ -37,10 +38,10 @@ class MainWindow : public QMainWindow {
   /// in UTF-8 with line feeds; says so in a message when that fails.
   void saveMoveList();
 
-  /// Start-up, before show(): at the directory of `start`, a file's folder
-  /// included, when it has one and it opens, with no message; else at the
-  /// remembered place, as always.
-  void load(const NamedFolder& start = {});
+  /// Start-up, before show(): at the folder the user named (host bytes or a
+  /// drive path; a file stands for the folder that holds it) when it opens,
+  /// with no message; else at the remembered place, as always.
+  void load(const std::optional<std::string>& folder = std::nullopt);
 
   /// Opens a host path ("/home/ann/Pictures") or a drive-lettered one
   /// ("C:\home\ann\Pictures") in the lists, as if chosen there; a file opens

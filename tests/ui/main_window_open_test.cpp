@@ -38,7 +38,8 @@ class MainWindowOpenTest : public FrmMainTest {
 
   MainWindow& OpenMainWindow(const QString& folder = QString()) {
     main_window = std::make_unique<MainWindow>(files, settings, messages, records, desktop);
-    main_window->load(folder.isEmpty() ? NamedFolder{} : files.FolderNamed(hostBytes(folder)));
+    main_window->load(folder.isEmpty() ? std::nullopt
+                                       : std::optional<std::string>(hostBytes(folder)));
     return *main_window;
   }
 
