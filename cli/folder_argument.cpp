@@ -1,6 +1,6 @@
 #include "cli/folder_argument.h"
 
-#include <cstring>
+#include "core/result.h"
 
 #include "core/dos_path.h"
 
@@ -18,7 +18,7 @@ std::string ProblemWords(const NamedFolder& named) {
     case FolderProblem::NotADirectory: return "not a directory";
     case FolderProblem::OnNoDrive: return "on no drive, or a name in its path can be on no drive";
     case FolderProblem::CannotOpen: return "cannot be opened";
-    case FolderProblem::HostRefused: return std::strerror(named.error);
+    case FolderProblem::HostRefused: return HostErrorWords(named.error);
   }
   return {};
 }

@@ -19,12 +19,13 @@ void GoRecorder::Planned(const RunPlan& plan) {
     cannot_undo_ = UndoFault{UndoReason::NoHostFolder};
     return;
   }
-  UndoFault why;
-  name_ = folder_.Create(GoRecordPlanText(time_, *directory_, plan), kind_, why);
-  if (!name_) {
-    cannot_undo_ = why;
+  const Result<std::string> made =
+      folder_.Create(GoRecordPlanText(time_, *directory_, plan), kind_);
+  if (!made.Ok()) {
+    cannot_undo_ = CannotRecord(made.Fault());
     return;
   }
+  name_ = *made;
   tried_.assign(plan.moves.size(), false);
   DropOldRecords();
 }
@@ -73,7 +74,7 @@ void GoRecorder::ForgetIfNothingChanged(const RunCounts& counts) {
 bool GoRecorder::Append(const std::string& line, bool flush) {
   // A line lost here costs little: Undo looks where each file is, and only
   // keeps a sub-directory it does not know the GO made.
-  return name_ && folder_.Append(*name_, line, flush);
+  return name_ && folder_.Append(*name_, line, flush).Ok();
 }
 
 void GoRecorder::DropOldRecords() {

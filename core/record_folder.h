@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/result.h"
 #include "core/text.h"
 #include "core/undo_fault.h"
 
@@ -17,21 +17,24 @@ enum class RecordKind { Go, Watch };
 /// The user's own folder of GO records, as bytes under names the folder gives
 /// them. Abstract so the records and Undo can run over an in-memory double;
 /// the real folder lives in platform/.
+///
+/// A failure is NoPermission with EPERM when the state folder or a record is
+/// another user's and without a host error when others may write to it,
+/// NoTargetDirectory when the state folder is no directory, and otherwise the
+/// status and error of the host call that failed.
 class RecordFolder {
  public:
   virtual ~RecordFolder() = default;
 
   /// Stores a new record, newer than every other, whose bytes are `text`,
   /// complete and on disk when this returns: a record is never seen half
-  /// written. Its name, or nullopt with the reason (the state folder is not
-  /// a directory).
-  [[nodiscard]] virtual std::optional<std::string> Create(const std::string& text, RecordKind kind,
-                                                          UndoFault& why) = 0;
+  /// written. Its name.
+  [[nodiscard]] virtual Result<std::string> Create(const std::string& text, RecordKind kind) = 0;
 
   /// Adds `text` at the end of the record `name`; with `flush`, on disk when
-  /// this returns. false when it cannot.
-  [[nodiscard]] virtual bool Append(const std::string& name, const std::string& text,
-                                    bool flush) = 0;
+  /// this returns.
+  [[nodiscard]] virtual Result<> Append(const std::string& name, const std::string& text,
+                                        bool flush) = 0;
 
   /// The names of the records, newest first, whoever made them.
   [[nodiscard]] virtual std::vector<std::string> Names() = 0;
@@ -39,9 +42,11 @@ class RecordFolder {
   /// Who made the record `name`, told by its name alone.
   [[nodiscard]] virtual RecordKind KindOf(const std::string& name) = 0;
 
-  /// The bytes of the record `name`; nullopt with the reason when it may not
-  /// be read (not a plain file, not the user's own).
-  [[nodiscard]] virtual std::optional<std::string> Read(const std::string& name, Text& why) = 0;
+  /// The bytes of the record `name`. Fails with NotReady when the state
+  /// folder cannot be opened, NotFound when no plain file of that name can
+  /// be opened, EFBIG when it is larger than any record could be and ENOMEM
+  /// when there is no memory to hold it; any other failure is the reading's.
+  [[nodiscard]] virtual Result<std::string> Read(const std::string& name) = 0;
 
   /// Drops the record `name`.
   virtual void Remove(const std::string& name) = 0;
@@ -50,5 +55,11 @@ class RecordFolder {
   /// nullopt when the records can be used.
   [[nodiscard]] virtual std::optional<UndoFault> Refusal() = 0;
 };
+
+/// Why no record could be made, as a reason that Undo's words know.
+[[nodiscard]] UndoFault CannotRecord(const Failure& failure);
+
+/// Why a record may not be read, in plain words: "it is not the user's own".
+[[nodiscard]] Text CannotReadRecord(const Failure& failure);
 
 }  // namespace quillmoor

@@ -13,9 +13,13 @@ namespace {
 std::optional<StoredGo> ReadGoRecord(RecordFolder& folder, const std::string& name,
                                      const RecordWarning& warn) {
   Text why;
-  std::optional<std::string> bytes = folder.Read(name, why);
+  const Result<std::string> bytes = folder.Read(name);
   std::optional<GoRecord> record;
-  if (bytes) record = ParseGoRecord(*bytes, why);
+  if (bytes.Ok()) {
+    record = ParseGoRecord(*bytes, why);
+  } else {
+    why = CannotReadRecord(bytes.Fault());
+  }
   if (!record) {
     if (warn) warn(U"skipped the GO record " + FromHostBytes(name) + U": " + why);
     return std::nullopt;

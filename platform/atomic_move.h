@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/file_services.h"
+#include "core/result.h"
 #include "platform/interrupted_moves.h"
-#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/file_services.h"
+#include "core/result.h"
 #include "platform/directory_names.h"
-#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/file_services.h"
+#include "core/result.h"
 #include "core/text.h"
 #include "core/wildcard.h"
-#include "platform/result.h"
 
 namespace quillmoor {
 

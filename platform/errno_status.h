@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/file_services.h"
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace quillmoor {
 

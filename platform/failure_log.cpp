@@ -1,9 +1,9 @@
 #include "platform/failure_log.h"
 
 #include <string>
-#include <system_error>
 
 #include "core/host_text.h"
+#include "core/result.h"
 #include "platform/layer_warnings.h"
 
 namespace quillmoor {
@@ -17,8 +17,7 @@ void LogHostFailure(std::string_view call, const Text& path, const Text& target,
     message += ToHostBytes(target);
   }
   message += ": ";
-  // The generic category's words are strerror's, without its shared buffer.
-  message += std::generic_category().message(error);
+  message += HostErrorWords(error);
   Warn(message);
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {

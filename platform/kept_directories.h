@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/dos_path.h"
+#include "core/result.h"
 #include "platform/directory_cache.h"
 #include "platform/directory_names.h"
 #include "platform/drive_table.h"
 #include "platform/open_directory.h"
-#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {

@@ -5,11 +5,11 @@
 
 #include "core/dos_path.h"
 #include "core/file_services.h"
+#include "core/result.h"
 #include "core/text.h"
 #include "platform/directory_cache.h"
 #include "platform/drive_table.h"
 #include "platform/file_descriptor.h"
-#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {

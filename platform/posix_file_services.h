@@ -9,11 +9,11 @@
 #include "core/dos_path.h"
 #include "core/drive_services.h"
 #include "core/entry_path.h"
+#include "core/result.h"
 #include "platform/directory_names.h"
 #include "platform/drive_table.h"
 #include "platform/kept_directories.h"
 #include "platform/resolved_directories.h"
-#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {

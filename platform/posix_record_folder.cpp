@@ -10,10 +10,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
-#include "core/host_text.h"
+#include "platform/errno_status.h"
 #include "platform/user_account.h"
 
 namespace quillmoor {
@@ -77,28 +76,13 @@ bool IsPartName(std::string_view name) {
   return pid && WholeNumber<pid_t>(*pid);
 }
 
-UndoFault FolderFault(int error) {
-  switch (error) {
-    case EROFS:
-    case EACCES:
-    case EPERM: return {UndoReason::StateFolderReadOnly};
-    case ENOSPC:
-    case EDQUOT: return {UndoReason::StateFolderFull};
-    case ENOTDIR:
-    case ELOOP: return {UndoReason::StateFolderNotDirectory};
-    default: return {UndoReason::StateFolderUnwritable, FromHostBytes(std::strerror(error))};
+// A state folder that is no directory, or a link in its place, is none to
+// keep records in.
+Failure FolderFailure(Failure failure) {
+  if (failure.error == ENOTDIR || failure.error == ELOOP) {
+    failure.status = FsStatus::NoTargetDirectory;
   }
-}
-
-// Why the folder could not be opened, from OpenFolder's failure.
-UndoFault OpenFolderFault(const Result<FileDescriptor>& folder) {
-  if (folder.Status() == FsStatus::NoPermission && folder.Error() == EPERM) {
-    return {UndoReason::StateFolderForeign};
-  }
-  if (folder.Status() == FsStatus::NoPermission && folder.Error() == 0) {
-    return {UndoReason::StateFolderOpen};
-  }
-  return FolderFault(folder.Error());
+  return failure;
 }
 
 }  // namespace
@@ -177,35 +161,30 @@ void PosixRecordFolder::ClearAbandoned(int folder_fd, const std::vector<std::str
   }
 }
 
-std::optional<std::string> PosixRecordFolder::Create(const std::string& text, RecordKind kind,
-                                                     UndoFault& why) {
+Result<std::string> PosixRecordFolder::Create(const std::string& text, RecordKind kind) {
   const Result<FileDescriptor> folder = OpenFolder(true);
-  if (!folder.Ok()) {
-    why = OpenFolderFault(folder);
-    return std::nullopt;
-  }
+  if (!folder.Ok()) return FolderFailure(folder.Fault());
   const int folder_fd = folder->Get();
   const std::vector<std::string> entries = Entries(folder_fd);
   ClearAbandoned(folder_fd, entries);
 
   const std::string part = kPartPrefix + std::to_string(getpid()) + kPartSuffix;
-  const auto fail = [&](int error) -> std::optional<std::string> {
+  const auto fail = [&](Failure failure) -> Result<std::string> {
     (void)calls_.UnlinkAt(folder_fd, part.c_str(), 0);
-    why = FolderFault(error);
-    return std::nullopt;
+    return FolderFailure(failure);
   };
   // Held open, and so locked, until the record has its name.
   Result<FileDescriptor> file = calls_.OpenAt(
       folder_fd, part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (!file.Ok()) return fail(file.Error());
+  if (!file.Ok()) return fail(file.Fault());
   if (const Result<> locked = calls_.Flock(file->Get(), LOCK_EX | LOCK_NB); !locked.Ok()) {
-    return fail(locked.Error());
+    return fail(locked.Fault());
   }
   if (const Result<> written = WriteAll(calls_, file->Get(), text); !written.Ok()) {
-    return fail(written.Error());
+    return fail(written.Fault());
   }
   if (const Result<> flushed = calls_.Fsync(file->Get()); !flushed.Ok()) {
-    return fail(flushed.Error());
+    return fail(flushed.Fault());
   }
 
   unsigned long long newest = 0;
@@ -220,28 +199,31 @@ std::optional<std::string> PosixRecordFolder::Create(const std::string& text, Re
       if (placed.Ok()) (void)calls_.UnlinkAt(folder_fd, part.c_str(), 0);
     }
     if (placed.Error() == EEXIST) continue;
-    if (!placed.Ok()) return fail(placed.Error());
+    if (!placed.Ok()) return fail(placed.Fault());
     if (const Result<> flushed = calls_.Fsync(folder_fd); !flushed.Ok()) {
-      return fail(flushed.Error());
+      return fail(flushed.Fault());
     }
     return name;
   }
-  return fail(EEXIST);
+  return fail(HostFailure(EEXIST));
 }
 
-bool PosixRecordFolder::Append(const std::string& name, const std::string& text, bool flush) {
+Result<> PosixRecordFolder::Append(const std::string& name, const std::string& text, bool flush) {
   if (appending_name_ != name || appending_.Get() < 0) {
     appending_ = FileDescriptor();
     appending_name_.clear();
     Result<FileDescriptor> folder = OpenFolder(false);
-    if (!folder.Ok()) return false;
+    if (!folder.Ok()) return folder.Fault();
     Result<FileDescriptor> record = OpenRecord(folder->Get(), name, O_WRONLY | O_APPEND);
-    if (!record.Ok()) return false;
+    if (!record.Ok()) return record.Fault();
     appending_ = std::move(*record);
     appending_name_ = name;
   }
-  if (!WriteAll(calls_, appending_.Get(), text).Ok()) return false;
-  return !flush || calls_.Fsync(appending_.Get()).Ok();
+  if (const Result<> written = WriteAll(calls_, appending_.Get(), text); !written.Ok()) {
+    return written;
+  }
+  if (!flush) return {};
+  return calls_.Fsync(appending_.Get());
 }
 
 std::vector<std::string> PosixRecordFolder::Names() {
@@ -263,29 +245,24 @@ RecordKind PosixRecordFolder::KindOf(const std::string& name) {
   return name.starts_with(kWatchRecordPrefix) ? RecordKind::Watch : RecordKind::Go;
 }
 
-std::optional<std::string> PosixRecordFolder::Read(const std::string& name, Text& why) {
+Result<std::string> PosixRecordFolder::Read(const std::string& name) {
   const Result<FileDescriptor> folder = OpenFolder(false);
-  if (!folder.Ok()) {
-    why = U"the state folder cannot be read";
-    return std::nullopt;
-  }
+  if (!folder.Ok()) return Failure{FsStatus::NotReady, folder.Error()};
   const Result<FileDescriptor> record = OpenRecord(folder->Get(), name, O_RDONLY);
   if (!record.Ok()) {
-    why = record.Status() != FsStatus::NoPermission ? U"it is not a plain file that can be read"
-          : record.Error() == EPERM                 ? U"it is not the user's own"
-                                                    : U"it is open to other users";
-    return std::nullopt;
+    // Another user's record, or one open to others, says so; any other
+    // refusal is of a file that cannot be read.
+    const bool refused_by_layer = record.Status() == FsStatus::NoPermission &&
+                                  (record.Error() == EPERM || record.Error() == 0);
+    if (refused_by_layer) return record.Fault();
+    return Failure{FsStatus::NotFound, record.Error()};
   }
   // What is larger than any record could be is refused before a byte of it
   // is read, and one that grows while it is read is held to the same bound.
   const Result<struct stat> info = calls_.Fstat(record->Get());
-  if (!info.Ok()) {
-    why = U"it cannot be read";
-    return std::nullopt;
-  }
+  if (!info.Ok()) return info.Fault();
   if (static_cast<std::uintmax_t>(info->st_size) > kLargestRecord) {
-    why = U"it is larger than any record";
-    return std::nullopt;
+    return Failure{FsStatus::Failed, EFBIG};
   }
   try {
     std::string bytes;
@@ -295,20 +272,13 @@ std::optional<std::string> PosixRecordFolder::Read(const std::string& name, Text
       const std::size_t had = bytes.size();
       bytes.resize(had + kBlock);
       const Result<size_t> got = ReadFully(calls_, record->Get(), bytes.data() + had, kBlock);
-      if (!got.Ok()) {
-        why = U"it cannot be read";
-        return std::nullopt;
-      }
+      if (!got.Ok()) return got.Fault();
       bytes.resize(had + *got);
-      if (bytes.size() > kLargestRecord) {
-        why = U"it is larger than any record";
-        return std::nullopt;
-      }
+      if (bytes.size() > kLargestRecord) return Failure{FsStatus::Failed, EFBIG};
       if (*got < kBlock) return bytes;
     }
   } catch (const std::bad_alloc&) {
-    why = U"there is not enough memory to read it";
-    return std::nullopt;
+    return Failure{FsStatus::Failed, ENOMEM};
   }
 }
 

@@ -29,12 +29,12 @@ class PosixRecordFolder : public RecordFolder {
   explicit PosixRecordFolder(std::string path, SystemCalls& calls = HostSystemCalls(),
                              uid_t user = geteuid());
 
-  [[nodiscard]] std::optional<std::string> Create(const std::string& text, RecordKind kind,
-                                                  UndoFault& why) override;
-  [[nodiscard]] bool Append(const std::string& name, const std::string& text, bool flush) override;
+  [[nodiscard]] Result<std::string> Create(const std::string& text, RecordKind kind) override;
+  [[nodiscard]] Result<> Append(const std::string& name, const std::string& text,
+                                bool flush) override;
   [[nodiscard]] std::vector<std::string> Names() override;
   [[nodiscard]] RecordKind KindOf(const std::string& name) override;
-  [[nodiscard]] std::optional<std::string> Read(const std::string& name, Text& why) override;
+  [[nodiscard]] Result<std::string> Read(const std::string& name) override;
   void Remove(const std::string& name) override;
   /// The folder, or a record in it, is writable by its group or by others
   /// (who could then rename, remove or change records): nothing in it is used.

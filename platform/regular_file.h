@@ -8,8 +8,8 @@
 #include <stop_token>
 #include <string>
 
+#include "core/result.h"
 #include "platform/file_descriptor.h"
-#include "platform/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {

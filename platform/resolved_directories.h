@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/dos_path.h"
+#include "core/result.h"
 #include "core/text.h"
-#include "platform/result.h"
 
 namespace quillmoor {
 

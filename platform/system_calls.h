@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/result.h"
 #include "platform/file_descriptor.h"
-#include "platform/result.h"
 
 namespace quillmoor {
 

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "platform/system_calls.h"
 
 namespace quillmoor {

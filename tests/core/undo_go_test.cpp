@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -312,7 +313,7 @@ TEST_F(UndoOnMemory, AGoWhoseRecordCannotBeWrittenRunsAsBeforeAndSaysWhy) {
   }
   RootList roots;
   const Text plain = OrganizeRun(twin, roots, {U"c:", U"C:\\PICS", U"2", true, false}, nullptr);
-  folder_.RefuseCreate(UndoFault{UndoReason::StateFolderReadOnly});
+  folder_.RefuseCreate(Failure{FsStatus::NoPermission, EROFS});
 
   EXPECT_EQ(plain, Go(U"C:\\PICS").move_list);
   ASSERT_TRUE(cannot_undo_);

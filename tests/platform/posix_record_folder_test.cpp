@@ -10,6 +10,7 @@
 
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
+#include "tests/support/result_value.h"
 
 namespace quillmoor {
 
@@ -24,18 +25,16 @@ TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
   TemporaryFolder home;
   const std::string path = home.Path() + "/state/Quillmoor";
   PosixRecordFolder folder(path);
-  UndoFault fault;
-  Text why;
 
-  const std::optional<std::string> first = folder.Create("one\n", RecordKind::Go, fault);
-  const std::optional<std::string> second = folder.Create("two\n", RecordKind::Go, fault);
+  const Result<std::string> first = folder.Create("one\n", RecordKind::Go);
+  const Result<std::string> second = folder.Create("two\n", RecordKind::Go);
 
-  ASSERT_TRUE(first && second) << testing::PrintToString(fault);
+  ASSERT_TRUE(first.Ok() && second.Ok());
   EXPECT_EQ(0700u, ModeOf(path));
   EXPECT_EQ(0600u, ModeOf(path + "/" + *first));
   EXPECT_EQ((std::vector<std::string>{*second, *first}), folder.Names());
-  EXPECT_TRUE(folder.Append(*first, "more\n", true));
-  EXPECT_EQ(std::optional<std::string>("one\nmore\n"), folder.Read(*first, why));
+  EXPECT_TRUE(folder.Append(*first, "more\n", true).Ok());
+  EXPECT_EQ(std::optional<std::string>("one\nmore\n"), ValueOf(folder.Read(*first)));
   folder.Remove(*first);
   EXPECT_EQ(std::vector<std::string>{*second}, folder.Names());
   EXPECT_EQ((std::vector<std::string>{*second}), HostEntries(path)) << "nothing left half written";
@@ -48,38 +47,37 @@ TEST(PosixRecordFolder, AFolderOrRecordThatOthersMayWriteIsNotUsed) {
   TemporaryFolder home;
   const std::string path = home.Path() + "/Quillmoor";
   PosixRecordFolder folder(path);
-  UndoFault fault;
-  Text why;
-  const std::optional<std::string> kept = folder.Create("one\n", RecordKind::Go, fault);
-  const std::optional<std::string> open = folder.Create("two\n", RecordKind::Go, fault);
-  ASSERT_TRUE(kept && open);
+  const Result<std::string> kept = folder.Create("one\n", RecordKind::Go);
+  const Result<std::string> open = folder.Create("two\n", RecordKind::Go);
+  ASSERT_TRUE(kept.Ok() && open.Ok());
   EXPECT_EQ(std::nullopt, folder.Refusal());
 
   ASSERT_EQ(0, ::chmod((path + "/" + *open).c_str(), 0620));
-  EXPECT_EQ(std::nullopt, folder.Read(*open, why));
-  EXPECT_EQ(U"it is open to other users", why);
-  EXPECT_EQ(std::optional<std::string>("one\n"), folder.Read(*kept, why));
+  const Result<std::string> open_record = folder.Read(*open);
+  EXPECT_EQ(std::nullopt, ValueOf(open_record));
+  EXPECT_EQ(U"it is open to other users", CannotReadRecord(open_record.Fault()));
+  EXPECT_EQ(std::optional<std::string>("one\n"), ValueOf(folder.Read(*kept)));
 
   for (const mode_t mode : {0770, 0702, 0777}) {
     SCOPED_TRACE(mode);
     ASSERT_EQ(0, ::chmod(path.c_str(), mode));
-    EXPECT_EQ(std::nullopt, folder.Create("three\n", RecordKind::Go, fault));
-    EXPECT_EQ(UndoFault{UndoReason::StateFolderOpen}, fault);
+    const Result<std::string> third = folder.Create("three\n", RecordKind::Go);
+    EXPECT_EQ(std::nullopt, ValueOf(third));
+    EXPECT_EQ(UndoFault{UndoReason::StateFolderOpen}, CannotRecord(third.Fault()));
     EXPECT_EQ(UndoFault{UndoReason::StateFolderOpen}, folder.Refusal());
-    EXPECT_EQ(std::nullopt, folder.Read(*kept, why));
+    EXPECT_EQ(std::nullopt, ValueOf(folder.Read(*kept)));
   }
   ASSERT_EQ(0, ::chmod(path.c_str(), 0750));  // readable by the group is fine
   EXPECT_EQ(std::nullopt, folder.Refusal());
-  EXPECT_EQ(std::optional<std::string>("one\n"), folder.Read(*kept, why));
+  EXPECT_EQ(std::optional<std::string>("one\n"), ValueOf(folder.Read(*kept)));
 }
 
 TEST(PosixRecordFolder, AWatchsRunsAreNumberedWithTheGosAndToldApartByName) {
   TemporaryFolder home;
   PosixRecordFolder folder(home.Path() + "/Quillmoor");
-  UndoFault fault;
-  const std::optional<std::string> go = folder.Create("go\n", RecordKind::Go, fault);
-  const std::optional<std::string> watch = folder.Create("watch\n", RecordKind::Watch, fault);
-  ASSERT_TRUE(go && watch);
+  const Result<std::string> go = folder.Create("go\n", RecordKind::Go);
+  const Result<std::string> watch = folder.Create("watch\n", RecordKind::Watch);
+  ASSERT_TRUE(go.Ok() && watch.Ok());
 
   EXPECT_EQ("go-1.txt", *go);
   EXPECT_EQ("watch-2.txt", *watch);
@@ -91,9 +89,10 @@ TEST(PosixRecordFolder, AWatchsRunsAreNumberedWithTheGosAndToldApartByName) {
 TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
   TemporaryFolder home;
   ASSERT_TRUE(WriteHostFile(home.Path() + "/file", "not a folder"));
-  UndoFault why;
-  EXPECT_FALSE(PosixRecordFolder(home.Path() + "/file").Create("x\n", RecordKind::Go, why));
-  EXPECT_EQ(UndoFault{UndoReason::StateFolderNotDirectory}, why);
+  const Result<std::string> in_a_file =
+      PosixRecordFolder(home.Path() + "/file").Create("x\n", RecordKind::Go);
+  EXPECT_FALSE(in_a_file.Ok());
+  EXPECT_EQ(UndoFault{UndoReason::StateFolderNotDirectory}, CannotRecord(in_a_file.Fault()));
 
   const struct {
     Call call;
@@ -112,8 +111,9 @@ TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     FailingSystemCalls calls;
     calls.Fail(c.call, c.error, c.when);
     PosixRecordFolder folder(path, calls);
-    EXPECT_FALSE(folder.Create("x\n", RecordKind::Go, why));
-    EXPECT_EQ(c.why, why);
+    const Result<std::string> made = folder.Create("x\n", RecordKind::Go);
+    EXPECT_FALSE(made.Ok());
+    EXPECT_EQ(c.why, CannotRecord(made.Fault()));
     EXPECT_TRUE(HostEntries(path).empty());
   }
 }
@@ -121,24 +121,24 @@ TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
 TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   TemporaryFolder home;
   PosixRecordFolder folder(home.Path());
-  UndoFault fault;
-  Text why;
-  const std::optional<std::string> name = folder.Create("mine\n", RecordKind::Go, fault);
-  ASSERT_TRUE(name);
+  const Result<std::string> name = folder.Create("mine\n", RecordKind::Go);
+  ASSERT_TRUE(name.Ok());
   ASSERT_TRUE(WriteHostFile(home.Path() + "/elsewhere", "not a record\n"));
   ASSERT_EQ(0,
             ::symlink((home.Path() + "/elsewhere").c_str(), (home.Path() + "/go-7.txt").c_str()));
 
-  EXPECT_FALSE(folder.Read("go-7.txt", why));
-  EXPECT_EQ(U"it is not a plain file that can be read", why);
-  EXPECT_FALSE(folder.Append("go-7.txt", "x\n", false));
+  const Result<std::string> linked = folder.Read("go-7.txt");
+  EXPECT_FALSE(linked.Ok());
+  EXPECT_EQ(U"it is not a plain file that can be read", CannotReadRecord(linked.Fault()));
+  EXPECT_FALSE(folder.Append("go-7.txt", "x\n", false).Ok());
   EXPECT_EQ(std::optional<std::string>("not a record\n"), ReadHostFile(home.Path() + "/elsewhere"));
 
   // Seen by another user, the same folder and record are not theirs.
   PosixRecordFolder other(home.Path(), HostSystemCalls(), ::geteuid() + 1);
-  EXPECT_FALSE(other.Read(*name, why));
-  EXPECT_FALSE(other.Create("theirs\n", RecordKind::Go, fault));
-  EXPECT_EQ(UndoFault{UndoReason::StateFolderForeign}, fault);
+  EXPECT_FALSE(other.Read(*name).Ok());
+  const Result<std::string> theirs = other.Create("theirs\n", RecordKind::Go);
+  EXPECT_FALSE(theirs.Ok());
+  EXPECT_EQ(UndoFault{UndoReason::StateFolderForeign}, CannotRecord(theirs.Fault()));
 }
 
 TEST(UserRecordFolder, FollowsTheStateHomeOrTheHomeFolder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,25 +12,22 @@
 namespace quillmoor {
 
 /// GO records in memory, for tests: names "go-N.txt" (or "watch-N.txt") by
-/// a rising number. It
-/// can refuse to create records (with a reason), refuse to append, and hold
-/// records that are not the user's own.
+/// a rising number. It can refuse to create records (with a failure), refuse
+/// to append, and hold records that are not the user's own.
 class MemoryRecordFolder : public RecordFolder {
  public:
-  [[nodiscard]] std::optional<std::string> Create(const std::string& text, RecordKind kind,
-                                                  UndoFault& why) override {
-    if (refuse_create_) {
-      why = *refuse_create_;
-      return std::nullopt;
-    }
+  [[nodiscard]] Result<std::string> Create(const std::string& text, RecordKind kind) override {
+    if (refuse_create_) return *refuse_create_;
     ++flushes_;  // a record is on disk once made
     return Store(text, kind);
   }
-  [[nodiscard]] bool Append(const std::string& name, const std::string& text, bool flush) override {
-    if (refuse_append_ || !records_.contains(name)) return false;
+  [[nodiscard]] Result<> Append(const std::string& name, const std::string& text,
+                                bool flush) override {
+    if (refuse_append_) return Failure{FsStatus::Failed, EIO};
+    if (!records_.contains(name)) return Failure{FsStatus::NotFound, ENOENT};
     records_[name] += text;
     if (flush) ++flushes_;
-    return true;
+    return {};
   }
   [[nodiscard]] std::vector<std::string> Names() override {
     std::vector<std::string> names;
@@ -39,16 +37,10 @@ class MemoryRecordFolder : public RecordFolder {
   [[nodiscard]] RecordKind KindOf(const std::string& name) override {
     return name.starts_with("watch-") ? RecordKind::Watch : RecordKind::Go;
   }
-  [[nodiscard]] std::optional<std::string> Read(const std::string& name, Text& why) override {
-    if (foreign_.contains(name)) {
-      why = U"it is not the user's own";
-      return std::nullopt;
-    }
+  [[nodiscard]] Result<std::string> Read(const std::string& name) override {
+    if (foreign_.contains(name)) return Failure{FsStatus::NoPermission, EPERM};
     const auto it = records_.find(name);
-    if (it == records_.end()) {
-      why = U"it is gone";
-      return std::nullopt;
-    }
+    if (it == records_.end()) return Failure{FsStatus::NotFound, ENOENT};
     return it->second;
   }
   [[nodiscard]] std::optional<UndoFault> Refusal() override { return refusal_; }
@@ -65,7 +57,7 @@ class MemoryRecordFolder : public RecordFolder {
     if (foreign) foreign_.insert(name);
     return name;
   }
-  void RefuseCreate(std::optional<UndoFault> why) { refuse_create_ = std::move(why); }
+  void RefuseCreate(std::optional<Failure> why) { refuse_create_ = why; }
   void RefuseAppend(bool refuse) { refuse_append_ = refuse; }
 
   [[nodiscard]] const std::map<std::string, std::string>& Records() const { return records_; }
@@ -85,7 +77,7 @@ class MemoryRecordFolder : public RecordFolder {
   std::map<std::string, std::string> records_;
   std::map<unsigned long long, std::string> order_;
   std::set<std::string> foreign_;
-  std::optional<UndoFault> refuse_create_;
+  std::optional<Failure> refuse_create_;
   bool refuse_append_ = false;
   int flushes_ = 0;
 };

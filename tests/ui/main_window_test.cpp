@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <cerrno>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -185,7 +187,7 @@ TEST_F(MainWindowTest, EditUndoTakesBackTheLastGoAndTheCornerSaysWhatHappened) {
 
 TEST_F(MainWindowTest, AGoWhoseRecordCannotBeWrittenSaysItCannotBeUndone) {
   MainWindow& window = ShowMainWindow();
-  records.RefuseCreate(UndoFault{UndoReason::StateFolderReadOnly});
+  records.RefuseCreate(Failure{FsStatus::NoPermission, EROFS});
   chkJustTesting(window.client())->setChecked(false);
   cmdGo(window.client())->click();
   EXPECT_EQ(QString("4 moved into 1 folder, cannot be undone: the state folder is read-only"),

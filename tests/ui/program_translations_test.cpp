@@ -1,5 +1,6 @@
 #include "ui/program_translations.h"
 
+#include <cerrno>
 #include <memory>
 #include <set>
 
@@ -139,7 +140,7 @@ TEST_P(WindowLanguage, GoSaysWhyAFileStayedInTheLinesFormat) {
 // stays as it said it.
 TEST_P(WindowLanguage, TheSummarySaysWhyAGoCannotBeUndoneAndWhyUndoDoesNothing) {
   Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
-  records.RefuseCreate(UndoFault{UndoReason::StateFolderUnwritable, U"Input/output error"});
+  records.RefuseCreate(Failure{FsStatus::Failed, EIO});
   MainWindow& window = OpenWindow();
   window.load();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -7,20 +8,27 @@
 
 namespace quillmoor {
 
-/// Why a step of the layer failed: the status the caller acts on, and the
-/// host's error number behind it, 0 when the layer itself found the fault (a
-/// name that cannot exist, an ambiguous one).
+/// Why a call across a seam failed: the status the caller acts on, and the
+/// host's error number behind it, 0 when no host call failed (the layer or
+/// the store found the fault itself: a name that cannot exist, an ambiguous
+/// one, a record of another user).
 struct Failure {
   FsStatus status = FsStatus::Failed;
   int error = 0;
+  friend bool operator==(const Failure&, const Failure&) = default;
 };
+
+/// The host's own words for an error number, "Input/output error" for EIO:
+/// the detail shown or logged beside a status's own words.
+[[nodiscard]] std::string HostErrorWords(int error);
 
 /// The value of a step that gives nothing back.
 struct Done {};
 
-/// What a step of the layer gives back: its value, or the Failure it ended
-/// in. A host call gives its error with its result, so nothing has to save
-/// errno before the next call overwrites it.
+/// What a call across a seam, or a step of the layer below it, gives back:
+/// its value, or the Failure it ended in. A host call gives its error with
+/// its result, so nothing has to save errno before the next call overwrites
+/// it.
 template <class T = Done>
 class [[nodiscard]] Result {
  public:
