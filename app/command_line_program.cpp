@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/programs.h"
+#include "app/command_line_program.h"
 #include "cli/organize_command.h"
 #include "cli/record_commands.h"
 #include "cli/watch_command.h"

@@ -1,11 +1,13 @@
-// The program is a window or a command: the command line decides which.
+// The program is a command or a window: the command line decides which; the
+// window is a program of its own.
 #include <QtGlobal>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "app/programs.h"
+#include "app/command_line_program.h"
+#include "app/window_start.h"
 #include "platform/layer_warnings.h"
 
 int main(int argc, char* argv[]) {
@@ -16,7 +18,7 @@ int main(int argc, char* argv[]) {
     SetWarningSink([](const std::string& message) { qWarning("%s", message.c_str()); });
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (const auto* window = std::get_if<WindowMode>(&command)) {
-      return RunWindow(argc, argv, window->folder);
+      return StartWindowProgram(argv[0], window->folder);
     }
     return RunCommandLine(argc, argv, command);
   } catch (const std::bad_alloc&) {

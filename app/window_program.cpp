@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/programs.h"
+#include "app/window_program.h"
 #include "platform/posix_directory_locks.h"
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"

@@ -2,7 +2,7 @@
 # checks that the tree holds the program and everything by which the desktop
 # finds and shows it, and that these name each other: the desktop entry's
 # program and icon, the metainfo's entry, program and release.
-#   cmake -DBUILD_DIR=... -DSCRATCH=... -DBINDIR=bin -DDATADIR=share
+#   cmake -DBUILD_DIR=... -DSCRATCH=... -DBINDIR=bin -DLIBEXECDIR=libexec -DDATADIR=share
 #         -DMANDIR=share/man -DICON_SIZES=16;22 -DVERSION=1.0.0 -P this-file
 set(app_id org.quillmoor.Quillmoor)
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -31,6 +31,7 @@ endfunction()
 set(entry ${DATADIR}/applications/${app_id}.desktop)
 set(metainfo ${DATADIR}/metainfo/${app_id}.metainfo.xml)
 expect_file(${BINDIR}/quillmoor)
+expect_file(${LIBEXECDIR}/quillmoor/quillmoor-window)
 expect_file(${entry})
 expect_file(${metainfo})
 expect_file(${MANDIR}/man1/quillmoor.1.gz)
@@ -40,6 +41,18 @@ expect_file(${DATADIR}/icons/hicolor/scalable/apps/${app_id}.svg)
 foreach(size IN LISTS ICON_SIZES)
   expect_file(${DATADIR}/icons/hicolor/${size}x${size}/apps/${app_id}.png)
 endforeach()
+
+# The installed program finds the window's program: without a display, it is
+# the window's program that says there is none.
+if(EXISTS ${root}/${BINDIR}/quillmoor)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+            --unset=QT_QPA_PLATFORM ${root}/${BINDIR}/quillmoor
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE said)
+  if(NOT said MATCHES "cannot open the window: no display")
+    set(failures "${failures}\n  the installed program does not start the window's: ${said}")
+  endif()
+endif()
 
 if(EXISTS ${root}/${entry})
   file(READ ${root}/${entry} desktop_entry)
