@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 
 #include "ui/drive_combo.h"
 
@@ -40,8 +41,20 @@ class AccessibleDriveList : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* driveListInterface(const QString& /*class_name*/, QObject* object) {
+// The summary of a GO or an Undo is a notice: a screen reader says a
+// notification as it appears, where it would pass over a plain label. Its
+// name and description are the label's own.
+class AccessibleSummary : public QAccessibleWidget {
+ public:
+  explicit AccessibleSummary(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* windowInterface(const QString& /*class_name*/, QObject* object) {
   if (auto* list = qobject_cast<DriveCombo*>(object)) return new AccessibleDriveList(list);
+  auto* label = qobject_cast<QLabel*>(object);
+  if (label != nullptr && label->objectName() == QLatin1String("summaryLabel")) {
+    return new AccessibleSummary(label);
+  }
   return nullptr;
 }
 
@@ -51,7 +64,7 @@ void installAccessibleNames() {
   // Installed more than once, it would be asked more than once; the last one
   // installed is asked first, before Qt's own.
   static const bool installed = [] {
-    QAccessible::installFactory(driveListInterface);
+    QAccessible::installFactory(windowInterface);
     return true;
   }();
   static_cast<void>(installed);

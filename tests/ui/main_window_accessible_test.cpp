@@ -106,6 +106,7 @@ TEST_F(MainWindowAccessibleTest, TheSummaryIsShownWholeAndSaidWhenItComes) {
   EXPECT_TRUE(progress_reached);
   QAccessibleInterface* face = Reached(QAccessible::queryAccessibleInterface(&window), summary);
   ASSERT_NE(nullptr, face);
+  EXPECT_EQ(QAccessible::Notification, face->role());
   EXPECT_EQ(QString("Summary"), face->text(QAccessible::Name));
   EXPECT_EQ(QString("4 moved into 1 folder"), face->text(QAccessible::Description));
   EXPECT_EQ(QPoint(56, 78), window.client().mapToGlobal(QPoint(0, 0)));
