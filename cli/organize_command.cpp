@@ -6,12 +6,12 @@
 #include "cli/english_words.h"
 #include "cli/folder_argument.h"
 #include "cli/move_list_output.h"
-#include "cli/stoppable_file_services.h"
 #include "core/dos_path.h"
 #include "core/go_recorder.h"
 #include "core/host_text.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
+#include "core/stoppable_file_services.h"
 
 namespace quillmoor {
 

@@ -9,10 +9,10 @@
 #include "cli/folder_argument.h"
 #include "cli/move_list_output.h"
 #include "cli/organize_command.h"
-#include "cli/stoppable_file_services.h"
 #include "core/go_recorder.h"
 #include "core/host_text.h"
 #include "core/organize_run.h"
+#include "core/stoppable_file_services.h"
 #include "platform/directory_watch.h"
 #include "platform/settled_file_services.h"
 

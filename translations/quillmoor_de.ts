@@ -179,6 +179,18 @@
         <source>IncOrReturnRootCount called with neither I nor R!</source>
         <translation>IncOrReturnRootCount weder mit I noch mit R aufgerufen!</translation>
     </message>
+    <message>
+        <source>, stopped: the list is not complete</source>
+        <translation>, angehalten: die Liste ist nicht vollständig</translation>
+    </message>
+    <message>
+        <source>, stopped: the other files stayed where they were</source>
+        <translation>, angehalten: die übrigen Dateien blieben, wo sie waren</translation>
+    </message>
+    <message>
+        <source>, stopped: the next Undo puts back the rest</source>
+        <translation>, angehalten: das nächste Rückgängig legt den Rest zurück</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::Handbook</name>
@@ -209,6 +221,10 @@
     <message>
         <source>&lt;h3&gt;Where settings and records live&lt;/h3&gt;&lt;p&gt;The drive, the directory and the minimum are kept in ~/.config/Quillmoor/Quillmoor.ini (under $XDG_CONFIG_HOME where that is set), and written at every GO, never on closing. Every real GO keeps a record for Undo in ~/.local/state/Quillmoor/ (under $XDG_STATE_HOME where that is set); the newest 50 are kept.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Wo Einstellungen und Aufzeichnungen liegen&lt;/h3&gt;&lt;p&gt;Laufwerk, Verzeichnis und Mindestzahl stehen in ~/.config/Quillmoor/Quillmoor.ini (unter $XDG_CONFIG_HOME, wo das gesetzt ist) und werden bei jedem LOS geschrieben, nie beim Schließen. Jedes echte LOS hinterlässt eine Aufzeichnung für Rückgängig in ~/.local/state/Quillmoor/ (unter $XDG_STATE_HOME, wo das gesetzt ist); die jüngsten 50 bleiben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Stopping&lt;/h3&gt;&lt;p&gt;Esc, or the &lt;b&gt;Stop&lt;/b&gt; button beside the progress above the window, stops a GO or an Undo after the file at hand. The files moved so far stay moved and listed, the others stay where they were, and Undo puts back what moved; a stopped Undo leaves the rest to the next Undo. Closing the window meanwhile asks whether to stop.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Anhalten&lt;/h3&gt;&lt;p&gt;Esc oder die Schaltfläche &lt;b&gt;Anhalten&lt;/b&gt; neben dem Fortschritt über dem Fenster hält ein LOS oder ein Rückgängig nach der gerade bearbeiteten Datei an. Die bis dahin verschobenen Dateien bleiben verschoben und aufgelistet, die übrigen bleiben, wo sie waren, und Rückgängig legt zurück, was verschoben wurde; ein angehaltenes Rückgängig lässt den Rest dem nächsten Rückgängig. Wer das Fenster währenddessen schließt, wird gefragt, ob angehalten werden soll.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -297,6 +313,18 @@
     <message>
         <source>Summary</source>
         <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Stops after the file at hand (Esc)</source>
+        <translation>Hält nach der gerade bearbeiteten Datei an (Esc)</translation>
+    </message>
+    <message>
+        <source>Stop the work in progress after the file at hand, and close the window? What is done so far stays done.</source>
+        <translation>Die laufende Arbeit nach der gerade bearbeiteten Datei anhalten und das Fenster schließen? Was bis dahin getan ist, bleibt getan.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,9 @@ class Desktop {
   /// first chosen; the chosen path, or empty when the user cancels.
   virtual QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
                                    const QStringList& filters) = 0;
+  /// Asks `question` in a modal box with Yes and No, titled with the
+  /// program's name; true for Yes.
+  virtual bool askYesNo(QWidget* parent, const QString& question) = 0;
   /// Opens the host file `host_path` in the program the desktop opens such
   /// files with. Nothing when it did; else why not, in a few words ("no
   /// program opens JPEG image files", "Permission denied").

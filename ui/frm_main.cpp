@@ -1,5 +1,6 @@
 #include "ui/frm_main.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/organize_run.h"
 #include "core/root_list.h"
+#include "core/stoppable_file_services.h"
 #include "core/undo_go.h"
 #include "settings/settings_store.h"
 #include "ui/directory_list.h"
@@ -26,6 +28,7 @@
 #include "ui/periodic_repaint.h"
 #include "ui/qt_text.h"
 #include "ui/responsive_file_services.h"
+#include "ui/run_input.h"
 #include "ui/run_progress.h"
 #include "ui/running_look.h"
 #include "ui/shown_move_list.h"
@@ -199,6 +202,7 @@ void frmMain::onRefreshClicked() {
 }
 
 void frmMain::onGoClicked() {
+  if (running_) return;
   // A step of GO that fails is skipped; the caption is back whatever ends the run.
   guarded("The run", [this] {
     if (leaveGoneDirectory()) return;
@@ -222,22 +226,55 @@ void frmMain::organize() {
       return;
     }
   }
-  ResponsiveFileServices files(files_);
-  const MessageSink say = [this](RunMessage message) {
-    messages_.show(WindowWords::runMessage(message));
+  runStoppably([this, &choices, &host_folder] {
+    ResponsiveFileServices responsive(files_);
+    StoppableFileServices files(responsive, [this] { return stop_requested_; });
+    const MessageSink say = [this](RunMessage message) {
+      messages_.show(WindowWords::runMessage(message));
+    };
+    GoRecorder recorder(records_, host_folder,
+                        QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+    RunProgress progress(recorder, [this](int done, int total) { emit progressed(done, total); });
+    const RunOutcome outcome = OrganizeRun(files, root_list_, choices, say, progress);
+    // A stopped run has ended too: its record tells what it planned, and
+    // Undo looks where each file is.
+    if (!choices.just_testing) recorder.Finish();
+    txtMoveList->setPlainText(shownGoLines(outcome.move_list, outcome.reasons));
+    Dir1->refresh();
+    File1->refresh();
+    showFileCount();
+    QString summary =
+        WindowWords::goSummary(outcome.counts, choices.just_testing, recorder.CannotUndo());
+    if (files.stopped()) summary += WindowWords::goStopped(choices.just_testing);
+    emit summaryChanged(summary);
+    if (!choices.just_testing) emit undoChanged();
+  });
+}
+
+void frmMain::runStoppably(const std::function<void()>& work) {
+  const RunInput input(*window(), stop_button_, [this] { stopRun(); });
+  // Ended however the work ends, an exception included.
+  struct Ended {
+    frmMain& owner;
+    ~Ended() {
+      owner.running_ = false;
+      emit owner.runningChanged(false);
+    }
   };
-  GoRecorder recorder(records_, host_folder,
-                      QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
-  RunProgress progress(recorder, [this](int done, int total) { emit progressed(done, total); });
-  const RunOutcome outcome = OrganizeRun(files, root_list_, choices, say, progress);
-  if (!choices.just_testing) recorder.Finish();
-  txtMoveList->setPlainText(shownGoLines(outcome.move_list, outcome.reasons));
-  Dir1->refresh();
-  File1->refresh();
-  showFileCount();
-  emit summaryChanged(
-      WindowWords::goSummary(outcome.counts, choices.just_testing, recorder.CannotUndo()));
-  if (!choices.just_testing) emit undoChanged();
+  running_ = true;
+  stop_requested_ = false;
+  emit runningChanged(true);
+  const Ended ended{*this};
+  work();
+}
+
+void frmMain::acceptStopFrom(QAbstractButton& button) {
+  stop_button_ = &button;
+  connect(&button, &QAbstractButton::clicked, this, &frmMain::stopRun);
+}
+
+void frmMain::stopRun() {
+  if (running_) stop_requested_ = true;
 }
 
 QString frmMain::moveListText() const { return txtMoveList->toPlainText(); }
@@ -254,6 +291,7 @@ QString frmMain::undoText() {
 }
 
 void frmMain::undoLastGo() {
+  if (running_) return;
   guarded("The undo", [this] {
     if (leaveGoneDirectory()) return;
     const RunningLook running(*cmdGo, tr("Working..."));
@@ -269,35 +307,41 @@ void frmMain::undoLastGo() {
         return;
       }
     }
-    PeriodicRepaint repaint;
-    const UndoOutcome outcome = UndoLastGo(
-        files_, records_, WarnOnLog,
-        [this, &repaint](int done, int total) {
-          emit progressed(done, total);
-          repaint.betweenSteps();
-        },
-        nullptr);
-    if (outcome.failure) {
-      emit summaryChanged(WindowWords::cannotUndo(*outcome.failure));
-      emit undoChanged();
-      return;
-    }
-    txtMoveList->setPlainText(shownUndoLines(outcome.move_list, outcome.reasons));
-    const QString directory = toQString(outcome.directory);
-    // Choosing the drive shown already changes nothing.
-    Drive1->selectDrive(directory);
-    // A directory opened anew has just been read; the one shown still is
-    // read again, as Undo changed it.
-    const QString shown = Dir1->path();
-    if (!openDirectory(directory) || Dir1->path() == shown) {
-      Dir1->refresh();
-      File1->refresh();
-      showFileCount();
-    }
-    emit summaryChanged(
-        WindowWords::undoSummary(outcome.put_back, outcome.not_put_back, outcome.stopped_early));
-    emit undoChanged();
+    runStoppably([this] { putBackLastGo(); });
   });
+}
+
+void frmMain::putBackLastGo() {
+  PeriodicRepaint repaint;
+  const UndoOutcome outcome = UndoLastGo(
+      files_, records_, WarnOnLog,
+      [this, &repaint](int done, int total) {
+        emit progressed(done, total);
+        repaint.betweenSteps();
+      },
+      [this] { return stop_requested_; });
+  if (outcome.failure) {
+    emit summaryChanged(WindowWords::cannotUndo(*outcome.failure));
+    emit undoChanged();
+    return;
+  }
+  txtMoveList->setPlainText(shownUndoLines(outcome.move_list, outcome.reasons));
+  const QString directory = toQString(outcome.directory);
+  // Choosing the drive shown already changes nothing.
+  Drive1->selectDrive(directory);
+  // A directory opened anew has just been read; the one shown still is
+  // read again, as Undo changed it.
+  const QString shown = Dir1->path();
+  if (!openDirectory(directory) || Dir1->path() == shown) {
+    Dir1->refresh();
+    File1->refresh();
+    showFileCount();
+  }
+  QString summary =
+      WindowWords::undoSummary(outcome.put_back, outcome.not_put_back, outcome.stopped_early);
+  if (outcome.stopped) summary += WindowWords::undoStopped();
+  emit summaryChanged(summary);
+  emit undoChanged();
 }
 
 void frmMain::saveLocation() {

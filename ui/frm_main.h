@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QWidget>
 
 #include "core/root_list.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +67,16 @@ class frmMain : public QWidget {
   /// what went back in the move list and that directory in the lists.
   void undoLastGo();
 
+  /// Takes clicks of `button`, which lies outside this window, as the stop
+  /// of a GO or an Undo, and lets them through while one runs.
+  void acceptStopFrom(QAbstractButton& button);
+  /// Asks the GO or the Undo at work to stop between two files: the files
+  /// moved so far stay moved, listed and recorded, the others stay where
+  /// they are. Nothing when none is at work.
+  void stopRun();
+  /// Whether a GO or an Undo is at work.
+  [[nodiscard]] bool isRunning() const { return running_; }
+
   /// GO's caption while no run is on: "&GO!", in the window's language.
   [[nodiscard]] static QString goCaption() { return tr("&GO!"); }
 
@@ -78,6 +91,8 @@ class frmMain : public QWidget {
   /// What the last GO or Undo came to, in one short line; empty when the
   /// directory changed since.
   void summaryChanged(const QString& summary);
+  /// A GO or an Undo began (true) or ended (false).
+  void runningChanged(bool running);
   /// A GO or an Undo changed what there is to undo.
   void undoChanged();
   /// A file of `File1` is to be opened in the desktop's viewer.
@@ -108,6 +123,12 @@ class frmMain : public QWidget {
   [[nodiscard]] bool leaveGoneDirectory();
   void saveLocation();
   void organize();
+  /// Undo's work once its directory is held: puts the files back and shows
+  /// what went back.
+  void putBackLastGo();
+  /// Runs a GO's or an Undo's `work`, which may be stopped meanwhile by Esc
+  /// or by the Stop button; the rest of the user's input waits for nothing.
+  void runStoppably(const std::function<void()>& work);
 
   DriveServices& files_;
   SettingsStore& settings_;
@@ -115,6 +136,9 @@ class frmMain : public QWidget {
   RecordFolder& records_;
   DirectoryLocks* locks_ = nullptr;
   RootList root_list_;
+  QAbstractButton* stop_button_ = nullptr;
+  bool running_ = false;
+  bool stop_requested_ = false;
 
   // The controls under the names the window's design gives them, which are
   // also their object names. The layout fixes them in place; no layout

@@ -44,6 +44,12 @@ Handbook::Handbook(QWidget* parent) : QTextBrowser(parent) {
              "whichever folder it was, also after the program was closed and started again; the "
              "next Undo goes one GO further back. A file whose old name is taken meanwhile stays "
              "where it is, and the list says so.</p>") +
+          tr("<h3>Stopping</h3>"
+             "<p>Esc, or the <b>Stop</b> button beside the progress above the window, stops a GO "
+             "or an Undo after the file at hand. The files moved so far stay moved and listed, "
+             "the others stay where they were, and Undo puts back what moved; a stopped Undo "
+             "leaves the rest to the next Undo. Closing the window meanwhile asks whether to "
+             "stop.</p>") +
           tr("<h3>The command line</h3>"
              "<p><code>quillmoor FOLDER</code> opens the window at FOLDER; a file stands for the "
              "folder that holds it.<br><code>quillmoor --organize DIR --min N [--keep-case] "

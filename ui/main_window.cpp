@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
@@ -59,6 +61,7 @@ MainWindow::MainWindow(DriveServices& files, SettingsStore& settings, MessageBox
   createMenuRow();
   connect(client_, &frmMain::progressed, this, &MainWindow::showProgress);
   connect(client_, &frmMain::summaryChanged, this, &MainWindow::showSummary);
+  connect(client_, &frmMain::runningChanged, this, &MainWindow::showRunning);
   connect(client_, &frmMain::undoChanged, this, &MainWindow::updateUndo);
   connect(client_, &frmMain::fileOpenRequested, this, &MainWindow::openFile);
   updateUndo();
@@ -175,6 +178,14 @@ void MainWindow::createMenuRow() {
   progress_->setMaximumHeight(height - 4);
   progress_->setMinimumWidth(24 * progress_->fontMetrics().averageCharWidth());
   progress_->hide();
+  stop_ = new QPushButton(tr("Stop"), row);
+  stop_->setObjectName(QStringLiteral("stopButton"));
+  stop_->setToolTip(tr("Stops after the file at hand (Esc)"));
+  stop_->setMaximumHeight(height);
+  // Clicked, it leaves the focus where it was; Esc is its key.
+  stop_->setFocusPolicy(Qt::NoFocus);
+  stop_->hide();
+  client_->acceptStopFrom(*stop_);
   summary_ = new QLabel(row);
   summary_->setObjectName(QStringLiteral("summaryLabel"));
   summary_->setAccessibleName(tr("Summary"));
@@ -185,6 +196,7 @@ void MainWindow::createMenuRow() {
   // The menu bar takes the room left, so its look runs on to the summary.
   layout->addWidget(menu_bar_, 1);
   layout->addWidget(progress_);
+  layout->addWidget(stop_);
   layout->addWidget(summary_);
   setMenuWidget(row);
 }
@@ -206,6 +218,33 @@ void MainWindow::showSummary(const QString& summary) {
   // Said at once by a screen reader, as a short notice.
   QAccessibleEvent notice(summary_, QAccessible::Alert);
   QAccessible::updateAccessibility(&notice);
+}
+
+void MainWindow::showRunning(bool running) {
+  stop_->setVisible(running);
+  if (running) {
+    summary_->hide();
+    undo_->setEnabled(false);
+    return;
+  }
+  updateUndo();
+  if (close_when_stopped_) close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!client_->isRunning()) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  // The window stays until the work has stopped between two files; the
+  // work waits while the question is asked.
+  event->ignore();
+  const bool stop = desktop_.askYesNo(
+      this, tr("Stop the work in progress after the file at hand, and close the window? What is "
+               "done so far stays done."));
+  if (!stop) return;
+  close_when_stopped_ = true;
+  client_->stopRun();
 }
 
 void MainWindow::updateUndo() {

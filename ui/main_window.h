@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QProgressBar;
+class QPushButton;
 
 namespace quillmoor {
 
@@ -26,7 +27,8 @@ class frmMain;
 /// and its place on the screen; the window as a whole, frame included, is
 /// moved onto the screen's available area only where that place does not fit
 /// there, and where the screen is too small, frmMain scrolls inside it. A folder, or a file meaning
-/// its folder, dropped anywhere on the window opens there.
+/// its folder, dropped anywhere on the window opens there. Closed while a GO
+/// or an Undo is at work, it asks whether to stop that work first.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -56,6 +58,9 @@ class MainWindow : public QMainWindow {
   /// The right end of the row above the client area, after the progress of
   /// a real GO or an Undo: what it came to.
   [[nodiscard]] QLabel* summaryLabel() const { return summary_; }
+  /// Beside the progress while a GO or an Undo is at work: stops it between
+  /// two files, as Esc does.
+  [[nodiscard]] QPushButton* stopButton() const { return stop_; }
   /// The menu bar, at the left of the row above the client area. The base
   /// class does not take that row for a menu bar, and its menuBar() would
   /// put a new, empty one in the row's place.
@@ -65,6 +70,7 @@ class MainWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -73,6 +79,7 @@ class MainWindow : public QMainWindow {
   void createMenuRow();
   void showProgress(int done, int total);
   void showSummary(const QString& summary);
+  void showRunning(bool running);
   void updateUndo();
   void showHandbook();
   void showAbout();
@@ -90,10 +97,12 @@ class MainWindow : public QMainWindow {
   QAction* undo_ = nullptr;
   QMenuBar* menu_bar_ = nullptr;
   QProgressBar* progress_ = nullptr;
+  QPushButton* stop_ = nullptr;
   QLabel* summary_ = nullptr;
   Handbook* handbook_ = nullptr;  // made when first asked for
   QRect wanted_place_;            // frmMain's own place with the menu bar above it
   bool shown_before_ = false;
+  bool close_when_stopped_ = false;
   bool frame_awaited_ = false;  // shown, the window manager's frame not yet known
 };
 

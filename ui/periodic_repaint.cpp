@@ -1,7 +1,6 @@
 #include "ui/periodic_repaint.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 
 namespace quillmoor {
 
@@ -16,7 +15,7 @@ PeriodicRepaint::PeriodicRepaint() { since_events_.start(); }
 
 void PeriodicRepaint::betweenSteps() {
   if (!since_events_.hasExpired(kEventIntervalMs)) return;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QCoreApplication::processEvents();
   since_events_.restart();
 }
 

@@ -6,8 +6,7 @@ namespace quillmoor {
 
 /// Keeps the window alive on screen during long work that holds the event
 /// loop: called between two steps of it, lets the window repaint now and
-/// then. Input from the user is not taken meanwhile: Qt keeps it queued, and
-/// it is handled once the work has ended.
+/// then, and hands on the user's input, which a RunInput sorts meanwhile.
 class PeriodicRepaint {
  public:
   PeriodicRepaint();

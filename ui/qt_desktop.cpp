@@ -55,6 +55,12 @@ QString QtDesktop::chooseFileToSave(QWidget* parent, const QString& title, const
   return QFileDialog::getSaveFileName(parent, title, suggested, filters.join(QStringLiteral(";;")));
 }
 
+bool QtDesktop::askYesNo(QWidget* parent, const QString& question) {
+  return QMessageBox::question(parent, QStringLiteral("Quillmoor"), question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 // The name is data: a local file's URL escapes every character that means
 // something in a URL ("#", "%", "?"), and no shell sees it.
 std::optional<QString> QtDesktop::openFile(const QString& host_path) {

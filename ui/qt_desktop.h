@@ -13,6 +13,7 @@ class QtDesktop : public Desktop {
   void showAboutQt(QWidget* parent) override;
   QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggested,
                            const QStringList& filters) override;
+  bool askYesNo(QWidget* parent, const QString& question) override;
   std::optional<QString> openFile(const QString& host_path) override;
 };
 

@@ -89,6 +89,13 @@ QString WindowWords::undoSummary(int put_back, int not_put_back, bool stopped_ea
 
 QString WindowWords::stoppedEarly() { return tr(", stopped early: the drive cannot be reached"); }
 
+QString WindowWords::goStopped(bool just_testing) {
+  if (just_testing) return tr(", stopped: the list is not complete");
+  return tr(", stopped: the other files stayed where they were");
+}
+
+QString WindowWords::undoStopped() { return tr(", stopped: the next Undo puts back the rest"); }
+
 QString WindowWords::cannotUndo(const UndoFault& fault) {
   return tr("cannot undo: %1").arg(undoFault(fault));
 }

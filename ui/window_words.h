@@ -39,6 +39,9 @@ class WindowWords {
                                          const std::optional<UndoFault>& cannot_undo);
   /// "put back 25 files, 1 not put back".
   [[nodiscard]] static QString undoSummary(int put_back, int not_put_back, bool stopped_early);
+  /// What a summary ends with when the user stopped the GO or the Undo.
+  [[nodiscard]] static QString goStopped(bool just_testing);
+  [[nodiscard]] static QString undoStopped();
   /// "cannot undo: there is no GO to undo".
   [[nodiscard]] static QString cannotUndo(const UndoFault& fault);
 

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -154,6 +155,46 @@ TEST_P(WindowLanguage, TheSummarySaysWhyAGoCannotBeUndoneAndWhyUndoDoesNothing) 
   window.client().undoLastGo();
   EXPECT_EQ(Expected({"cannot undo: there is no GO to undo",
                       "Rückgängig nicht möglich: es gibt kein LOS zum Rückgängigmachen"}),
+            window.summaryLabel()->text());
+}
+
+TEST_P(WindowLanguage, StoppingAGoOrAnUndoIsAskedAndSummedUpInTheWindowsLanguage) {
+  Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
+  MainWindow& window = OpenWindow();
+  window.load();
+  window.show();
+  desktop.answer_yes = true;
+  QString stop_caption;
+  const QMetaObject::Connection closing =
+      QObject::connect(&window.client(), &frmMain::progressed, [&](int done, int) {
+        if (done != 2) return;
+        stop_caption = window.stopButton()->text();
+        window.close();
+      });
+
+  cmdGo(window.client())->click();
+
+  EXPECT_EQ(Expected({"Stop", "Anhalten"}), stop_caption);
+  EXPECT_EQ((QStringList{Expected(
+                {"Stop the work in progress after the file at hand, and close the window? What "
+                 "is done so far stays done.",
+                 "Die laufende Arbeit nach der gerade bearbeiteten Datei anhalten und das Fenster "
+                 "schließen? Was bis dahin getan ist, bleibt getan."})}),
+            desktop.questions);
+  EXPECT_EQ(Expected({"2 moved into 1 folder, stopped: the other files stayed where they were",
+                      "2 in 1 Ordner verschoben, angehalten: die übrigen Dateien blieben, wo sie "
+                      "waren"}),
+            window.summaryLabel()->text());
+
+  QObject::disconnect(closing);
+  window.show();
+  QObject::connect(&window.client(), &frmMain::progressed, [&](int done, int) {
+    if (done == 1) window.stopButton()->click();
+  });
+  window.client().undoLastGo();
+  EXPECT_EQ(Expected({"put back 1 files, stopped: the next Undo puts back the rest",
+                      "1 Dateien zurückgelegt, angehalten: das nächste Rückgängig legt den Rest "
+                      "zurück"}),
             window.summaryLabel()->text());
 }
 

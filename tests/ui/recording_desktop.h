@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +29,11 @@ class RecordingDesktop : public Desktop {
     save_filters = filters;
     return file_to_save;
   }
+  bool askYesNo(QWidget*, const QString& question) override {
+    questions << question;
+    if (on_question) on_question();
+    return answer_yes;
+  }
   std::optional<QString> openFile(const QString& host_path) override {
     opened_files << host_path;
     return open_failure;
@@ -39,6 +47,9 @@ class RecordingDesktop : public Desktop {
   QStringList suggested_files;
   QString file_to_save;  // what the user picks; empty for Cancel
   QStringList save_filters;
+  QStringList questions;
+  bool answer_yes = false;            // the user's answer to every question
+  std::function<void()> on_question;  // what happens while a question is asked
   QStringList opened_files;
   std::optional<QString> open_failure;  // why the desktop cannot open a file
 };

@@ -1,4 +1,4 @@
-#include "cli/stoppable_file_services.h"
+#include "core/stoppable_file_services.h"
 
 namespace quillmoor {
 
