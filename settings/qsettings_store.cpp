@@ -19,25 +19,26 @@ QSettingsStore::QSettingsStore()
 
 QSettingsStore::QSettingsStore(const QString& file_path) : file_path_(file_path) {}
 
-std::optional<QString> QSettingsStore::read(const char* key) {
+Result<QString> QSettingsStore::read(const char* key) {
   QSettings settings(file_path_, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) return std::nullopt;
+  if (settings.status() == QSettings::AccessError) return Failure{FsStatus::NotReady};
+  if (settings.status() == QSettings::FormatError) return Failure{FsStatus::Failed};
   settings.beginGroup(kGroup);
   return settings.value(key).toString();  // a missing key gives the empty text
 }
 
-bool QSettingsStore::write(const char* key, const QString& value) {
+Result<> QSettingsStore::write(const char* key, const QString& value) {
   QSettings settings(file_path_, QSettings::IniFormat);
   // A malformed file is written over with what could be read from it, so a
   // broken store heals at the next run instead of failing every start-up.
-  if (settings.status() == QSettings::AccessError) return false;
+  if (settings.status() == QSettings::AccessError) return Failure{FsStatus::Failed};
   settings.beginGroup(kGroup);
   const QVariant before = settings.value(key);
   settings.setValue(key, value);
   // QSettings replaces the file by renaming a complete new copy over it, so a
   // failed sync leaves the old file whole.
   settings.sync();
-  if (settings.status() == QSettings::NoError) return true;
+  if (settings.status() == QSettings::NoError) return {};
   // A change that could not be stored stays in a cache QSettings shares
   // across the process, where a later read would find it; put back what the
   // file holds.
@@ -46,7 +47,7 @@ bool QSettingsStore::write(const char* key, const QString& value) {
   } else {
     settings.remove(key);
   }
-  return false;
+  return Failure{FsStatus::Failed};
 }
 
 }  // namespace quillmoor

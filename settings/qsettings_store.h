@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
 
 #include "settings/settings_store.h"
@@ -19,10 +17,8 @@ class QSettingsStore : public SettingsStore {
   /// A store in the INI file at `file_path`, for tests.
   explicit QSettingsStore(const QString& file_path);
 
-  /// nullopt when the file exists but cannot be opened or parsed.
-  [[nodiscard]] std::optional<QString> read(const char* key) override;
-  /// False when the file could not be written; it then keeps what it held.
-  [[nodiscard]] bool write(const char* key, const QString& value) override;
+  [[nodiscard]] Result<QString> read(const char* key) override;
+  [[nodiscard]] Result<> write(const char* key, const QString& value) override;
 
  private:
   QString file_path_;  // the user's own file unless a test named another

@@ -15,6 +15,7 @@
 #include "core/go_recorder.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
+#include "core/result.h"
 #include "core/root_list.h"
 #include "core/stoppable_file_services.h"
 #include "core/undo_go.h"
@@ -86,7 +87,7 @@ bool frmMain::loadAt(const QString& directory) {
     root_list_.Empty();
     File1->setPattern(kPicturePattern);
     if (!openFolder(directory)) return;
-    if (const std::optional<QString> minimum = settings_.read(kMinFilesKey)) {
+    if (const Result<QString> minimum = settings_.read(kMinFilesKey); minimum.Ok()) {
       txtMinFiles->setText(*minimum);
     }
     txtMoveList->clear();
@@ -109,12 +110,12 @@ bool frmMain::openFolder(const QString& directory) {
 QString frmMain::shownDirectory() const { return Dir1->path(); }
 
 bool frmMain::restoreLocation() {
-  const std::optional<QString> drive = settings_.read(kDriveKey);
-  if (!drive) return false;
-  const std::optional<QString> directory = settings_.read(kDirectoryKey);
-  if (!directory) return false;
-  const std::optional<QString> minimum = settings_.read(kMinFilesKey);
-  if (!minimum) return false;
+  const Result<QString> drive = settings_.read(kDriveKey);
+  if (!drive.Ok()) return false;
+  const Result<QString> directory = settings_.read(kDirectoryKey);
+  if (!directory.Ok()) return false;
+  const Result<QString> minimum = settings_.read(kMinFilesKey);
+  if (!minimum.Ok()) return false;
   txtMinFiles->setText(*minimum);
   // A drive that selects but cannot be opened is undone by the drive change
   // itself; only a text naming no drive fails here.

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/result_value.h"
+
 namespace quillmoor {
 
 namespace {
@@ -49,8 +51,8 @@ TEST_F(QSettingsStoreTest, TextsComeBackExactlyFromAFreshStore) {
   const QString file = pathOf("Quillmoor.ini");
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value);
-    ASSERT_TRUE(QSettingsStore(file).write(c.key, QString::fromUtf8(c.value)));
-    EXPECT_EQ(QString::fromUtf8(c.value), QSettingsStore(file).read(c.key));
+    ASSERT_TRUE(QSettingsStore(file).write(c.key, QString::fromUtf8(c.value)).Ok());
+    EXPECT_EQ(QString::fromUtf8(c.value), ValueOf(QSettingsStore(file).read(c.key)));
   }
   EXPECT_TRUE(contentOf(file).startsWith("[DefaultLocation]\n"));
 }
@@ -58,15 +60,15 @@ TEST_F(QSettingsStoreTest, TextsComeBackExactlyFromAFreshStore) {
 TEST_F(QSettingsStoreTest, EachWriteReplacesOnlyItsOwnKey) {
   const QString file = pathOf("Quillmoor.ini");
   QSettingsStore store(file);
-  ASSERT_TRUE(store.write(kDriveKey, "c: [root]"));
-  ASSERT_TRUE(store.write(kDirectoryKey, "C:\\PICS"));
-  ASSERT_TRUE(store.write(kMinFilesKey, "3"));
-  ASSERT_TRUE(store.write(kDirectoryKey, "C:\\OTHER"));
+  ASSERT_TRUE(store.write(kDriveKey, "c: [root]").Ok());
+  ASSERT_TRUE(store.write(kDirectoryKey, "C:\\PICS").Ok());
+  ASSERT_TRUE(store.write(kMinFilesKey, "3").Ok());
+  ASSERT_TRUE(store.write(kDirectoryKey, "C:\\OTHER").Ok());
 
   QSettingsStore fresh(file);
-  EXPECT_EQ(QString("c: [root]"), fresh.read(kDriveKey));
-  EXPECT_EQ(QString("C:\\OTHER"), fresh.read(kDirectoryKey));
-  EXPECT_EQ(QString("3"), fresh.read(kMinFilesKey));
+  EXPECT_EQ(QString("c: [root]"), ValueOf(fresh.read(kDriveKey)));
+  EXPECT_EQ(QString("C:\\OTHER"), ValueOf(fresh.read(kDirectoryKey)));
+  EXPECT_EQ(QString("3"), ValueOf(fresh.read(kMinFilesKey)));
 }
 
 TEST_F(QSettingsStoreTest, NothingStoredReadsAsTheEmptyText) {
@@ -75,8 +77,8 @@ TEST_F(QSettingsStoreTest, NothingStoredReadsAsTheEmptyText) {
   const QString cases[] = {pathOf("never-written.ini"), other_group};
   for (const QString& file : cases) {
     SCOPED_TRACE(file.toStdString());
-    const std::optional<QString> drive = QSettingsStore(file).read(kDriveKey);
-    ASSERT_TRUE(drive.has_value());
+    const Result<QString> drive = QSettingsStore(file).read(kDriveKey);
+    ASSERT_TRUE(drive.Ok());
     EXPECT_TRUE(drive->isEmpty());
   }
 }
@@ -89,9 +91,17 @@ TEST_F(QSettingsStoreTest, AStoreThatCannotBeReadFailsTheRead) {
   const QString directory = pathOf("directory.ini");  // root may read any file, not a folder
   ASSERT_TRUE(QDir().mkdir(directory));
 
-  for (const QString& file : {malformed_section, cut_short, directory}) {
-    SCOPED_TRACE(file.toStdString());
-    EXPECT_EQ(std::nullopt, QSettingsStore(file).read(kDriveKey));
+  const struct {
+    QString file;
+    FsStatus status;
+  } kCases[] = {
+      {malformed_section, FsStatus::Failed},
+      {cut_short, FsStatus::Failed},
+      {directory, FsStatus::NotReady},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file.toStdString());
+    EXPECT_EQ(c.status, QSettingsStore(c.file).read(kDriveKey).Status());
   }
 }
 
@@ -100,16 +110,16 @@ TEST_F(QSettingsStoreTest, AWriteWhereNoFileCanBeMadeFailsAndMakesNothing) {
   writeFile(blocker, "a plain file");
   const QString file = blocker + "/Quillmoor.ini";  // its folder cannot exist
 
-  EXPECT_FALSE(QSettingsStore(file).write(kDriveKey, "c: [root]"));
+  EXPECT_EQ(FsStatus::Failed, QSettingsStore(file).write(kDriveKey, "c: [root]").Status());
   EXPECT_EQ(QByteArray("a plain file"), contentOf(blocker));
-  EXPECT_EQ(QString(), QSettingsStore(file).read(kDriveKey));
+  EXPECT_EQ(QString(), ValueOf(QSettingsStore(file).read(kDriveKey)));
 }
 
 TEST_F(QSettingsStoreTest, AWriteThatRunsOutOfRoomKeepsTheOldFileWhole) {
   const QString file = pathOf("Quillmoor.ini");
   QSettingsStore store(file);
-  ASSERT_TRUE(store.write(kDriveKey, "c: [root]"));
-  ASSERT_TRUE(store.write(kDirectoryKey, "C:\\PICS"));
+  ASSERT_TRUE(store.write(kDriveKey, "c: [root]").Ok());
+  ASSERT_TRUE(store.write(kDirectoryKey, "C:\\PICS").Ok());
   const QByteArray before = contentOf(file);
 
   // A file-size limit below the file's size stands in for a full disk, even
@@ -120,14 +130,15 @@ TEST_F(QSettingsStoreTest, AWriteThatRunsOutOfRoomKeepsTheOldFileWhole) {
   rlimit small = previous_limit;
   small.rlim_cur = 16;
   ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-  const bool written = store.write(kDirectoryKey, "C:\\A\\MUCH\\LONGER\\PATH\\THAN\\BEFORE");
+  const FsStatus written =
+      store.write(kDirectoryKey, "C:\\A\\MUCH\\LONGER\\PATH\\THAN\\BEFORE").Status();
   setrlimit(RLIMIT_FSIZE, &previous_limit);
   std::signal(SIGXFSZ, previous_handler);
 
-  EXPECT_FALSE(written);
+  EXPECT_EQ(FsStatus::Failed, written);
   EXPECT_EQ(before, contentOf(file));
   // Not even this process sees the text that was never stored.
-  EXPECT_EQ(QString("C:\\PICS"), QSettingsStore(file).read(kDirectoryKey));
+  EXPECT_EQ(QString("C:\\PICS"), ValueOf(QSettingsStore(file).read(kDirectoryKey)));
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"Quillmoor.ini"});
 }
 
@@ -136,9 +147,9 @@ TEST(QSettingsStoreUser, KeepsTheUserFileInTheConfigFolder) {
   // so this is the only test that uses the user's own store.
   QTemporaryDir config;
   ASSERT_EQ(0, setenv("XDG_CONFIG_HOME", config.path().toUtf8().constData(), 1));
-  ASSERT_TRUE(QSettingsStore().write(kMinFilesKey, "4"));
+  ASSERT_TRUE(QSettingsStore().write(kMinFilesKey, "4").Ok());
 
-  EXPECT_EQ(QString("4"), QSettingsStore().read(kMinFilesKey));
+  EXPECT_EQ(QString("4"), ValueOf(QSettingsStore().read(kMinFilesKey)));
   QFile file(config.filePath("Quillmoor/Quillmoor.ini"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(QByteArray("[DefaultLocation]\nMinFiles=4\n"), file.readAll());

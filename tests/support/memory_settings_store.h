@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,17 +14,17 @@ namespace quillmoor {
 /// told to fail every read or every write, and that records the keys written.
 class MemorySettingsStore : public SettingsStore {
  public:
-  std::optional<QString> read(const char* key) override {
-    if (fail_reads) return std::nullopt;
+  Result<QString> read(const char* key) override {
+    if (fail_reads) return Failure{FsStatus::NotReady};
     const auto found = values.find(key);
     return found == values.end() ? QString() : found->second;
   }
 
-  bool write(const char* key, const QString& value) override {
+  Result<> write(const char* key, const QString& value) override {
     writes.emplace_back(key);  // attempts count too: a failed write was still made
-    if (fail_writes) return false;
+    if (fail_writes) return Failure{FsStatus::Failed};
     values[key] = value;
-    return true;
+    return {};
   }
 
   std::map<std::string, QString> values;
