@@ -62,6 +62,15 @@ class FileServices {
   /// A directory that cannot be read fails and leaves an empty listing.
   [[nodiscard]] virtual FsStatus StartListing(const Text& pattern) = 0;
 
+  /// Starts a listing as StartListing does, for a run that lists again, root
+  /// by root, a directory it has listed in full: the snapshot may be that
+  /// earlier one with the changes made through these services since, so the
+  /// run asks a slow drive once. A change another program made since may not
+  /// show; the moves it hinders say so for themselves.
+  [[nodiscard]] virtual FsStatus StartListingAgain(const Text& pattern) {
+    return StartListing(pattern);
+  }
+
   /// The next name of the open listing, without its directory; nullopt at
   /// its end (or when no listing is open).
   [[nodiscard]] virtual std::optional<Text> NextName() = 0;

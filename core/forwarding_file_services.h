@@ -25,6 +25,9 @@ class FileServicesForwarder : public Services {
   [[nodiscard]] FsStatus StartListing(const Text& pattern) override {
     return Passed(wrapped_.StartListing(pattern));
   }
+  [[nodiscard]] FsStatus StartListingAgain(const Text& pattern) override {
+    return Passed(wrapped_.StartListingAgain(pattern));
+  }
   [[nodiscard]] std::optional<Text> NextName() override { return Passed(wrapped_.NextName()); }
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override {
     return Passed(wrapped_.MakeDirectory(path));

@@ -90,7 +90,8 @@ class Gathering {
     // When the directory could not be made, that is why its files find no
     // folder; an entry already there in its place says nothing more.
     const bool made_failed = made != FsStatus::Ok && made != FsStatus::AlreadyExists;
-    const FsStatus listing = files_.StartListing(JoinDosPath(choices_.directory, root + U"*.*"));
+    const FsStatus listing =
+        files_.StartListingAgain(JoinDosPath(choices_.directory, root + U"*.*"));
     if (listing == FsStatus::Unreachable) Stop();
     if (listing != FsStatus::Ok) return;
     bool any_arrived = false;

@@ -73,7 +73,7 @@ Result<DirectoryCache::Names> DirectoryCache::NamesOf(int dir_fd) {
   auto [it, added] = directories_.try_emplace(key);
   Cached& cached = it->second;
   cached.last_use = ++uses_;
-  if (added || !(cached.stamp == *stamp)) {
+  if (added || cached.standing != Standing::Stamped || !(cached.stamp == *stamp)) {
     // The stamp is taken before the reading, so a change made while the
     // directory is read shows at the next look.
     std::vector<std::string> leftovers;
@@ -87,6 +87,7 @@ Result<DirectoryCache::Names> DirectoryCache::NamesOf(int dir_fd) {
       return read.Fault();
     }
     cached.stamp = *stamp;
+    cached.standing = Standing::Stamped;
   }
   return Names{&cached.names, key};
 }
@@ -94,11 +95,18 @@ Result<DirectoryCache::Names> DirectoryCache::NamesOf(int dir_fd) {
 DirectoryNames* DirectoryCache::Known(const Key& key) {
   const auto it = directories_.find(key);
   // Forgotten names are as good as none.
-  if (it == directories_.end() || it->second.stamp == Stamp{}) {
+  if (it == directories_.end() || it->second.standing == Standing::Forgotten) {
     return nullptr;
   }
   it->second.last_use = ++uses_;
   return &it->second.names;
+}
+
+void DirectoryCache::Changed(const Key& key) {
+  const auto it = directories_.find(key);
+  if (it != directories_.end() && it->second.standing == Standing::Stamped) {
+    it->second.standing = Standing::ChangedHere;
+  }
 }
 
 void DirectoryCache::Restamp(int dir_fd) {
@@ -107,19 +115,23 @@ void DirectoryCache::Restamp(int dir_fd) {
     return;
   }
   const auto it = directories_.find(Key{stamp->device, stamp->inode});
-  if (it != directories_.end()) {
+  if (it != directories_.end() && it->second.standing != Standing::Forgotten) {
     it->second.stamp = *stamp;
+    it->second.standing = Standing::Stamped;
   }
 }
 
-void DirectoryCache::Forget(int dir_fd) {
-  const Result<Stamp> stamp = StampOf(dir_fd);
-  if (!stamp.Ok()) {
-    return;
-  }
-  const auto it = directories_.find(Key{stamp->device, stamp->inode});
+void DirectoryCache::KnowEmpty(const Key& key) {
+  Cached& cached = directories_[key];
+  cached.names.Clear();
+  cached.standing = Standing::ChangedHere;
+  cached.last_use = ++uses_;
+}
+
+void DirectoryCache::Forget(const Key& key) {
+  const auto it = directories_.find(key);
   if (it != directories_.end()) {
-    it->second.stamp = Stamp{};
+    it->second.standing = Standing::Forgotten;
   }
 }
 

@@ -46,13 +46,24 @@ class DirectoryCache {
   /// the disk; nullptr when none are kept or they were forgotten.
   [[nodiscard]] DirectoryNames* Known(const Key& key);
 
+  /// Notes a change the layer made itself and has already written into the
+  /// directory's names: they stay right for the layer's own steps, and the
+  /// next look at the disk reads the directory again, since another
+  /// program's change since then would not show in its stamp.
+  void Changed(const Key& key);
+
   /// Takes the directory's stamp after the layer's own change, which the
-  /// caller has already written into its names.
+  /// caller has already written into its names; for a step that a look at
+  /// the disk follows at once, where reading the directory again would cost
+  /// more than this look.
   void Restamp(int dir_fd);
+
+  /// Keeps the directory `key`, which the layer has just made, as empty.
+  void KnowEmpty(const Key& key);
 
   /// Drops the names of the directory, to be read again at the next look;
   /// for a change the layer saw fail halfway or could not account for.
-  void Forget(int dir_fd);
+  void Forget(const Key& key);
 
   /// Drops the least recently used directories once more than a few dozen
   /// are kept.
@@ -65,8 +76,15 @@ class DirectoryCache {
     std::int64_t modified_s = 0, modified_ns = 0, changed_s = 0, changed_ns = 0;
     friend bool operator==(const Stamp&, const Stamp&) = default;
   };
+  // How far the names and the stamp are to be trusted.
+  enum class Standing : std::uint8_t {
+    Stamped,      // as the stamp shows them
+    ChangedHere,  // the layer's own changes written in since the stamp
+    Forgotten,    // to be read again before any use
+  };
   struct Cached {
     Stamp stamp;
+    Standing standing = Standing::Forgotten;
     DirectoryNames names;
     std::uint64_t last_use = 0;
   };

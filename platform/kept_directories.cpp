@@ -1,7 +1,11 @@
 #include "platform/kept_directories.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <span>
+
+#include "core/host_text.h"
 
 namespace quillmoor {
 
@@ -55,7 +59,7 @@ Result<KeptDirectories::WithNames> KeptDirectories::Read(const AbsolutePath& pat
   Kept& directory = **kept;
   if (look == Look::AsKnown && directory.key) {
     if (DirectoryNames* names = cache_.Known(*directory.key)) {
-      return WithNames{&directory.open, names};
+      return WithNames{&directory.open, names, *directory.key};
     }
   }
   const Result<DirectoryCache::Names> names = cache_.NamesOf(directory.open.fd.Get());
@@ -63,7 +67,23 @@ Result<KeptDirectories::WithNames> KeptDirectories::Read(const AbsolutePath& pat
     return names.Fault();
   }
   directory.key = names->key;
-  return WithNames{&directory.open, names->names};
+  return WithNames{&directory.open, names->names, names->key};
+}
+
+void KeptDirectories::KeepMade(const AbsolutePath& path, const WithNames& parent,
+                               const Text& name) {
+  // Should it not open, the first move into it opens it as any other.
+  Result<FileDescriptor> made = calls_.OpenAt(parent.directory->fd.Get(), ToHostBytes(name).c_str(),
+                                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (!made.Ok()) return;
+  const Result<struct stat> info = calls_.Fstat(made->Get());
+  if (!info.Ok()) return;
+  const DirectoryCache::Key key{info->st_dev, info->st_ino};
+  cache_.KnowEmpty(key);
+  AbsolutePath place = parent.directory->place;
+  place.components.push_back(name);
+  std::erase_if(kept_, [&](const Kept& kept) { return kept.written == path; });
+  kept_.push_front(Kept{path, OpenDirectory{std::move(*made), std::move(place)}, key});
 }
 
 void KeptDirectories::CloseAll() {

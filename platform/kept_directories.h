@@ -28,6 +28,7 @@ class KeptDirectories {
   struct WithNames {
     const OpenDirectory* directory = nullptr;
     DirectoryNames* names = nullptr;
+    DirectoryCache::Key key;
   };
   /// The names looked at on disk first, or as last read or written, for a
   /// step that learns of a change by another program from the call itself.
@@ -37,6 +38,10 @@ class KeptDirectories {
   [[nodiscard]] Result<const OpenDirectory*> Open(const AbsolutePath& path);
   /// The open directory at `path` and its names.
   [[nodiscard]] Result<WithNames> Read(const AbsolutePath& path, Look look);
+
+  /// Opens and keeps at `path` the directory `name` that the layer has just
+  /// made in `parent`, known to be empty, so the moves into it read nothing.
+  void KeepMade(const AbsolutePath& path, const WithNames& parent, const Text& name);
 
   /// The names read of the directories, for the layer's own changes.
   [[nodiscard]] DirectoryCache& Names() { return cache_; }

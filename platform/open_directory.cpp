@@ -23,10 +23,28 @@ struct Child {
   Text name;
 };
 
+constexpr int kChildFlags = kDirectoryFlags | O_NOFOLLOW;
+
+// A link or a file where a directory was to be entered.
+bool IsNoDirectory(int error) { return error == ELOOP || error == ENOTDIR; }
+
 // The directory `name` of the open directory `parent`, looked up exactly
-// first, then ignoring case.
+// first, then ignoring case. The exact name is tried on disk at once, so a
+// path written as it stands reads no directory on its way.
 Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDirectory& parent,
                         const Text& name) {
+  // O_NOFOLLOW: a link fails here instead of leading elsewhere.
+  Result<FileDescriptor> exact =
+      calls.OpenAt(parent.fd.Get(), ToHostBytes(name).c_str(), kChildFlags, 0);
+  if (exact.Ok()) {
+    return Child{std::move(*exact), name};
+  }
+  if (IsNoDirectory(exact.Error())) {
+    return Failure{FsStatus::NotFound};  // a file or a link: not a directory to enter
+  }
+  if (exact.Error() != ENOENT) {
+    return exact.Fault();
+  }
   const Result<DirectoryCache::Names> names = cache.NamesOf(parent.fd.Get());
   if (!names.Ok()) {
     return names.Fault();
@@ -39,13 +57,12 @@ Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDir
     return Failure{FsStatus::NotFound};  // a file or a link: not a directory to enter
   }
   Text on_disk = std::move(entry->name);
-  // O_NOFOLLOW: a link put in place of the directory since the reading fails
-  // here instead of leading elsewhere.
+  // A link put in place of the directory since the reading fails here too.
   Result<FileDescriptor> child =
-      calls.OpenAt(parent.fd.Get(), ToHostBytes(on_disk).c_str(), kDirectoryFlags | O_NOFOLLOW, 0);
+      calls.OpenAt(parent.fd.Get(), ToHostBytes(on_disk).c_str(), kChildFlags, 0);
   if (!child.Ok()) {
-    cache.Forget(parent.fd.Get());
-    if (child.Error() == ELOOP || child.Error() == ENOTDIR) {
+    cache.Forget(names->key);
+    if (IsNoDirectory(child.Error())) {
       return Failure{FsStatus::NotFound, child.Error()};
     }
     return child.Fault();

@@ -129,9 +129,9 @@ Result<PosixFileServices::SourceFile> PosixFileServices::SourceFileOf(const Name
 }
 
 template <class Visit>
-Result<> PosixFileServices::VisitVisible(const AbsolutePath& path, EntryKind kind,
+Result<> PosixFileServices::VisitVisible(const AbsolutePath& path, Look look, EntryKind kind,
                                          const Text& lower_prefix, const Visit& visit) {
-  const Result<KeptDirectories::WithNames> read = directories_.Read(path, Look::AtDisk);
+  const Result<KeptDirectories::WithNames> read = directories_.Read(path, look);
   if (!read.Ok()) {
     return read.Fault();
   }
@@ -169,11 +169,19 @@ FsStatus PosixFileServices::MakeDirectoryCurrent(const Text& path) {
 }
 
 FsStatus PosixFileServices::StartListing(const Text& pattern) {
+  // Each listing looks at the disk afresh: the directory's names are checked
+  // against its stamp.
+  return StartListingWith(pattern, Look::AtDisk);
+}
+
+FsStatus PosixFileServices::StartListingAgain(const Text& pattern) {
+  return StartListingWith(pattern, Look::AsKnown);
+}
+
+FsStatus PosixFileServices::StartListingWith(const Text& pattern, Look look) {
   listing_names_.clear();
   listing_ends_.clear();
   listing_next_ = 0;
-  // Each listing looks at the disk afresh: the directory's names are checked
-  // against its stamp.
   directories_.KeepFew();
   const Result<NamedPath> split = Named(SplitLastName(pattern));
   if (!split.Ok()) {
@@ -181,7 +189,7 @@ FsStatus PosixFileServices::StartListing(const Text& pattern) {
   }
   const WildcardPattern wildcard(split->name);
   const Result<> listed =
-      VisitVisible(split->directory, EntryKind::File, LiteralPrefix(split->name),
+      VisitVisible(split->directory, look, EntryKind::File, LiteralPrefix(split->name),
                    [&](const Text& name, std::string_view stored) {
                      if (!wildcard.Matches(name)) return;
                      listing_names_ += stored;
@@ -205,8 +213,10 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   if (!split.Ok()) {
     return split.Status();
   }
+  // The names as known: an entry of the exact name that another program
+  // made since shows in the call's own failure.
   const Result<KeptDirectories::WithNames> parent =
-      directories_.Read(split->directory, Look::AtDisk);
+      directories_.Read(split->directory, Look::AsKnown);
   if (!parent.Ok()) {
     return Reported("MakeDirectory", path, {}, parent);
   }
@@ -217,11 +227,14 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
   const int parent_fd = parent->directory->fd.Get();
   const Result<> made = calls_.MkdirAt(parent_fd, ToHostBytes(split->name).c_str(), 0777);
   if (!made.Ok()) {
-    directories_.Names().Forget(parent_fd);  // EEXIST: someone else made it meanwhile
+    directories_.Names().Forget(parent->key);  // EEXIST: someone else made it meanwhile
     return Reported("MakeDirectory", path, {}, made);
   }
   parent->names->Add(key, EntryKind::Directory);
-  directories_.Names().Restamp(parent_fd);
+  directories_.Names().Changed(parent->key);
+  AbsolutePath made_path = split->directory;
+  made_path.components.push_back(split->name);
+  directories_.KeepMade(made_path, *parent, split->name);
   return FsStatus::Ok;
 }
 
@@ -264,38 +277,31 @@ FsStatus PosixFileServices::MoveFile(std::string_view call, const Text& from, co
       calls_, file->directory.directory->fd.Get(), ToHostBytes(file->key.second), to_dir.fd.Get(),
       [&] { return HostPathOf(*DriveOf(to_dir.place.drive), to_dir.place.components); },
       ToHostBytes(target->name));
-  NoteMove(moved.Status(), *file, *to_read, target_key, in_the_way);
+  NoteMove(moved.Status(), *file, *to_read, target_key);
   return Reported(call, from, to, moved);
 }
 
 void PosixFileServices::NoteMove(FsStatus moved, const SourceFile& file,
-                                 const KeptDirectories::WithNames& to, const ListingKey& target_key,
-                                 InTheWay in_the_way) {
+                                 const KeptDirectories::WithNames& to,
+                                 const ListingKey& target_key) {
   DirectoryCache& names = directories_.Names();
-  const int from_fd = file.directory.directory->fd.Get();
-  const int to_fd = to.directory->fd.Get();
   switch (moved) {
     case FsStatus::Ok:
       file.directory.names->Remove(file.key);
       to.names->Add(target_key, EntryKind::File);
-      // The chosen directory is listed again for the next root; GO's target
-      // is not, and should it be, its old stamp has it read afresh. Undo's
-      // target is the chosen directory, through which it opens every
-      // sub-directory next: read afresh each time, it would cost a reading
-      // of the whole growing directory per sub-directory.
-      names.Restamp(from_fd);
-      if (in_the_way == InTheWay::ExactName) names.Restamp(to_fd);
+      names.Changed(file.directory.key);
+      names.Changed(to.key);
       break;
     case FsStatus::NotFound:  // another program took the source away
-      names.Forget(from_fd);
+      names.Forget(file.directory.key);
       break;
     case FsStatus::AlreadyExists:  // another program put a file at the target
-      names.Forget(to_fd);
+      names.Forget(to.key);
       break;
     default:
       // Nothing changed but a temporary file and a record that came and went.
-      names.Restamp(from_fd);
-      names.Restamp(to_fd);
+      names.Changed(file.directory.key);
+      names.Changed(to.key);
       break;
   }
 }
@@ -328,7 +334,7 @@ FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
   const Result<> removed =
       calls_.UnlinkAt(parent_fd, ToHostBytes(on_disk.second).c_str(), AT_REMOVEDIR);
   if (!removed.Ok()) {
-    directories_.Names().Forget(parent_fd);
+    directories_.Names().Forget(parent->key);
     return removed.Error() == ENOTEMPTY || removed.Error() == EEXIST ? FsStatus::NotEmpty
                                                                      : removed.Status();
   }
@@ -387,7 +393,7 @@ std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Tex
   }
   std::vector<Text> names;
   const Result<> listed =
-      VisitVisible(*absolute, EntryKind::Directory, Text(),
+      VisitVisible(*absolute, Look::AtDisk, EntryKind::Directory, Text(),
                    [&](const Text& name, std::string_view) { names.push_back(name); });
   if (!listed.Ok()) {
     (void)Reported("ListSubdirectories", directory, {}, listed);
@@ -406,10 +412,11 @@ std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text
   const std::vector<Text> split = SplitWildcardList(patterns);
   const std::vector<WildcardPattern> wildcards(split.begin(), split.end());
   std::vector<Text> names;
-  const Result<> listed =
-      VisitVisible(*absolute, EntryKind::File, Text(), [&](const Text& name, std::string_view) {
-        if (MatchesAnyWildcard(name, wildcards)) names.push_back(name);
-      });
+  const Result<> listed = VisitVisible(*absolute, Look::AtDisk, EntryKind::File, Text(),
+                                       [&](const Text& name, std::string_view) {
+                                         if (MatchesAnyWildcard(name, wildcards))
+                                           names.push_back(name);
+                                       });
   if (!listed.Ok()) {
     (void)Reported("ListMatchingFiles", directory, patterns, listed);
     return std::nullopt;

@@ -47,6 +47,7 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] FsStatus MakeDriveCurrent(const Text& drive) override;
   [[nodiscard]] FsStatus MakeDirectoryCurrent(const Text& path) override;
   [[nodiscard]] FsStatus StartListing(const Text& pattern) override;
+  [[nodiscard]] FsStatus StartListingAgain(const Text& pattern) override;
   [[nodiscard]] std::optional<Text> NextName() override;
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
   [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override;
@@ -102,14 +103,16 @@ class PosixFileServices : public DriveServices {
                                   InTheWay in_the_way);
   // Writes what a move did into the names of its two directories.
   void NoteMove(FsStatus moved, const SourceFile& file, const KeptDirectories::WithNames& to,
-                const ListingKey& target_key, InTheWay in_the_way);
+                const ListingKey& target_key);
 
   // Calls visit(name, stored) for the visible names of `path` of one kind, in
   // the listing order, served from the names that begin with `lower_prefix`
   // (DirectoryNames::VisitWithPrefix).
   template <class Visit>
-  [[nodiscard]] Result<> VisitVisible(const AbsolutePath& path, EntryKind kind,
-                                      const Text& lower_prefix, const Visit& visit);
+  [[nodiscard]] Result<> VisitVisible(const AbsolutePath& path, KeptDirectories::Look look,
+                                      EntryKind kind, const Text& lower_prefix, const Visit& visit);
+  // Starts the listing of `pattern` from the names looked at as `look` says.
+  [[nodiscard]] FsStatus StartListingWith(const Text& pattern, KeptDirectories::Look look);
 
   SystemCalls& calls_;
   std::vector<DriveRoot> drives_;

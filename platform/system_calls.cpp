@@ -154,36 +154,29 @@ Result<bool> SystemCalls::LeaseUnbroken(int fd) {
 
 Result<> SystemCalls::ReadDirectory(
     int dir_fd, const std::function<void(const char* name, unsigned char type)>& visit) {
-  // fdopendir takes over the descriptor it is given, so it gets a copy; the
-  // copy shares the read position, hence the rewind.
-  const int copy = ::fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
-  if (copy < 0) {
+  // Read straight from the descriptor: the directory stream would first ask
+  // whether it is a directory, which on a share is a round trip of its own.
+  if (::lseek(dir_fd, 0, SEEK_SET) < 0) {
     return HostFailure(errno);
   }
-  DIR* dir = ::fdopendir(copy);
-  if (dir == nullptr) {
-    const Failure failure = HostFailure(errno);
-    ::close(copy);
-    return failure;
-  }
-  ::rewinddir(dir);
-  Result<> result;
+  alignas(dirent64) char buffer[32768];
   for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir);
-    if (entry == nullptr) {
-      if (errno != 0) {
-        result = HostFailure(errno);
+    const ssize_t got = ::getdents64(dir_fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return HostFailure(errno);
+    }
+    if (got == 0) {
+      return {};
+    }
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+        visit(entry->d_name, entry->d_type);
       }
-      break;
     }
-    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) {
-      continue;
-    }
-    visit(entry->d_name, entry->d_type);
   }
-  ::closedir(dir);
-  return result;
 }
 
 std::optional<std::string> SystemCalls::WorkingDirectory() {

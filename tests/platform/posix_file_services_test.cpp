@@ -172,25 +172,6 @@ TEST_F(PosixLayer, ChangesByAnotherProgramShowAtTheNextListing) {
   EXPECT_EQ(std::optional<std::vector<Text>>({U"new"}), fs_.ListSubdirectories(U"C:\\pics"));
 }
 
-TEST_F(PosixLayer, ARunReadsEachDirectoryOnceHoweverManyFilesItMoves) {
-  constexpr int kRoots = 10;
-  constexpr int kFilesPerRoot = 20;
-  for (int root = 0; root < kRoots; ++root) {
-    for (int file = 1; file <= kFilesPerRoot; ++file) {
-      Plant(U"C:\\pics",
-            "root" + std::string(1, static_cast<char>('a' + root)) + std::to_string(file) + ".jpg",
-            "x");
-    }
-  }
-  RootList roots;
-  const Text moves =
-      OrganizeRun(fs_, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](RunMessage) {});
-  EXPECT_EQ(Text::npos, moves.find(U"not moved"));
-  EXPECT_EQ(size_t{kFilesPerRoot}, HostEntries(Host(U"C:\\pics\\Roota")).size());
-  // The drive's root, the chosen directory and each new sub-directory once.
-  EXPECT_LE(calls_.Seen(Call::ReadDirectory), kRoots + 2);
-}
-
 // Other programs change the folders above the chosen one all the time (on
 // the desktop C: is "/"); a run must not read them again for each root.
 TEST_F(PosixLayer, ARunReadsNoFolderAboveItsOwnAgainHoweverOftenTheyChange) {
@@ -215,11 +196,55 @@ TEST_F(PosixLayer, ARunReadsNoFolderAboveItsOwnAgainHoweverOftenTheyChange) {
       OrganizeRun(fs_, roots, {U"c:", U"C:\\home\\pics", U"2", true, false}, [](RunMessage) {});
   EXPECT_EQ(Text::npos, moves.find(U"not moved"));
   EXPECT_EQ(size_t{kFilesPerRoot}, HostEntries(Host(U"C:\\home\\pics\\Roota")).size());
-  // The two folders above and the chosen one once, and each new sub-directory.
-  EXPECT_LE(calls_.Seen(Call::ReadDirectory), kRoots + 3);
-  // A move takes one directory's stamp, of the one listed again, and looks
-  // at none.
-  EXPECT_LE(calls_.Seen(Call::Fstat), 2 * kMoves);
+  // The chosen directory once; the folders above and the new sub-directories
+  // are not read at all.
+  EXPECT_EQ(1, calls_.Seen(Call::ReadDirectory));
+}
+
+// On a share each look at a directory is a round trip: a run reads the
+// chosen directory once and takes its stamp once, however many roots it
+// lists and files it moves, and a real run looks at each folder it makes
+// once; the folders above and the new ones are not read at all.
+TEST_F(PosixLayer, ARunLooksAtEachDirectoryOnceHoweverManyFilesItMoves) {
+  constexpr int kRoots = 10;
+  constexpr int kFilesPerRoot = 10;
+  for (const bool just_testing : {true, false}) {
+    SCOPED_TRACE(just_testing ? "testing" : "real");
+    for (int root = 0; root < kRoots; ++root) {
+      for (int file = 1; file <= kFilesPerRoot; ++file) {
+        Plant(
+            U"C:\\home\\pics",
+            "root" + std::string(1, static_cast<char>('a' + root)) + std::to_string(file) + ".jpg",
+            "x");
+      }
+    }
+    FailingSystemCalls calls;
+    PosixFileServices fs(drives_.Table(), calls);
+    RootList roots;
+    const Text moves = OrganizeRun(fs, roots, {U"c:", U"C:\\home\\pics", U"2", true, just_testing},
+                                   [](RunMessage) {});
+    EXPECT_EQ(Text::npos, moves.find(U"not moved"));
+    EXPECT_EQ(1, calls.Seen(Call::ReadDirectory));
+    EXPECT_EQ(1 + (just_testing ? 0 : kRoots), calls.Seen(Call::Fstat));
+  }
+  EXPECT_EQ(size_t{kFilesPerRoot}, HostEntries(Host(U"C:\\home\\pics\\Roota")).size());
+}
+
+// A run lists its directory root by root from the names it read first; the
+// next listing reads the directory again, so what another program did
+// meanwhile shows there.
+TEST_F(PosixLayer, WhatAnotherProgramDidDuringARunShowsAtTheNextListing) {
+  for (const char* name : {"beach1.jpg", "beach2.jpg", "dog1.jpg", "dog2.jpg"}) {
+    Plant(U"C:\\pics", name, "x");
+  }
+  calls_.Before(Call::RenameAt2, [this] { Plant(U"C:\\pics", "notes.txt", "late"); });
+  RootList roots;
+  const Text moves =
+      OrganizeRun(fs_, roots, {U"c:", U"C:\\pics", U"2", true, false}, [](RunMessage) {});
+  EXPECT_EQ(Text::npos, moves.find(U"not moved"));
+  EXPECT_EQ(std::vector<Text>{U"notes.txt"}, Listing(U"C:\\pics\\*.*"));
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"Beach", U"Dog"}),
+            fs_.ListSubdirectories(U"C:\\pics"));
 }
 
 TEST_F(PosixLayer, MoveAcrossFileSystemsKeepsContentTimesAndPermissions) {

@@ -345,6 +345,27 @@ TYPED_TEST_P(FileServicesContract, ListingIsASnapshotTakenAtItsStart) {
   EXPECT_EQ((std::vector<Text>{U"aa.jpg", U"keep"}), this->SortedEntries(U"C:\\pics"));
 }
 
+// A run lists its directory in full, then again root by root as it moves:
+// each listing again shows what the run itself did meanwhile.
+TYPED_TEST_P(FileServicesContract, AListingAgainShowsTheChangesMadeThroughTheServices) {
+  for (const Text name : {U"beach1.jpg", U"beach2.jpg", U"dog1.jpg"}) {
+    this->world_.AddFile(U"C:\\pics", name, "x");
+  }
+  EXPECT_EQ((std::vector<Text>{U"beach1.jpg", U"beach2.jpg", U"dog1.jpg"}),
+            this->Listing(U"C:\\pics\\*.*"));
+  ASSERT_EQ(FsStatus::Ok, this->Fs().MakeDirectory(U"C:\\pics\\Beach"));
+  ASSERT_EQ(FsStatus::Ok, this->Fs().Move(U"C:\\pics\\beach1.jpg", U"C:\\pics\\Beach\\B1.jpg"));
+  ASSERT_EQ(FsStatus::Ok, this->Fs().StartListingAgain(U"C:\\pics\\*.*"));
+  EXPECT_EQ((std::vector<Text>{U"beach2.jpg", U"dog1.jpg"}), this->Drain());
+  ASSERT_EQ(FsStatus::Ok, this->Fs().StartListingAgain(U"C:\\pics\\Beach\\*.*"));
+  EXPECT_EQ(std::vector<Text>{U"B1.jpg"}, this->Drain());
+  ASSERT_EQ(FsStatus::Ok, this->Fs().PutBack(U"C:\\pics\\Beach\\B1.jpg", U"C:\\pics\\beach1.jpg"));
+  ASSERT_EQ(FsStatus::Ok, this->Fs().StartListingAgain(U"C:\\pics\\BEACH*.*"));
+  EXPECT_EQ((std::vector<Text>{U"beach1.jpg", U"beach2.jpg"}), this->Drain());
+  EXPECT_EQ(FsStatus::NotFound, this->Fs().StartListingAgain(U"C:\\nothere\\*.*"));
+  EXPECT_EQ(std::nullopt, this->Fs().NextName());
+}
+
 TYPED_TEST_P(FileServicesContract, StartingAListingAbandonsTheOneBefore) {
   EXPECT_EQ(std::nullopt, this->Fs().NextName());
   this->world_.AddFile(U"C:\\pics", U"a.jpg", "x");
@@ -754,9 +775,9 @@ REGISTER_TYPED_TEST_SUITE_P(
     DirectoriesAreMadeWherePathsPoint, ListingGivesPlainVisibleFilesInListingOrder,
     NamesThatCannotExistOnALetteredDriveAreNeverListed, WildcardsMatchWithLetterCaseIgnored,
     ARootFollowedByAnyExtensionListsEveryNameBeginningWithIt, ListingIsASnapshotTakenAtItsStart,
-    StartingAListingAbandonsTheOneBefore, MakeDirectoryRefusesANameTakenInAnyCase,
-    MoveCarriesTheWholeFileAndLeavesNothingBehind, MoveFindsSourceAndTargetIgnoringCase,
-    MoveNeverReplaces, PutBackIsStoppedOnlyByTheExactName,
+    StartingAListingAbandonsTheOneBefore, AListingAgainShowsTheChangesMadeThroughTheServices,
+    MakeDirectoryRefusesANameTakenInAnyCase, MoveCarriesTheWholeFileAndLeavesNothingBehind,
+    MoveFindsSourceAndTargetIgnoringCase, MoveNeverReplaces, PutBackIsStoppedOnlyByTheExactName,
     MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
     NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
