@@ -28,7 +28,8 @@ namespace quillmoor {
 ///
 /// Each directory's names are read once and kept while the directory's stamp
 /// stays the same, so a run over many files does not read the directory for
-/// each one; the layer's own changes are written into them as it makes them.
+/// each one; the layer's own changes are written into them as it makes them,
+/// and a directory it changed is read again at the next look at the disk.
 class PosixFileServices : public DriveServices {
  public:
   /// The drives of this machine: C: is "/", D: on the mounted file systems
