@@ -42,10 +42,15 @@ std::string RunMessageInWords(RunMessage message) {
 
 std::string GoSummary(const RunCounts& counts, bool just_testing) {
   const std::string folders = Counted(counts.folders, "folder", "folders");
-  if (just_testing)
-    return "testing: " + std::to_string(counts.moved) + " would move into " + folders;
-  std::string summary = std::to_string(counts.moved) + " moved into " + folders;
+  // Where a file has several lines, the counts say they are of files, and
+  // the lines follow.
+  const bool more_lines = counts.lines > counts.moved + counts.not_moved;
+  const std::string moved =
+      more_lines ? Counted(counts.moved, "file", "files") : std::to_string(counts.moved);
+  std::string summary = just_testing ? "testing: " + moved + " would move into " + folders
+                                     : moved + " moved into " + folders;
   if (counts.not_moved > 0) summary += ", " + std::to_string(counts.not_moved) + " not moved";
+  if (more_lines) summary += " (" + Counted(counts.lines, "line", "lines") + ")";
   if (counts.stopped_early) summary += kStoppedEarly;
   return summary;
 }

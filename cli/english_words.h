@@ -22,6 +22,7 @@ namespace quillmoor {
 /// The one-line summary of a run, without its line end:
 ///   "25 moved into 6 folders, 1 not moved"   "testing: 25 would move into 6 folders"
 ///   "3 moved into 1 folder, stopped early: the drive cannot be reached"
+///   "testing: 3 files would move into 1 folder (6 lines)"
 [[nodiscard]] std::string GoSummary(const RunCounts& counts, bool just_testing);
 
 /// The one-line summary of an Undo, without its line end:

@@ -1,6 +1,9 @@
 #include "core/organize_run.h"
 
+#include <algorithm>
 #include <set>
+#include <unordered_map>
+#include <utility>
 
 #include "core/dos_path.h"
 #include "core/letter_case.h"
@@ -62,14 +65,45 @@ std::vector<Text> QualifyingRoots(const RootList& roots, const RunChoices& choic
   return qualifying;
 }
 
+// Whether each root can list a file that another one lists too: a root's
+// listing takes every name that begins with it in any letter case, so two
+// roots share files only where one begins with the other.
+std::vector<bool> SharingRoots(const std::vector<Text>& roots) {
+  std::vector<std::pair<Text, std::size_t>> lowered;
+  lowered.reserve(roots.size());
+  for (std::size_t k = 0; k < roots.size(); ++k) lowered.emplace_back(LowerCased(roots[k]), k);
+  std::sort(lowered.begin(), lowered.end());
+  std::vector<bool> sharing(roots.size(), false);
+  // In sorted order every root that begins with another comes after it, and
+  // so does everything between them: a stack of the roots the one at hand
+  // may begin with is enough.
+  std::vector<std::size_t> enclosing;
+  for (std::size_t k = 0; k < lowered.size(); ++k) {
+    const Text& root = lowered[k].first;
+    while (!enclosing.empty() && !root.starts_with(lowered[enclosing.back()].first)) {
+      enclosing.pop_back();
+    }
+    if (!enclosing.empty()) {
+      sharing[lowered[k].second] = true;
+      sharing[lowered[enclosing.back()].second] = true;
+    }
+    enclosing.push_back(k);
+  }
+  return sharing;
+}
+
 // The second pass: makes each qualifying root's sub-directory and moves (in
 // testing mode only lists) its member files, telling the observer, when there
 // is one, which of the plan's moves each is.
 class Gathering {
  public:
   Gathering(FileServices& files, const RunChoices& choices, RunObserver* observer,
-            const RunPlan& plan)
-      : files_(files), choices_(choices), observer_(observer), plan_(plan) {}
+            const RunPlan& plan, std::vector<bool> sharing)
+      : files_(files),
+        choices_(choices),
+        observer_(observer),
+        plan_(plan),
+        sharing_(std::move(sharing)) {}
 
   void Root(std::size_t position, const Text& root) {
     const Text sub_directory = JoinDosPath(choices_.directory, root);
@@ -119,11 +153,14 @@ class Gathering {
         if (moved == FsStatus::Unreachable) Stop();
       }
       move_list_ += U"\r\n";
-      if (arrived) {
-        ++counts_.moved;
-        any_arrived = true;
+      ++counts_.lines;
+      any_arrived = any_arrived || arrived;
+      if (sharing_[position]) {
+        // Known by the name listed, which stays the file's while it stays.
+        const auto [shared, first] = shared_files_.try_emplace(*listed, arrived);
+        if (!first) shared->second = shared->second || arrived;
       } else {
-        ++counts_.not_moved;
+        ++(arrived ? counts_.moved : counts_.not_moved);
       }
       if (counts_.stopped_early) break;
     }
@@ -137,6 +174,8 @@ class Gathering {
 
   [[nodiscard]] RunOutcome Outcome() {
     counts_.folders = static_cast<int>(folders_.size());
+    for (const auto& [name, arrived] : shared_files_)
+      ++(arrived ? counts_.moved : counts_.not_moved);
     return {std::move(move_list_), counts_, std::move(reasons_)};
   }
 
@@ -162,6 +201,9 @@ class Gathering {
   const RunChoices& choices_;
   RunObserver* observer_;
   const RunPlan& plan_;
+  const std::vector<bool> sharing_;  // by the root's position
+  // The files of sharing roots, with whether any of their lines took them.
+  std::unordered_map<Text, bool> shared_files_;
   std::size_t next_planned_ = 0;
   std::size_t unplanned_ = 0;
   Text move_list_;
@@ -194,7 +236,8 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
     listed = {};
     observer->Planned(plan);
   }
-  Gathering gathering(files, choices, planning ? observer : nullptr, plan);
+  Gathering gathering(files, choices, planning ? observer : nullptr, plan,
+                      SharingRoots(qualifying));
   for (std::size_t position = 0; position < qualifying.size() && !gathering.Stopped(); ++position) {
     gathering.Root(position, qualifying[position]);
   }

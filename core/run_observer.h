@@ -33,12 +33,16 @@ class RunObserver {
 };
 
 /// What a run came to: the files that reached their sub-directory (in testing
-/// mode, the lines of the move list), the sub-directories that received at
-/// least one of them, and the files that stayed.
+/// mode, that would), the sub-directories that received at least one of
+/// them, the files that stayed, and the lines of the move list. A file that
+/// belongs to several qualifying roots has a line under each that lists it,
+/// so there can be more lines than files; each file counts once, as moved
+/// when any of its lines took it.
 struct RunCounts {
   int moved = 0;
   int folders = 0;
   int not_moved = 0;
+  int lines = 0;
   // The drive could not be reached, and the run stopped at the step that
   // found it so: the files after it are in no line and were not touched.
   bool stopped_early = false;

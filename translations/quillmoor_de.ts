@@ -191,6 +191,18 @@
         <source>, stopped: the next Undo puts back the rest</source>
         <translation>, angehalten: das nächste Rückgängig legt den Rest zurück</translation>
     </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source> (%1 lines)</source>
+        <translation> (%1 Zeilen)</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::Handbook</name>

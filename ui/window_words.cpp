@@ -70,11 +70,17 @@ QString WindowWords::goSummary(const RunCounts& counts, bool just_testing,
                                const std::optional<UndoFault>& cannot_undo) {
   const QString folders = counts.folders == 1 ? tr("%1 folder").arg(counts.folders)
                                               : tr("%1 folders").arg(counts.folders);
-  if (just_testing) {
-    return tr("testing: %1 would move into %2").arg(QString::number(counts.moved), folders);
+  // Where a file has several lines, the counts say they are of files, and
+  // the lines follow.
+  const bool more_lines = counts.lines > counts.moved + counts.not_moved;
+  QString moved = QString::number(counts.moved);
+  if (more_lines) {
+    moved = counts.moved == 1 ? tr("%1 file").arg(counts.moved) : tr("%1 files").arg(counts.moved);
   }
-  QString summary = tr("%1 moved into %2").arg(QString::number(counts.moved), folders);
+  QString summary = just_testing ? tr("testing: %1 would move into %2").arg(moved, folders)
+                                 : tr("%1 moved into %2").arg(moved, folders);
   if (counts.not_moved > 0) summary += tr(", %1 not moved").arg(counts.not_moved);
+  if (more_lines) summary += tr(" (%1 lines)").arg(counts.lines);
   if (counts.stopped_early) summary += stoppedEarly();
   if (cannot_undo) summary += tr(", cannot be undone: %1").arg(undoFault(*cannot_undo));
   return summary;

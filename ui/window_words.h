@@ -34,7 +34,9 @@ class WindowWords {
   [[nodiscard]] static QString runMessage(RunMessage message);
 
   /// "25 moved into 6 folders, 1 not moved", or "testing: 25 would move into
-  /// 6 folders"; and why the GO cannot be undone, when its record failed.
+  /// 6 folders", or where a file has several lines "testing: 3 files would
+  /// move into 1 folder (6 lines)"; and why the GO cannot be undone, when its
+  /// record failed.
   [[nodiscard]] static QString goSummary(const RunCounts& counts, bool just_testing,
                                          const std::optional<UndoFault>& cannot_undo);
   /// "put back 25 files, 1 not put back".

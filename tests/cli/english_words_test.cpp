@@ -12,16 +12,20 @@ TEST(GoSummary, SaysWhatMovedInOneLine) {
     bool testing;
     std::string line;
   } kCases[] = {
-      {{25, 6, 1}, false, "25 moved into 6 folders, 1 not moved"},
-      {{25, 6, 0}, false, "25 moved into 6 folders"},
-      {{1, 1, 0}, false, "1 moved into 1 folder"},
-      {{0, 0, 0}, false, "0 moved into 0 folders"},
-      {{0, 0, 2}, false, "0 moved into 0 folders, 2 not moved"},
-      {{3, 1, 1, true},
+      {{25, 6, 1, 26}, false, "25 moved into 6 folders, 1 not moved"},
+      {{25, 6, 0, 25}, false, "25 moved into 6 folders"},
+      {{1, 1, 0, 1}, false, "1 moved into 1 folder"},
+      {{0, 0, 0, 0}, false, "0 moved into 0 folders"},
+      {{0, 0, 2, 2}, false, "0 moved into 0 folders, 2 not moved"},
+      {{3, 1, 1, 4, true},
        false,
        "3 moved into 1 folder, 1 not moved, stopped early: the drive cannot be reached"},
-      {{25, 6, 0}, true, "testing: 25 would move into 6 folders"},
-      {{1, 1, 0}, true, "testing: 1 would move into 1 folder"},
+      {{25, 6, 0, 25}, true, "testing: 25 would move into 6 folders"},
+      {{1, 1, 0, 1}, true, "testing: 1 would move into 1 folder"},
+      // A file listed under several roots has a line under each.
+      {{3, 1, 0, 6}, true, "testing: 3 files would move into 1 folder (6 lines)"},
+      {{1, 1, 0, 2}, true, "testing: 1 file would move into 1 folder (2 lines)"},
+      {{4, 2, 1, 6}, false, "4 files moved into 2 folders, 1 not moved (6 lines)"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(c.line, GoSummary(c.counts, c.testing));

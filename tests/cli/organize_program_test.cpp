@@ -91,6 +91,21 @@ TEST_F(OrganizeProgramTest, TestingListsTheMovesAndTouchesNothing) {
   EXPECT_EQ(before, Tree());
 }
 
+// The roots Beach and beach are tallied apart and both qualify at a minimum
+// of 0, so testing lists each beach file twice; the summary counts files.
+// A real run moves each once, with one line.
+TEST_F(OrganizeProgramTest, TheSummaryCountsFilesListedUnderSeveralRootsOnce) {
+  AddFiles({"Beach01.jpg", "beach02.jpg", "beach03.jpg"});
+  const ProgramResult testing = Run({"--organize", Inbox(), "--min", "0", "--testing"});
+  EXPECT_EQ(0, testing.status);
+  EXPECT_EQ(6, std::count(testing.out.begin(), testing.out.end(), '\n')) << testing.out;
+  EXPECT_EQ("quillmoor: testing: 3 files would move into 1 folder (6 lines)\n", testing.err);
+
+  const ProgramResult real = Run({"--organize", Inbox(), "--min", "0"});
+  EXPECT_EQ(0, real.status);
+  EXPECT_EQ("quillmoor: 3 moved into 1 folder\n", real.err);
+}
+
 TEST_F(OrganizeProgramTest, ARealRunMovesEveryMemberAndPrintsTheMoveList) {
   AddFiles(kPictures);
   const ProgramResult result = Run({"--organize", Inbox(), "--min", "2"});

@@ -127,7 +127,7 @@ TEST(OrganizeRunObserved, ThePlanComesBeforeTheFirstChangeAndNamesEveryMove) {
   EXPECT_EQ((std::vector<std::string>{"plan", "moved 0", "moved 1", "made 2", "moved 2", "made 3",
                                       "moved 3", "moved 4", "moved 5", "made 4"}),
             observer.events_);
-  EXPECT_EQ((RunCounts{6, 3, 0}), outcome.counts);
+  EXPECT_EQ((RunCounts{6, 3, 0, 6}), outcome.counts);
 }
 
 TEST(OrganizeRunObserved, AFileThatAnEarlierRootCouldNotTakeIsAnnouncedBeforeItMoves) {
@@ -146,7 +146,8 @@ TEST(OrganizeRunObserved, AFileThatAnEarlierRootCouldNotTakeIsAnnouncedBeforeItM
                                       "unplanned 1 x-y1.jpg X-y1.jpg", "moved 2"}),
             observer.events_);
   EXPECT_EQ("xy", files.Content(U"C:\\T\\X-y\\X-y1.jpg").value_or("missing"));
-  EXPECT_EQ((RunCounts{2, 2, 1}), outcome.counts);
+  // x-y1.jpg has two lines, and moved.
+  EXPECT_EQ((RunCounts{2, 2, 0, 3}), outcome.counts);
 }
 
 TEST(OrganizeRunObserved, CountsTellFilesFoldersAndFailures) {
@@ -156,10 +157,10 @@ TEST(OrganizeRunObserved, CountsTellFilesFoldersAndFailures) {
     std::optional<Text> failing;
     RunCounts counts;
   } kCases[] = {
-      {"real", false, std::nullopt, {4, 2, 0}},
-      {"testing", true, std::nullopt, {4, 2, 0}},
-      {"one failed", false, U"C:\\PICS\\dog2.gif", {3, 2, 1}},
-      {"a whole folder failed", false, U"C:\\PICS\\Dog", {2, 1, 2}},
+      {"real", false, std::nullopt, {4, 2, 0, 4}},
+      {"testing", true, std::nullopt, {4, 2, 0, 4}},
+      {"one failed", false, U"C:\\PICS\\dog2.gif", {3, 2, 1, 4}},
+      {"a whole folder failed", false, U"C:\\PICS\\Dog", {2, 1, 2, 4}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -177,6 +178,42 @@ TEST(OrganizeRunObserved, CountsTellFilesFoldersAndFailures) {
 
     EXPECT_EQ(c.counts, outcome.counts);
     EXPECT_EQ(c.just_testing, observer.events_.empty());
+  }
+}
+
+// A file listed under several roots counts once, as moved when any of its
+// lines took it; the lines are counted beside.
+TEST(OrganizeRunObserved, AFileUnderSeveralRootsCountsOnce) {
+  const struct {
+    const char* what;
+    bool just_testing;
+    std::optional<Text> failing;
+    RunCounts counts;
+  } kCases[] = {
+      // The roots Beach and beach list the three beach files each, and
+      // x-y1.jpg is X's as well as X-y's.
+      {"testing", true, std::nullopt, {5, 3, 0, 9}},
+      // The first root takes the files; the later ones find them gone.
+      {"real", false, std::nullopt, {5, 2, 0, 5}},
+      // Neither X nor X-y can take it: one file, two lines.
+      {"failing under two roots", false, U"C:\\PICS\\x-y1.jpg", {4, 2, 1, 6}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    MemoryFileServices files;
+    files.AddDrive(U'C', U"SYSTEM");
+    for (const char32_t* name :
+         {U"Beach01.jpg", U"beach02.jpg", U"beach03.jpg", U"x#1.jpg", U"x-y1.jpg"}) {
+      files.AddFile(U"C:\\PICS\\" + Text(name), "");
+    }
+    if (c.failing) files.FailOn(*c.failing, FsStatus::NoPermission, FsOperation::Move);
+    RootList roots;
+    RecordingObserver observer;
+
+    const RunOutcome outcome = OrganizeRun(
+        files, roots, {U"c:", U"C:\\PICS", U"0", true, c.just_testing}, nullptr, observer);
+
+    EXPECT_EQ(c.counts, outcome.counts);
   }
 }
 

@@ -137,6 +137,23 @@ TEST_P(WindowLanguage, GoSaysWhyAFileStayedInTheLinesFormat) {
             window.undoAction()->text());
 }
 
+// Beach05.jpg's root Beach is tallied apart from beach, and both list every
+// beach file: the summary counts the files and says the lines beside them.
+TEST_P(WindowLanguage, TheTestingSummaryCountsFilesListedUnderSeveralRootsOnce) {
+  files.AddFile(U"C:\\PICS\\Beach05.jpg", "picture");
+  Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("1"));
+  MainWindow& window = OpenWindow();
+  window.load();
+  chkJustTesting(window.client())->setChecked(true);
+
+  cmdGo(window.client())->click();
+
+  EXPECT_EQ(11, window.client().moveListText().count('\n'));
+  EXPECT_EQ(Expected({"testing: 6 files would move into 2 folders (11 lines)",
+                      "Test: 6 Dateien kämen in 2 Ordner (11 Zeilen)"}),
+            window.summaryLabel()->text());
+}
+
 // The reason comes from the records' folder; what the host said of the fault
 // stays as it said it.
 TEST_P(WindowLanguage, TheSummarySaysWhyAGoCannotBeUndoneAndWhyUndoDoesNothing) {

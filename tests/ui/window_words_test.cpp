@@ -52,8 +52,16 @@ TEST(WindowWords, UntranslatedTheSummaryOfAGoIsTheCommandLines) {
     RunCounts counts;
     bool testing;
   } kCases[] = {
-      {{25, 6, 1}, false},      {{1, 1, 0}, false}, {{0, 0, 2}, false},
-      {{3, 1, 1, true}, false}, {{25, 6, 0}, true}, {{1, 1, 0}, true},
+      {{25, 6, 1, 26}, false},
+      {{1, 1, 0, 1}, false},
+      {{0, 0, 2, 2}, false},
+      {{3, 1, 1, 4, true}, false},
+      {{25, 6, 0, 25}, true},
+      {{1, 1, 0, 1}, true},
+      // A file listed under several roots has a line under each.
+      {{3, 1, 0, 6}, true},
+      {{1, 1, 0, 2}, true},
+      {{4, 2, 1, 6}, false},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Shown(GoSummary(c.counts, c.testing)),
