@@ -27,4 +27,6 @@ Result<> FileDescriptor::Close() {
   return calls_->Close(std::exchange(fd_, -1));
 }
 
+int FileDescriptor::Release() { return std::exchange(fd_, -1); }
+
 }  // namespace quillmoor

@@ -25,6 +25,9 @@ class FileDescriptor {
   /// close can be the first news of a failed write.
   Result<> Close();
 
+  /// Gives the descriptor up unclosed, to an owner that closes it itself.
+  [[nodiscard]] int Release();
+
  private:
   SystemCalls* calls_ = nullptr;
   int fd_ = -1;

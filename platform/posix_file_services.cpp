@@ -329,15 +329,21 @@ FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
   }
   const ListingKey on_disk = ListingKeyOf(entry->name);
   const int parent_fd = parent->directory->fd.Get();
+  const std::string host_name = ToHostBytes(on_disk.second);
+  // Held over the removal, so that the directory's space is freed when the
+  // releases let it go, not within the removal; should it not open, the
+  // removal frees it.
+  Result<FileDescriptor> held =
+      calls_.OpenAt(parent_fd, host_name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
   // The host removes only an empty directory, so whatever appeared in it
   // meanwhile keeps it.
-  const Result<> removed =
-      calls_.UnlinkAt(parent_fd, ToHostBytes(on_disk.second).c_str(), AT_REMOVEDIR);
+  const Result<> removed = calls_.UnlinkAt(parent_fd, host_name.c_str(), AT_REMOVEDIR);
   if (!removed.Ok()) {
     directories_.Names().Forget(parent->key);
     return removed.Error() == ENOTEMPTY || removed.Error() == EEXIST ? FsStatus::NotEmpty
                                                                      : removed.Status();
   }
+  if (held.Ok()) releases_.Release(held->Release());
   parent->names->Remove(on_disk);
   directories_.Names().Restamp(parent_fd);
   return FsStatus::Ok;

@@ -11,6 +11,7 @@
 #include "core/entry_path.h"
 #include "core/result.h"
 #include "platform/directory_names.h"
+#include "platform/directory_releases.h"
 #include "platform/drive_table.h"
 #include "platform/kept_directories.h"
 #include "platform/resolved_directories.h"
@@ -121,6 +122,7 @@ class PosixFileServices : public DriveServices {
   std::map<char32_t, std::vector<Text>> current_directories_;
   KeptDirectories directories_;
   ResolvedDirectories resolved_;
+  DirectoryReleases releases_;
   // The open listing, its names as the directory's names store them, one
   // after another, so a listing of a million names stays small.
   std::string listing_names_;
