@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "ui/file_list.h"
 #include "ui/guarded.h"
 #include "ui/message_box.h"
+#include "ui/move_list_box.h"
 #include "ui/periodic_repaint.h"
 #include "ui/qt_text.h"
 #include "ui/responsive_file_services.h"
@@ -240,7 +240,7 @@ void frmMain::organize() {
     // A stopped run has ended too: its record tells what it planned, and
     // Undo looks where each file is.
     if (!choices.just_testing) recorder.Finish();
-    txtMoveList->setPlainText(shownGoLines(outcome.move_list, outcome.reasons));
+    txtMoveList->showLines(shownGoLines(outcome.move_list, outcome.reasons));
     Dir1->refresh();
     File1->refresh();
     showFileCount();
@@ -326,7 +326,7 @@ void frmMain::putBackLastGo() {
     emit undoChanged();
     return;
   }
-  txtMoveList->setPlainText(shownUndoLines(outcome.move_list, outcome.reasons));
+  txtMoveList->showLines(shownUndoLines(outcome.move_list, outcome.reasons));
   const QString directory = toQString(outcome.directory);
   // Choosing the drive shown already changes nothing.
   Drive1->selectDrive(directory);

@@ -11,7 +11,6 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace quillmoor {
@@ -23,6 +22,7 @@ class DriveServices;
 class FileList;
 class GoFrame;
 class MessageBox;
+class MoveListBox;
 class RecordFolder;
 class SettingsStore;
 
@@ -144,7 +144,7 @@ class frmMain : public QWidget {
   // also their object names. The layout fixes them in place; no layout
   // manager moves them.
   QCheckBox* chkUppercase = nullptr;
-  QPlainTextEdit* txtMoveList = nullptr;
+  MoveListBox* txtMoveList = nullptr;
   QLabel* lblMoveList = nullptr;
   QLabel* lblMinFiles = nullptr;
   QLineEdit* txtMinFiles = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/file_list.h"
 #include "ui/frm_main.h"
 #include "ui/go_frame.h"
+#include "ui/move_list_box.h"
 #include "ui/readable_colours.h"
 #include "ui/twips.h"
 
@@ -78,7 +79,7 @@ void frmMain::createControls() {
                        "chkUppercase", boldFont("Futura Md BT", 9));
   chkUppercase->setChecked(true);
 
-  txtMoveList = named(new QPlainTextEdit(this), "txtMoveList", boldFont("MS Sans Serif", 7.8));
+  txtMoveList = named(new MoveListBox(this), "txtMoveList", boldFont("MS Sans Serif", 7.8));
   txtMoveList->setLineWrapMode(QPlainTextEdit::NoWrap);
   txtMoveList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

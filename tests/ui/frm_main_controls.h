@@ -18,6 +18,7 @@
 #include "ui/drive_combo.h"
 #include "ui/file_list.h"
 #include "ui/frm_main.h"
+#include "ui/move_list_box.h"
 
 namespace quillmoor {
 
@@ -32,8 +33,8 @@ Control* FoundControl(const frmMain& window, const char* name) {
 inline QCheckBox* chkUppercase(const frmMain& w) {
   return FoundControl<QCheckBox>(w, "chkUppercase");
 }
-inline QPlainTextEdit* txtMoveList(const frmMain& w) {
-  return FoundControl<QPlainTextEdit>(w, "txtMoveList");
+inline MoveListBox* txtMoveList(const frmMain& w) {
+  return FoundControl<MoveListBox>(w, "txtMoveList");
 }
 inline QLabel* lblMoveList(const frmMain& w) { return FoundControl<QLabel>(w, "lblMoveList"); }
 inline QLabel* lblMinFiles(const frmMain& w) { return FoundControl<QLabel>(w, "lblMinFiles"); }

@@ -7,8 +7,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 
 #include "core/forwarding_drive_services.h"
 #include "tests/ui/frm_main_fixture.h"
@@ -20,7 +18,7 @@ namespace {
 
 using FrmMainGoTest = FrmMainTest;
 
-QStringList Lines(const QPlainTextEdit& box) {
+QStringList Lines(const MoveListBox& box) {
   return box.toPlainText().split('\n', Qt::SkipEmptyParts);
 }
 
@@ -202,12 +200,13 @@ TEST_F(FrmMainGoTest, ALongMoveLineStaysOnOneLine) {
   cmdGo(window)->click();
   QCoreApplication::processEvents();
 
-  QTextBlock longest = txtMoveList(window)->document()->firstBlock();
-  for (QTextBlock block = longest; block.isValid(); block = block.next()) {
-    if (block.text().size() > longest.text().size()) longest = block;
-  }
-  ASSERT_GT(longest.text().size(), 160);
-  EXPECT_EQ(1, longest.layout()->lineCount());
+  // One line of the text, reached in full with the horizontal scroll bar.
+  MoveListBox& box = *txtMoveList(window);
+  QString longest;
+  for (const QString& line : Lines(box)) longest = line.size() > longest.size() ? line : longest;
+  ASSERT_GT(longest.size(), 160);
+  EXPECT_GE(box.horizontalScrollBar()->maximum() + box.viewport()->width(),
+            box.fontMetrics().horizontalAdvance(longest));
   EXPECT_GT(txtMoveList(window)->horizontalScrollBar()->maximum(), 0);
 }
 
