@@ -9,7 +9,10 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/command_line_program.h"
+#include "cli/move_list_output.h"
 #include "cli/organize_command.h"
 #include "cli/record_commands.h"
 #include "cli/watch_command.h"
@@ -37,8 +40,11 @@ void StopOnSignals() {
   sigaction(SIGHUP, &action, nullptr);
 }
 
+// A terminal shows the names in the lines with their control characters
+// escaped; a pipe or a file gets them byte for byte.
 void Write(const std::string& bytes, std::FILE* stream) {
-  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  const std::string shown = ::isatty(::fileno(stream)) == 1 ? TerminalLines(bytes) : bytes;
+  std::fwrite(shown.data(), 1, shown.size(), stream);
 }
 
 std::string Now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); }

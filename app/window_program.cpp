@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/window_program.h"
+#include "core/shown_name.h"
 #include "platform/posix_directory_locks.h"
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
@@ -41,7 +42,7 @@ void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
     const std::string cause = platform_trouble.empty()
                                   ? "the display's platform plugin could not start"
                                   : platform_trouble;
-    std::fprintf(stderr, "quillmoor: cannot open the window: %s\n", cause.c_str());
+    std::fprintf(stderr, "quillmoor: cannot open the window: %s\n", ShownName(cause).c_str());
     std::_Exit(2);
   }
   if (category.rfind("qt.qpa", 0) == 0 && type >= QtWarningMsg) {
@@ -65,7 +66,9 @@ int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) 
   QApplication application(argc, argv);
   prepareDesktopApplication(application);
   qInstallMessageHandler(handler_before);
-  if (!platform_trouble.empty()) std::fprintf(stderr, "%s\n", platform_trouble.c_str());
+  if (!platform_trouble.empty()) {
+    std::fprintf(stderr, "%s\n", ShownName(platform_trouble).c_str());
+  }
   // The window speaks the language of the user's locale.
   const ProgramTranslations translations{QLocale()};
 

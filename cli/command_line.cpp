@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "core/shown_name.h"
+
 namespace quillmoor {
 
 namespace {
@@ -42,8 +44,10 @@ std::optional<int> Seconds(const std::string& text) {
   return seconds;
 }
 
+// The words name arguments as given; any control character in them is shown
+// escaped.
 UsageError Usage(const std::string& why) {
-  return UsageError{"quillmoor: " + why + " (see quillmoor --help)"};
+  return UsageError{"quillmoor: " + ShownName(why) + " (see quillmoor --help)"};
 }
 
 // Every option, in the order --help shows them; the parser reads the same

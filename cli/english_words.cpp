@@ -1,6 +1,7 @@
 #include "cli/english_words.h"
 
 #include "core/host_text.h"
+#include "core/shown_name.h"
 
 namespace quillmoor {
 
@@ -17,7 +18,7 @@ const char* const kStoppedEarly = ", stopped early: the drive cannot be reached"
 }  // namespace
 
 std::string UndoFaultInWords(const UndoFault& fault) {
-  const std::string detail = ToHostBytes(fault.detail);
+  const std::string detail = ToHostBytes(ShownName(fault.detail));
   switch (fault.reason) {
     case UndoReason::NoHostFolder: return "its directory has no place on the host";
     case UndoReason::StateFolderReadOnly: return "the state folder is read-only";
@@ -56,7 +57,8 @@ std::string GoSummary(const RunCounts& counts, bool just_testing) {
 }
 
 std::string UndoSummary(int put_back, int not_put_back, bool stopped_early, const Text& directory) {
-  std::string summary = std::to_string(put_back) + " put back into " + ToHostBytes(directory);
+  std::string summary =
+      std::to_string(put_back) + " put back into " + ToHostBytes(ShownName(directory));
   if (not_put_back > 0) summary += ", " + std::to_string(not_put_back) + " not put back";
   if (stopped_early) summary += kStoppedEarly;
   return summary;

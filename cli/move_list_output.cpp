@@ -1,6 +1,7 @@
 #include "cli/move_list_output.h"
 
 #include "core/host_text.h"
+#include "core/shown_name.h"
 
 namespace quillmoor {
 
@@ -15,6 +16,16 @@ std::string HostLines(const Text& move_list) {
   }
   bytes.resize(kept);
   return bytes;
+}
+
+std::string TerminalLines(std::string_view lines) {
+  std::string shown;
+  for (size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
+    shown += ShownName(lines.substr(0, end));
+    shown += '\n';
+    lines.remove_prefix(end + 1);
+  }
+  return shown + ShownName(lines);
 }
 
 }  // namespace quillmoor

@@ -11,14 +11,16 @@
 #include "core/host_text.h"
 #include "core/number_text.h"
 #include "core/organize_run.h"
+#include "core/shown_name.h"
 #include "core/stoppable_file_services.h"
 
 namespace quillmoor {
 
 namespace {
 
+// The line names the folder as given, its control characters escaped.
 CommandResult Refused(const std::string& line) {
-  return CommandResult{kExitUsage, {}, "quillmoor: " + line + "\n"};
+  return CommandResult{kExitUsage, {}, "quillmoor: " + ShownName(line) + "\n"};
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   CommandResult result;
   const Text minimum = FromHostBytes(command.minimum);
   if (!BeginsWithNumber(minimum)) {
-    result.err += "quillmoor: warning: the minimum '" + command.minimum +
+    result.err += "quillmoor: warning: the minimum '" + ShownName(command.minimum) +
                   "' is no number and reads as 0, so every root gets a folder\n";
   }
 

@@ -7,6 +7,7 @@
 #include "cli/english_words.h"
 #include "cli/move_list_output.h"
 #include "core/host_text.h"
+#include "core/shown_name.h"
 #include "core/undo_go.h"
 
 namespace quillmoor {
@@ -15,8 +16,9 @@ namespace {
 
 // A record that is skipped is told on standard error, and the rest go on.
 RecordWarning WarnInto(std::string& err) {
-  return
-      [&err](const Text& warning) { err += "quillmoor: warning: " + ToHostBytes(warning) + "\n"; };
+  return [&err](const Text& warning) {
+    err += "quillmoor: warning: " + ToHostBytes(ShownName(warning)) + "\n";
+  };
 }
 
 std::string Files(int count) { return std::to_string(count) + (count == 1 ? " file" : " files"); }
@@ -85,7 +87,7 @@ CommandResult RunHistoryCommand(DriveServices& files, RecordFolder& records) {
   for (const StoredGo& go : ReadGoRecords(records, WarnInto(result.err))) {
     const std::optional<Text> directory = files.DrivePathOfHost(go.record.directory);
     result.out += go.record.time + "  " +
-                  (directory ? ToHostBytes(*directory) : go.record.directory) + "  " +
+                  ShownName(directory ? ToHostBytes(*directory) : go.record.directory) + "  " +
                   Files(go.record.FilesMoved()) + " moved  " + UndoneInWords(go.record) + "\n";
   }
   return result;

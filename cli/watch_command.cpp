@@ -12,6 +12,7 @@
 #include "core/go_recorder.h"
 #include "core/host_text.h"
 #include "core/organize_run.h"
+#include "core/shown_name.h"
 #include "core/stoppable_file_services.h"
 #include "platform/directory_watch.h"
 #include "platform/settled_file_services.h"
@@ -149,7 +150,8 @@ class Watch {
     return waiting ? RunEnd::Waiting : RunEnd::Done;
   }
 
-  void Say(const std::string& line) { world_.err("quillmoor: " + line + "\n"); }
+  // The line names the folder, its control characters escaped.
+  void Say(const std::string& line) { world_.err("quillmoor: " + ShownName(line) + "\n"); }
 
   static constexpr milliseconds kLongestRetry{10 * 60 * 1000};
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/shown_name.h"
+
 namespace quillmoor {
 
 namespace {
@@ -17,10 +19,11 @@ WarningSink& Sink() {
 void SetWarningSink(WarningSink sink) { Sink() = std::move(sink); }
 
 void Warn(const std::string& message) {
+  const std::string shown = ShownName(message);
   if (Sink()) {
-    Sink()(message);
+    Sink()(shown);
   } else {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fprintf(stderr, "%s\n", shown.c_str());
   }
 }
 

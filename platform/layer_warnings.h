@@ -11,6 +11,8 @@ namespace quillmoor {
 using WarningSink = std::function<void(const std::string& message)>;
 void SetWarningSink(WarningSink sink);
 
+/// The paths in a message are the host's; any control character in it reaches
+/// the sink escaped, so that one message stays one line.
 void Warn(const std::string& message);
 
 }  // namespace quillmoor

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
+#include "ui/qt_text.h"
+
 namespace quillmoor {
 
 std::unique_ptr<DirectoryHold> HoldForWindowRun(DirectoryLocks& locks, const std::string& folder,
@@ -15,7 +17,7 @@ std::unique_ptr<DirectoryHold> HoldForWindowRun(DirectoryLocks& locks, const std
       QCoreApplication::translate("quillmoor::frmMain",
                                   "Waiting for another run in %1 to end (a GO, an Undo or a "
                                   "watch)...")
-          .arg(directory),
+          .arg(shownName(directory)),
       QCoreApplication::translate("quillmoor::frmMain", "Stop waiting"), 0, 0, window);
   waiting.setObjectName(QStringLiteral("directoryWait"));
   waiting.setWindowModality(Qt::WindowModal);

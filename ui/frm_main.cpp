@@ -16,6 +16,7 @@
 #include "core/organize_run.h"
 #include "core/result.h"
 #include "core/root_list.h"
+#include "core/shown_name.h"
 #include "core/stoppable_file_services.h"
 #include "core/undo_go.h"
 #include "settings/settings_store.h"
@@ -43,7 +44,9 @@ namespace {
 // file list, so names ending in ".jpeg" are listed too.
 const QString kPicturePattern = QStringLiteral("*.GIF;*.JPG; *.JPEG");
 
-void WarnOnLog(const Text& warning) { qWarning("%s", qUtf8Printable(toQString(warning))); }
+void WarnOnLog(const Text& warning) {
+  qWarning("%s", qUtf8Printable(toQString(ShownName(warning))));
+}
 
 }  // namespace
 
@@ -128,7 +131,7 @@ void frmMain::recoverToProgramFolder() {
   // that it shows, and the message names that one.
   const std::optional<Text> program_folder = files_.ProgramFolder();
   const QString folder = program_folder ? toQString(*program_folder) : Dir1->path();
-  messages_.show(tr("Start Drive/Directory set to %1 (default).").arg(folder));
+  messages_.show(tr("Start Drive/Directory set to %1 (default).").arg(shownName(folder)));
   Drive1->selectDrive(folder);
   static_cast<void>(openDirectory(folder));
   // Shown even when neither list changed, or the box would stay empty while
@@ -187,7 +190,8 @@ bool frmMain::leaveGoneDirectory() {
     if (files_.ResolveDirectory(toText(above))) break;
   }
   if (!files_.ResolveDirectory(toText(above))) above = shown.left(3);
-  messages_.show(tr("The folder %1 is gone; %2 is shown instead.").arg(shown, above));
+  messages_.show(
+      tr("The folder %1 is gone; %2 is shown instead.").arg(shownName(shown), shownName(above)));
   static_cast<void>(openDirectory(above));
   return true;
 }
@@ -223,7 +227,8 @@ void frmMain::organize() {
   if (!choices.just_testing && locks_ != nullptr && host_folder) {
     hold = HoldForWindowRun(*locks_, *host_folder, Dir1->path(), this);
     if (hold == nullptr) {
-      emit summaryChanged(tr("GO did not start: another run is at work in %1").arg(Dir1->path()));
+      emit summaryChanged(
+          tr("GO did not start: another run is at work in %1").arg(shownName(Dir1->path())));
       return;
     }
   }
@@ -287,7 +292,7 @@ QString frmMain::undoText() {
   if (!go) return QString();
   const std::optional<Text> directory = files_.DrivePathOfHost(go->record.directory);
   return tr("&Undo GO in %1 (%2 files)")
-      .arg(directory ? toQString(*directory) : hostPathText(go->record.directory),
+      .arg(shownName(directory ? toQString(*directory) : hostPathText(go->record.directory)),
            QString::number(go->record.MovesToPutBack().size()));
 }
 
@@ -304,7 +309,8 @@ void frmMain::undoLastGo() {
           toQString(files_.DrivePathOfHost(go->record.directory).value_or(Text()));
       hold = HoldForWindowRun(*locks_, go->record.directory, directory, this);
       if (hold == nullptr) {
-        emit summaryChanged(tr("Undo did not start: another run is at work in %1").arg(directory));
+        emit summaryChanged(
+            tr("Undo did not start: another run is at work in %1").arg(shownName(directory)));
         return;
       }
     }

@@ -92,7 +92,7 @@ void MainWindow::chooseFolder() {
   const QString chosen =
       desktop_.chooseFolder(this, hostPathText(files_.HostPath(toText(client_->shownDirectory()))));
   if (chosen.isEmpty()) return;
-  if (!openPath(chosen)) messages_.show(tr("%1 cannot be opened.").arg(chosen));
+  if (!openPath(chosen)) messages_.show(tr("%1 cannot be opened.").arg(shownName(chosen)));
 }
 
 namespace {
@@ -121,7 +121,7 @@ bool MainWindow::takeDrop(QEvent* event) {
   auto* drop = static_cast<QDropEvent*>(event);
   drop->acceptProposedAction();
   if (event->type() == QEvent::Drop && !openPath(path)) {
-    messages_.show(tr("%1 cannot be opened.").arg(path));
+    messages_.show(tr("%1 cannot be opened.").arg(shownName(path)));
   }
   return true;
 }
@@ -265,7 +265,8 @@ void MainWindow::saveMoveList() {
   QSaveFile file(path);
   const QByteArray bytes = client_->moveListText().toUtf8();
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    messages_.show(tr("The move list could not be saved in %1: %2").arg(path, file.errorString()));
+    messages_.show(
+        tr("The move list could not be saved in %1: %2").arg(shownName(path), file.errorString()));
   }
 }
 
@@ -292,7 +293,7 @@ void MainWindow::showAbout() {
 
 void MainWindow::openFile(const QString& host_path) {
   if (const std::optional<QString> why = desktop_.openFile(host_path)) {
-    messages_.show(tr("%1 cannot be opened: %2.").arg(host_path, *why));
+    messages_.show(tr("%1 cannot be opened: %2.").arg(shownName(host_path), *why));
   }
 }
 

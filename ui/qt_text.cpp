@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include "core/shown_name.h"
+
 namespace quillmoor {
 
 namespace {
@@ -51,6 +53,8 @@ Text toText(const QString& text) {
   }
   return result;
 }
+
+QString shownName(const QString& name) { return toQString(ShownName(toText(name))); }
 
 QString hostPathText(const std::optional<std::string>& host_path) {
   return host_path ? QFile::decodeName(QByteArray::fromStdString(*host_path)) : QString();

@@ -22,6 +22,10 @@ void appendToQString(QString& to, const Text& text);
 /// surrogate included, stays one character.
 [[nodiscard]] Text toText(const QString& text);
 
+/// A path or a name as a message of the window shows it: its control
+/// characters escaped as \xHH, so the message keeps its lines.
+[[nodiscard]] QString shownName(const QString& name);
+
 /// A host path as Qt's file functions and the desktop take it, its bytes in
 /// the locale's file-name encoding; the empty text when there is none.
 [[nodiscard]] QString hostPathText(const std::optional<std::string>& host_path);

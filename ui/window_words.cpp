@@ -42,7 +42,7 @@ QString WindowWords::notPutBackLineEnd(FsStatus status) {
 }
 
 QString WindowWords::undoFault(const UndoFault& fault) {
-  const QString detail = toQString(fault.detail);
+  const QString detail = shownName(toQString(fault.detail));
   switch (fault.reason) {
     case UndoReason::NoHostFolder: return tr("its directory has no place on the host");
     case UndoReason::StateFolderReadOnly: return tr("the state folder is read-only");

@@ -1,10 +1,14 @@
 // The command line's organizing run, end to end through the built program.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -236,6 +240,120 @@ TEST_F(OrganizeProgramTest, BadInputGetsOneLineAndStatusTwo) {
     EXPECT_EQ(1, std::count(result.err.begin(), result.err.end(), '\n')) << result.err;
   }
   EXPECT_EQ((Lines{"beach01.jpg", "beach02.jpg"}), Tree());
+}
+
+// Whether `text` holds a control byte other than the line feed that ends each
+// of its lines.
+bool HoldsControls(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\n' && (i + 1 == text.size() || text.compare(i + 1, 11, "quillmoor: ") == 0)) {
+      continue;
+    }
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
+TEST_F(OrganizeProgramTest, AFolderNamedWithControlCharactersIsShownEscapedOnOneLine) {
+  AddFiles({"beach01.jpg", "beach02.jpg"});
+  const std::string odd = Inbox() + "/in\nbox\x1B[2J";
+  const std::string odd_shown = Inbox() + "/in\\x0Abox\\x1B[2J";
+  ASSERT_TRUE(std::filesystem::create_directory(odd));
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string err_begins;
+  } kCases[] = {
+      {{"--organize", odd, "--min", "2"}, 2, "quillmoor: " + odd_shown + ": on no drive"},
+      {{"--organize", odd + "/missing", "--min", "2"}, 2, "quillmoor: " + odd_shown + "/missing: "},
+      {{"--watch", odd, "--min", "2"}, 2, "quillmoor: " + odd_shown + ": "},
+      {{odd, "--organize", Inbox(), "--min", "2"},
+       2,
+       "quillmoor: a folder for the window cannot go with --organize: '" + odd_shown + "'"},
+      {{"--organize", Inbox(), "--min", "x\x1B", "-n"},
+       0,
+       "quillmoor: warning: the minimum 'x\\x1B' is no number"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const ProgramResult result = Run(c.arguments);
+    EXPECT_EQ(c.status, result.status);
+    EXPECT_EQ(0u, result.err.find(c.err_begins)) << result.err;
+    EXPECT_FALSE(HoldsControls(result.err)) << result.err;
+  }
+}
+
+// A terminal for the program's standard output: what reaches it is read back
+// as written, with no line ends turned into others.
+class Terminal {
+ public:
+  Terminal() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    name_ = ::ptsname(master_);
+    // Held open so that what the program wrote waits here after it ends.
+    slave_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY);
+    termios raw{};
+    if (slave_ < 0 || ::tcgetattr(slave_, &raw) != 0) return;
+    ::cfmakeraw(&raw);
+    ::tcsetattr(slave_, TCSANOW, &raw);
+  }
+  ~Terminal() {
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  [[nodiscard]] const std::string& Name() const { return name_; }
+  [[nodiscard]] std::string Shown() const {
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(master_, buffer, sizeof buffer)) > 0;) {
+      shown.append(buffer, static_cast<size_t>(got));
+    }
+    return shown;
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string name_;
+};
+
+TEST_F(OrganizeProgramTest, ATerminalGetsTheMoveListsNamesEscapedAPipeAsTheyAre) {
+  // A C1 control (CSI, as UTF-8) and a byte that is no UTF-8.
+  AddFiles(
+      {"a\xC2\x9B"
+       "3mb\xFF"
+       "01.jpg",
+       "a\xC2\x9B"
+       "3mb\xFF"
+       "02.jpg"});
+  const Terminal terminal;
+  ASSERT_FALSE(terminal.Name().empty());
+  ASSERT_EQ(0, RunInShell("-n --organize inbox --min 2", "> '" + terminal.Name() + "'"));
+  EXPECT_EQ("A\\xC2\\x9B3mb\\xFF01.jpg--> " + InboxOnDrive() +
+                "\\A\\xC2\\x9B3mb\n"
+                "A\\xC2\\x9B3mb\\xFF02.jpg--> " +
+                InboxOnDrive() + "\\A\\xC2\\x9B3mb\n",
+            terminal.Shown());
+  ASSERT_EQ(0, RunInShell("-n --organize inbox --min 2", "> list.txt"));
+  EXPECT_EQ(
+      "A\xC2\x9B"
+      "3mb\xFF"
+      "01.jpg--> " +
+          InboxOnDrive() +
+          "\\A\xC2\x9B"
+          "3mb\n"
+          "A\xC2\x9B"
+          "3mb\xFF"
+          "02.jpg--> " +
+          InboxOnDrive() +
+          "\\A\xC2\x9B"
+          "3mb\n",
+      FileText(folder_.Path() + "/list.txt"));
 }
 
 TEST_F(OrganizeProgramTest, HelpAndVersionGoToStandardOutput) {

@@ -128,6 +128,17 @@ TEST_F(MainWindowOpenTest, OpenFolderStartsAtTheShownFolderAndOpensTheChosenOne)
             QStringList(messages.texts.begin(), messages.texts.end()));
 }
 
+TEST_F(MainWindowOpenTest, AFolderThatCannotBeOpenedIsNamedWithItsControlCharactersEscaped) {
+  Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
+  MainWindow& window = OpenMainWindow();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  desktop.chosen_folder = QString::fromUtf8("/proc/in\nbox\x1B[2J\xC2\x9B");
+  QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(QStringList{"/proc/in\\x0Abox\\x1B[2J\\xC2\\x9B cannot be opened."},
+            QStringList(messages.texts.begin(), messages.texts.end()));
+}
+
 TEST_F(MainWindowOpenTest, AFolderOrAFileDroppedOnTheWindowOpensThere) {
   Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
   MainWindow& window = OpenMainWindow();
