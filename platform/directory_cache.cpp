@@ -30,8 +30,14 @@ Result<DirectoryCache::Stamp> DirectoryCache::StampOf(int dir_fd) {
   if (!info.Ok()) {
     return info.Fault();
   }
-  return Stamp{info->st_dev,          info->st_ino,         info->st_mtim.tv_sec,
-               info->st_mtim.tv_nsec, info->st_ctim.tv_sec, info->st_ctim.tv_nsec};
+  return Stamp{info->st_dev,
+               info->st_ino,
+               info->st_mtim.tv_sec,
+               info->st_mtim.tv_nsec,
+               info->st_ctim.tv_sec,
+               info->st_ctim.tv_nsec,
+               Owner{info->st_uid, info->st_gid, info->st_mode},
+               true};
 }
 
 Result<> DirectoryCache::Read(int dir_fd, DirectoryNames& names,
@@ -90,6 +96,12 @@ Result<DirectoryCache::Names> DirectoryCache::NamesOf(int dir_fd) {
     cached.standing = Standing::Stamped;
   }
   return Names{&cached.names, key};
+}
+
+std::optional<DirectoryCache::Owner> DirectoryCache::OwnerOf(const Key& key) const {
+  const auto it = directories_.find(key);
+  if (it == directories_.end() || !it->second.stamp.taken) return std::nullopt;
+  return it->second.stamp.owner;
 }
 
 DirectoryNames* DirectoryCache::Known(const Key& key) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ class DirectoryCache {
     Key key;
   };
 
+  /// Who a directory belongs to, and its mode, as its last stamp saw them.
+  struct Owner {
+    uid_t user = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    friend bool operator==(const Owner&, const Owner&) = default;
+  };
+
   explicit DirectoryCache(SystemCalls& calls) : calls_(calls) {}
 
   /// The names of the open directory `dir_fd`, read again when its stamp
@@ -45,6 +54,10 @@ class DirectoryCache {
   /// The names kept under `key`, as last read or written, without looking at
   /// the disk; nullptr when none are kept or they were forgotten.
   [[nodiscard]] DirectoryNames* Known(const Key& key);
+
+  /// The owner of the directory `key` as last looked at on disk, without
+  /// looking again; nullopt when it was never looked at.
+  [[nodiscard]] std::optional<Owner> OwnerOf(const Key& key) const;
 
   /// Notes a change the layer made itself and has already written into the
   /// directory's names: they stay right for the layer's own steps, and the
@@ -74,6 +87,8 @@ class DirectoryCache {
     dev_t device = 0;
     ino_t inode = 0;
     std::int64_t modified_s = 0, modified_ns = 0, changed_s = 0, changed_ns = 0;
+    Owner owner;
+    bool taken = false;
     friend bool operator==(const Stamp&, const Stamp&) = default;
   };
   // How far the names and the stamp are to be trusted.

@@ -10,6 +10,7 @@
 #include "platform/atomic_move.h"
 #include "platform/failure_log.h"
 #include "platform/host_paths.h"
+#include "platform/parents_owner.h"
 #include "platform/regular_file.h"
 
 namespace quillmoor {
@@ -225,13 +226,20 @@ FsStatus PosixFileServices::MakeDirectory(const Text& path) {
     return FsStatus::AlreadyExists;
   }
   const int parent_fd = parent->directory->fd.Get();
-  const Result<> made = calls_.MkdirAt(parent_fd, ToHostBytes(split->name).c_str(), 0777);
+  const std::string name = ToHostBytes(split->name);
+  const Result<> made = calls_.MkdirAt(parent_fd, name.c_str(), 0777);
   if (!made.Ok()) {
     directories_.Names().Forget(parent->key);  // EEXIST: someone else made it meanwhile
     return Reported("MakeDirectory", path, {}, made);
   }
   parent->names->Add(key, EntryKind::Directory);
   directories_.Names().Changed(parent->key);
+  // Made as it should be, but left root's: told, and the run goes on.
+  if (const std::optional<DirectoryCache::Owner> owner =
+          directories_.Names().OwnerOf(parent->key)) {
+    const Result<> given = GiveParentsOwner(calls_, parent_fd, name, *owner);
+    if (!given.Ok()) LogHostFailure("MakeDirectory", path, {}, given.Error());
+  }
   AbsolutePath made_path = split->directory;
   made_path.components.push_back(split->name);
   directories_.KeepMade(made_path, *parent, split->name);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "platform/errno_status.h"
 #include "platform/user_account.h"
@@ -24,6 +25,7 @@ constexpr char kWatchRecordPrefix[] = "watch-";
 constexpr char kRecordSuffix[] = ".txt";
 constexpr char kPartPrefix[] = ".go-";
 constexpr char kPartSuffix[] = ".part";
+constexpr char kStateBelowHome[] = "/.local/state/Quillmoor";
 constexpr int kNameAttempts = 100;
 // Larger than the record of a GO over the largest directory the program can
 // list: some hundred thousand moves, each of two names of at most 255 bytes
@@ -85,22 +87,43 @@ Failure FolderFailure(Failure failure) {
   return failure;
 }
 
+// Whether a state folder may be made in, or kept in, a folder of `owner`:
+// the user's own, or the system's. Root run with another user's home in its
+// environment would otherwise leave folders there that the user cannot
+// change.
+bool MayHoldState(uid_t owner, uid_t user) { return owner == user || owner == 0; }
+
+// The owner of `path`, or of the nearest folder above it that exists.
+std::optional<uid_t> OwnerOfNearest(std::string path) {
+  for (;;) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return info.st_uid;
+    const std::size_t slash = path.rfind('/');
+    if (errno != ENOENT || slash == std::string::npos) return std::nullopt;
+    path.resize(std::max<std::size_t>(slash, 1));
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> UserRecordFolder() {
+  std::vector<std::string> places;
   const char* state = std::getenv("XDG_STATE_HOME");
-  if (state != nullptr && state[0] == '/') return std::string(state) + "/Quillmoor";
+  if (state != nullptr && state[0] == '/') places.push_back(std::string(state) + "/Quillmoor");
   const char* home = std::getenv("HOME");
-  std::string home_folder;
-  if (home != nullptr && home[0] == '/') {
-    home_folder = home;
-  } else if (const std::optional<UserAccount> account = AccountOfThisUser();
-             account && account->home.starts_with('/')) {
-    home_folder = account->home;
-  } else {
-    return std::nullopt;
+  if (home != nullptr && home[0] == '/') places.push_back(std::string(home) + kStateBelowHome);
+  if (const std::optional<UserAccount> account = AccountOfThisUser();
+      account && account->home.starts_with('/')) {
+    places.push_back(account->home + kStateBelowHome);
   }
-  return home_folder + "/.local/state/Quillmoor";
+  if (places.empty()) return std::nullopt;
+  const uid_t user = ::geteuid();
+  for (const std::string& place : places) {
+    const std::optional<uid_t> owner = OwnerOfNearest(place);
+    if (owner && MayHoldState(*owner, user)) return place;
+  }
+  // None is the user's: the first is refused when a GO opens it, and says why.
+  return places.front();
 }
 
 PosixRecordFolder::PosixRecordFolder(std::string path, SystemCalls& calls, uid_t user)
@@ -109,11 +132,28 @@ PosixRecordFolder::PosixRecordFolder(std::string path, SystemCalls& calls, uid_t
 Result<FileDescriptor> PosixRecordFolder::OpenFolder(bool make) {
   if (make) {
     // Each folder on the way, the state folder last; those already there
-    // stay as they are.
+    // stay as they are. None is made in a folder of another user.
+    uid_t above_owner = 0;
     for (std::size_t slash = path_.find('/', 1);; slash = path_.find('/', slash + 1)) {
       const std::string prefix = path_.substr(0, slash);
-      const Result<> made = calls_.MkdirAt(AT_FDCWD, prefix.c_str(), 0700);
-      if (!made.Ok() && made.Error() != EEXIST) return made.Fault();
+      const Result<struct stat> there = calls_.FstatAt(AT_FDCWD, prefix.c_str(), 0);
+      if (there.Ok()) {
+        above_owner = there->st_uid;
+      } else if (there.Error() != ENOENT) {
+        return there.Fault();
+      } else if (!MayHoldState(above_owner, user_)) {
+        return Failure{FsStatus::NoPermission, EPERM};
+      } else {
+        const Result<> made = calls_.MkdirAt(AT_FDCWD, prefix.c_str(), 0700);
+        if (!made.Ok() && made.Error() != EEXIST) return made.Fault();
+        above_owner = user_;
+        // Made meanwhile by someone else: its owner counts.
+        if (!made.Ok()) {
+          const Result<struct stat> made_there = calls_.FstatAt(AT_FDCWD, prefix.c_str(), 0);
+          if (!made_there.Ok()) return made_there.Fault();
+          above_owner = made_there->st_uid;
+        }
+      }
       if (slash == std::string::npos) break;
     }
   }

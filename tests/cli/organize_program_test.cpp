@@ -356,6 +356,34 @@ TEST_F(OrganizeProgramTest, ATerminalGetsTheMoveListsNamesEscapedAPipeAsTheyAre)
       FileText(folder_.Path() + "/list.txt"));
 }
 
+// Root organizing another user's folder: the owner keeps full use of the
+// sub-directories made among their files.
+TEST_F(OrganizeProgramTest, AsRootTheFoldersMadeAreTheChosenDirectorysOwners) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can organize another user's folder";
+  AddFiles({"beach01.jpg", "beach02.jpg"});
+  ASSERT_EQ(0, ::chown(Inbox().c_str(), 4321, 4322));
+  ASSERT_EQ(0, ::chmod(Inbox().c_str(), 02750));
+  ASSERT_EQ(0, ::chown((Inbox() + "/beach01.jpg").c_str(), 4321, 4321));
+  ASSERT_EQ(0, ::chmod((Inbox() + "/beach01.jpg").c_str(), 0640));
+  ASSERT_EQ(0, ::chmod((Inbox() + "/beach02.jpg").c_str(), 0604));
+
+  ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
+  struct stat folder {};
+  ASSERT_EQ(0, ::lstat((Inbox() + "/Beach").c_str(), &folder));
+  EXPECT_EQ(4321u, folder.st_uid);
+  EXPECT_EQ(4322u, folder.st_gid);
+  EXPECT_EQ(static_cast<mode_t>(S_IFDIR | 02750), folder.st_mode);
+  // The files keep theirs.
+  struct stat first {};
+  struct stat second {};
+  ASSERT_EQ(0, ::lstat((Inbox() + "/Beach/Beach01.jpg").c_str(), &first));
+  ASSERT_EQ(0, ::lstat((Inbox() + "/Beach/Beach02.jpg").c_str(), &second));
+  EXPECT_EQ(4321u, first.st_uid);
+  EXPECT_EQ(0640u, first.st_mode & 07777);
+  EXPECT_EQ(0u, second.st_uid);
+  EXPECT_EQ(0604u, second.st_mode & 07777);
+}
+
 TEST_F(OrganizeProgramTest, HelpAndVersionGoToStandardOutput) {
   const ProgramResult help = Run({"--help"});
   EXPECT_EQ(0, help.status);

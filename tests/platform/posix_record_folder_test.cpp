@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/user_account.h"
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
 #include "tests/support/result_value.h"
@@ -139,6 +140,44 @@ TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   const Result<std::string> theirs = other.Create("theirs\n", RecordKind::Go);
   EXPECT_FALSE(theirs.Ok());
   EXPECT_EQ(UndoFault{UndoReason::StateFolderForeign}, CannotRecord(theirs.Fault()));
+}
+
+// Root run with another user's home: nothing of the state folder is made
+// there, as the user could then no longer change their own folders.
+TEST(PosixRecordFolder, NoFolderOnTheWayIsMadeInAnotherUsersFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  TemporaryFolder folder;
+  const std::string home = folder.Path() + "/ann";
+  ASSERT_EQ(0, ::mkdir(home.c_str(), 0755));
+  ASSERT_EQ(0, ::chown(home.c_str(), 4321, 4321));
+  PosixRecordFolder records(home + "/.local/state/Quillmoor");
+  const Result<std::string> made = records.Create("one\n", RecordKind::Go);
+  ASSERT_FALSE(made.Ok());
+  EXPECT_EQ(UndoFault{UndoReason::StateFolderForeign}, CannotRecord(made.Fault()));
+  EXPECT_TRUE(HostEntries(home).empty());
+}
+
+TEST(UserRecordFolder, AHomeOfAnotherUserGivesWayToTheUsersOwn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  const std::optional<UserAccount> account = AccountOfThisUser();
+  ASSERT_TRUE(account);
+  TemporaryFolder folder;
+  const std::string home = folder.Path() + "/ann";
+  ASSERT_EQ(0, ::mkdir(home.c_str(), 0755));
+  ASSERT_EQ(0, ::chown(home.c_str(), 4321, 4321));
+  const char* state = std::getenv("XDG_STATE_HOME");
+  const char* home_before = std::getenv("HOME");
+  const std::string saved_state = state ? state : "";
+  const std::string saved_home = home_before ? home_before : "";
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_STATE_HOME", (home + "/.local/state").c_str(), 1);
+  EXPECT_EQ(std::optional<std::string>(account->home + "/.local/state/Quillmoor"),
+            UserRecordFolder());
+  // A state home of the user's own stays theirs, wherever HOME points.
+  ::setenv("XDG_STATE_HOME", (folder.Path() + "/state").c_str(), 1);
+  EXPECT_EQ(std::optional<std::string>(folder.Path() + "/state/Quillmoor"), UserRecordFolder());
+  state ? ::setenv("XDG_STATE_HOME", saved_state.c_str(), 1) : ::unsetenv("XDG_STATE_HOME");
+  home_before ? ::setenv("HOME", saved_home.c_str(), 1) : ::unsetenv("HOME");
 }
 
 TEST(UserRecordFolder, FollowsTheStateHomeOrTheHomeFolder) {

@@ -492,8 +492,10 @@ TEST(Killed, AGoKilledAnywhereIsUndoneAfterARestartOnEitherDrive) {
     const std::string state = home.Path() + "/state/Quillmoor";
     const std::string chosen = drives.HostPath(directory);
     std::map<std::string, std::string> originals;
+    // Fresh each time, the folder above the state folder too: the GO makes
+    // whichever is missing.
     const auto seed = [&] {
-      std::filesystem::remove_all(state);
+      std::filesystem::remove_all(home.Path() + "/state");
       originals = SeedNumberedFiles(chosen, 30, 10);
       return originals;
     };
