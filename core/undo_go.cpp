@@ -1,9 +1,11 @@
 #include "core/undo_go.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/dos_path.h"
 #include "core/host_text.h"
+#include "core/letter_case.h"
 #include "core/status_words.h"
 
 namespace quillmoor {
@@ -40,6 +42,34 @@ bool IsThere(FileServices& files, const Text& directory, const Text& name) {
     if (*listed == name) return true;
   }
   return false;
+}
+
+// Removes each sub-directory the GO found already there that another GO
+// made, whose Undo has been, once it is empty: that Undo found it still
+// holding this GO's files, as when two runs went at once in one directory.
+void RemoveFoldersUndoneGosMade(DriveServices& files, RecordFolder& folder, const StoredGo& go,
+                                const Text& directory) {
+  const GoRecord& record = go.record;
+  std::vector<const Text*> joined;
+  for (std::size_t k = 0; k < record.sub_directories.size(); ++k) {
+    if (!record.made[k]) joined.push_back(&record.sub_directories[k]);
+  }
+  if (joined.empty()) return;
+  for (const StoredGo& other : ReadGoRecords(folder, nullptr)) {
+    const GoRecord& undone = other.record;
+    if (other.name == go.name || undone.directory != record.directory ||
+        (!undone.undone && !undone.stayed)) {
+      continue;
+    }
+    for (std::size_t k = 0; k < undone.sub_directories.size(); ++k) {
+      const Text& made = undone.sub_directories[k];
+      if (undone.made[k] && std::any_of(joined.begin(), joined.end(), [&](const Text* name) {
+            return SameIgnoringCase(*name, made);
+          })) {
+        (void)files.RemoveDirectory(JoinDosPath(directory, made));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -119,6 +149,7 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
       (void)files.RemoveDirectory(JoinDosPath(*directory, record.sub_directories[k]));
     }
   }
+  RemoveFoldersUndoneGosMade(files, folder, go, *directory);
   // Undone once every file is back or gone for good; until then the next
   // Undo offers this GO again and tries the files that stayed.
   (void)folder.Append(go.name, stayed.empty() ? std::string(kUndoneLine) : StayedLines(stayed),

@@ -349,6 +349,41 @@ TEST_F(UndoOnMemory, AWatchKeepsFiftyRunsOfItsOwnAndNeverPushesAGoOut) {
   EXPECT_EQ("go-1.txt", names.back());
 }
 
+// Two runs at once in one directory: one made Sea, the other found it there
+// and moved its files into it too. Whichever is undone first, the folder
+// goes once the second Undo has emptied it.
+TEST_F(UndoOnMemory, AFolderTwoRunsAtOnceFilledGoesWhicheverIsUndoneFirst) {
+  for (const bool maker_newer : {true, false}) {
+    SCOPED_TRACE(maker_newer ? "the maker's record newer" : "the maker's record older");
+    MemoryFileServices files;
+    files.AddDrive(U'C', U"SYSTEM");
+    MemoryRecordFolder records;
+    const auto record = [&](bool made, const char32_t* first, const char32_t* second) {
+      GoRecorder run(records, files.HostPath(U"C:\\PICS"), "2026-12-22T08:00:00Z");
+      run.Planned({U"C:\\PICS",
+                   {U"Sea"},
+                   {{0, first, U"S" + Text(first + 1)}, {0, second, U"S" + Text(second + 1)}}});
+      if (made) run.MadeDirectory(0);
+      run.Moved(0, FsStatus::Ok);
+      run.Moved(1, FsStatus::Ok);
+      run.Finish();
+    };
+    for (const char32_t* name : {U"Sea1.jpg", U"Sea2.jpg", U"Sea3.jpg", U"Sea4.jpg"}) {
+      files.AddFile(U"C:\\PICS\\Sea\\" + Text(name), "s");
+    }
+    record(!maker_newer, U"sea1.jpg", U"sea2.jpg");
+    record(maker_newer, U"sea3.jpg", U"sea4.jpg");
+
+    for (int undo = 0; undo < 2; ++undo) {
+      EXPECT_EQ(2, UndoLastGo(files, records, nullptr, nullptr, nullptr).put_back);
+    }
+    EXPECT_FALSE(files.Exists(U"C:\\PICS\\Sea"));
+    for (const char32_t* name : {U"sea1.jpg", U"sea2.jpg", U"sea3.jpg", U"sea4.jpg"}) {
+      EXPECT_TRUE(files.Exists(U"C:\\PICS\\" + Text(name)));
+    }
+  }
+}
+
 TEST_F(UndoOnMemory, ABadRecordIsSkippedWithAWarningAndNeverFollowed) {
   (void)Go(U"C:\\PICS");
   const std::string good = folder_.Names().front();
