@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +33,7 @@
 #include "core/organize_run.h"
 #include "platform/posix_file_services.h"
 #include "ui/file_list.h"
+#include "ui/move_list_box.h"
 
 namespace quillmoor {
 
@@ -62,7 +62,7 @@ bool Go(const std::string& drive, bool just_testing, int files, double& seconds)
     Desktop::Drawn();
     seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const int left = just_testing ? files : 0;
-    return !Find<QPlainTextEdit>(window, "txtMoveList").toPlainText().isEmpty() &&
+    return !Find<MoveListBox>(window, "txtMoveList").toPlainText().isEmpty() &&
            Find<FileList>(window, "File1").count() == left;
   });
 }
