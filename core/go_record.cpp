@@ -103,138 +103,6 @@ std::optional<std::string> HostFolder(std::string_view field) {
   return bytes;
 }
 
-// Reads the lines of a record one by one, each without its line end; a last
-// line without one is left unread.
-class Lines {
- public:
-  explicit Lines(std::string_view bytes) : bytes_(bytes) {}
-  std::optional<std::vector<std::string_view>> Next() {
-    const std::size_t end = bytes_.find('\n', next_);
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view line = bytes_.substr(next_, end - next_);
-    next_ = end + 1;
-    return Fields(line);
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t next_ = 0;
-};
-
-class Parser {
- public:
-  Parser(std::string_view bytes, Text& why) : lines_(bytes), why_(why) {}
-
-  std::optional<GoRecord> Parse() {
-    const auto version = lines_.Next();
-    if (!version || version->size() != 2 || (*version)[0] != kMagic) return Bad(U"not a record");
-    if ((*version)[1] != kVersion) return Bad(U"a record of an unknown version");
-    if (!Plan()) return std::nullopt;
-    while (const auto fields = lines_.Next()) {
-      making_.reset();
-      if (!Progress(*fields)) return Bad(U"a corrupt line after the plan");
-    }
-    if (making_) record_.made[*making_] = true;
-    return std::move(record_);
-  }
-
- private:
-  std::nullopt_t Bad(const Text& why) {
-    why_ = why;
-    return std::nullopt;
-  }
-  bool Fail(const Text& why) {
-    why_ = why;
-    return false;
-  }
-
-  bool Plan() {
-    const auto time = lines_.Next();
-    const auto directory = lines_.Next();
-    if (!time || !directory) return Fail(U"cut off within its plan");
-    std::optional<std::string> folder;
-    if (time->size() != 2 || (*time)[0] != "time" || directory->size() != 2 ||
-        (*directory)[0] != "directory" || !(folder = HostFolder((*directory)[1]))) {
-      return Fail(U"a corrupt head");
-    }
-    record_.time = std::string((*time)[1]);
-    record_.directory = *folder;
-    for (;;) {
-      const auto fields = lines_.Next();
-      if (!fields) return Fail(U"cut off within its plan");
-      const std::string_view kind = (*fields)[0];
-      if (kind == "plan") return PlanEnd(*fields);
-      std::optional<Text> name;
-      if (kind == "folder" && fields->size() == 2 && (name = PlainName((*fields)[1])) &&
-          record_.moves.empty()) {
-        record_.sub_directories.push_back(*name);
-        continue;
-      }
-      if (kind == "move" && Move(*fields)) continue;
-      return Fail(U"a corrupt line in its plan");
-    }
-  }
-
-  bool PlanEnd(const std::vector<std::string_view>& fields) {
-    if (fields.size() != 3 || Number(fields[1]) != record_.sub_directories.size() ||
-        Number(fields[2]) != record_.moves.size()) {
-      return Fail(U"a plan that does not add up");
-    }
-    record_.planned = record_.moves.size();
-    record_.made.assign(record_.sub_directories.size(), false);
-    record_.failed.assign(record_.moves.size(), false);
-    return true;
-  }
-
-  bool Move(const std::vector<std::string_view>& fields) {
-    if (fields.size() != 4) return false;
-    const std::optional<std::size_t> sub_directory = Number(fields[1]);
-    std::optional<Text> name = PlainName(fields[2]);
-    std::optional<Text> new_name = PlainName(fields[3]);
-    if (!sub_directory || *sub_directory >= record_.sub_directories.size() || !name || !new_name) {
-      return false;
-    }
-    record_.moves.push_back({*sub_directory, std::move(*name), std::move(*new_name)});
-    return true;
-  }
-
-  bool Progress(const std::vector<std::string_view>& fields) {
-    const std::string_view kind = fields[0];
-    if (fields.size() == 1 && kind == "done") return record_.done = true;
-    if (fields.size() == 1 && kind == "undone") return record_.undone = true;
-    if (kind == "extra") {
-      if (!Move(fields)) return false;
-      record_.failed.push_back(false);
-      return true;
-    }
-    if (fields.size() != 2) return false;
-    const std::optional<std::size_t> number = Number(fields[1]);
-    if (!number) return false;
-    if (kind == "made" && *number < record_.made.size()) return record_.made[*number] = true;
-    if (kind == "making" && *number < record_.made.size()) {
-      making_ = *number;
-      return true;
-    }
-    if (kind == "failed" && *number < record_.failed.size()) return record_.failed[*number] = true;
-    if (kind == "stayed" && *number < record_.moves.size()) {
-      stayed_.push_back(*number);
-      return true;
-    }
-    if (kind == "partly" && *number == stayed_.size()) {
-      record_.stayed = std::move(stayed_);
-      stayed_.clear();
-      return true;
-    }
-    return false;
-  }
-
-  Lines lines_;
-  Text& why_;
-  GoRecord record_;
-  std::optional<std::size_t> making_;  // the folder of a "making" line read last
-  std::vector<std::size_t> stayed_;    // "stayed" lines not yet ended by their count
-};
-
 }  // namespace
 
 int GoRecord::FilesMoved() const {
@@ -281,8 +149,137 @@ std::string StayedLines(const std::vector<std::size_t>& stayed) {
   return text + "partly\t" + std::to_string(stayed.size()) + '\n';
 }
 
+GoRecordReader::GoRecordReader(Text& why) : why_(why) {}
+
+bool GoRecordReader::Take(std::string_view line) {
+  const std::vector<std::string_view> fields = Fields(line);
+  switch (step_) {
+    case Step::Version:
+      if (fields.size() != 2 || fields[0] != kMagic) return Fail(U"not a record");
+      if (fields[1] != kVersion) return Fail(U"a record of an unknown version");
+      step_ = Step::Time;
+      return true;
+    case Step::Time:
+      time_line_ = std::string(line);
+      step_ = Step::Directory;
+      return true;
+    case Step::Directory: return Head(Fields(time_line_), fields);
+    case Step::Plan: return PlanLine(fields);
+    case Step::Progress:
+      making_.reset();
+      return Progress(fields) || Fail(U"a corrupt line after the plan");
+    case Step::Bad: break;
+  }
+  return false;
+}
+
+std::optional<GoRecord> GoRecordReader::End() {
+  switch (step_) {
+    case Step::Version: why_ = U"not a record"; return std::nullopt;
+    case Step::Time:
+    case Step::Directory:
+    case Step::Plan: why_ = U"cut off within its plan"; return std::nullopt;
+    case Step::Bad: return std::nullopt;
+    case Step::Progress: break;
+  }
+  if (making_) record_.made[*making_] = true;
+  return std::move(record_);
+}
+
+bool GoRecordReader::Fail(const Text& why) {
+  why_ = why;
+  step_ = Step::Bad;
+  return false;
+}
+
+bool GoRecordReader::Head(const std::vector<std::string_view>& time,
+                          const std::vector<std::string_view>& directory) {
+  std::optional<std::string> folder;
+  if (time.size() != 2 || time[0] != "time" || directory.size() != 2 ||
+      directory[0] != "directory" || !(folder = HostFolder(directory[1]))) {
+    return Fail(U"a corrupt head");
+  }
+  record_.time = std::string(time[1]);
+  record_.directory = *folder;
+  step_ = Step::Plan;
+  return true;
+}
+
+bool GoRecordReader::PlanLine(const std::vector<std::string_view>& fields) {
+  const std::string_view kind = fields[0];
+  if (kind == "plan") return PlanEnd(fields);
+  std::optional<Text> name;
+  if (kind == "folder" && fields.size() == 2 && (name = PlainName(fields[1])) &&
+      record_.moves.empty()) {
+    record_.sub_directories.push_back(*name);
+    return true;
+  }
+  if (kind == "move" && Move(fields)) return true;
+  return Fail(U"a corrupt line in its plan");
+}
+
+bool GoRecordReader::PlanEnd(const std::vector<std::string_view>& fields) {
+  if (fields.size() != 3 || Number(fields[1]) != record_.sub_directories.size() ||
+      Number(fields[2]) != record_.moves.size()) {
+    return Fail(U"a plan that does not add up");
+  }
+  record_.planned = record_.moves.size();
+  record_.made.assign(record_.sub_directories.size(), false);
+  record_.failed.assign(record_.moves.size(), false);
+  step_ = Step::Progress;
+  return true;
+}
+
+bool GoRecordReader::Move(const std::vector<std::string_view>& fields) {
+  if (fields.size() != 4) return false;
+  const std::optional<std::size_t> sub_directory = Number(fields[1]);
+  std::optional<Text> name = PlainName(fields[2]);
+  std::optional<Text> new_name = PlainName(fields[3]);
+  if (!sub_directory || *sub_directory >= record_.sub_directories.size() || !name || !new_name) {
+    return false;
+  }
+  record_.moves.push_back({*sub_directory, std::move(*name), std::move(*new_name)});
+  return true;
+}
+
+bool GoRecordReader::Progress(const std::vector<std::string_view>& fields) {
+  const std::string_view kind = fields[0];
+  if (fields.size() == 1 && kind == "done") return record_.done = true;
+  if (fields.size() == 1 && kind == "undone") return record_.undone = true;
+  if (kind == "extra") {
+    if (!Move(fields)) return false;
+    record_.failed.push_back(false);
+    return true;
+  }
+  if (fields.size() != 2) return false;
+  const std::optional<std::size_t> number = Number(fields[1]);
+  if (!number) return false;
+  if (kind == "made" && *number < record_.made.size()) return record_.made[*number] = true;
+  if (kind == "making" && *number < record_.made.size()) {
+    making_ = *number;
+    return true;
+  }
+  if (kind == "failed" && *number < record_.failed.size()) return record_.failed[*number] = true;
+  if (kind == "stayed" && *number < record_.moves.size()) {
+    stayed_.push_back(*number);
+    return true;
+  }
+  if (kind == "partly" && *number == stayed_.size()) {
+    record_.stayed = std::move(stayed_);
+    stayed_.clear();
+    return true;
+  }
+  return false;
+}
+
 std::optional<GoRecord> ParseGoRecord(std::string_view bytes, Text& why) {
-  return Parser(bytes, why).Parse();
+  GoRecordReader reader(why);
+  // A last line without its line end is left out.
+  for (std::size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
+    if (!reader.Take(bytes.substr(0, end))) return std::nullopt;
+    bytes.remove_prefix(end + 1);
+  }
+  return reader.End();
 }
 
 }  // namespace quillmoor

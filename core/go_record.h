@@ -69,6 +69,37 @@ inline constexpr std::string_view kUndoneLine = "undone\n";
 /// The lines of an Undo that left the moves `stayed` behind.
 [[nodiscard]] std::string StayedLines(const std::vector<std::size_t>& stayed);
 
+/// Reads a record line by line, as its folder hands the lines over, so that
+/// a bad record is refused at its first bad line.
+class GoRecordReader {
+ public:
+  /// `why` gets the reason of a record that is refused.
+  explicit GoRecordReader(Text& why);
+  /// Takes the record's next line, without its line end; false once the
+  /// record is known to be bad.
+  [[nodiscard]] bool Take(std::string_view line);
+  /// The record, once its last whole line has been taken; nullopt for a bad
+  /// one, or one cut off within its plan.
+  [[nodiscard]] std::optional<GoRecord> End();
+
+ private:
+  enum class Step { Version, Time, Directory, Plan, Progress, Bad };
+  bool Fail(const Text& why);
+  bool Head(const std::vector<std::string_view>& time,
+            const std::vector<std::string_view>& directory);
+  bool PlanLine(const std::vector<std::string_view>& fields);
+  bool PlanEnd(const std::vector<std::string_view>& fields);
+  bool Move(const std::vector<std::string_view>& fields);
+  bool Progress(const std::vector<std::string_view>& fields);
+
+  Text& why_;
+  Step step_ = Step::Version;
+  std::string time_line_;  // kept until the directory's line, checked with it
+  GoRecord record_;
+  std::optional<std::size_t> making_;  // the folder of a "making" line read last
+  std::vector<std::size_t> stayed_;    // "stayed" lines not yet ended by their count
+};
+
 /// The record in `bytes`, or nullopt with the reason in `why` when it is of
 /// another version, cut off within its plan, not written by this program, or
 /// names anything but a plain name of a lettered drive ("a\b", "..", a hidden

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/result.h"
@@ -42,11 +44,17 @@ class RecordFolder {
   /// Who made the record `name`, told by its name alone.
   [[nodiscard]] virtual RecordKind KindOf(const std::string& name) = 0;
 
-  /// The bytes of the record `name`. Fails with NotReady when the state
-  /// folder cannot be opened, NotFound when no plain file of that name can
-  /// be opened, EFBIG when it is larger than any record could be and ENOMEM
-  /// when there is no memory to hold it; any other failure is the reading's.
-  [[nodiscard]] virtual Result<std::string> Read(const std::string& name) = 0;
+  /// Takes one line of a record, without its line end; false stops the
+  /// reading there.
+  using LineTaker = std::function<bool(std::string_view line)>;
+
+  /// Hands the lines of the record `name` to `take` one by one, until it
+  /// answers false; a last line without its line end, cut short by a kill,
+  /// is not handed over. Fails with NotReady when the state folder cannot be
+  /// opened, NotFound when no plain file of that name can be opened, EFBIG
+  /// when it is larger than any record could be or holds a line longer than
+  /// any record's; any other failure is the reading's.
+  [[nodiscard]] virtual Result<> ReadLines(const std::string& name, const LineTaker& take) = 0;
 
   /// Drops the record `name`.
   virtual void Remove(const std::string& name) = 0;

@@ -15,12 +15,14 @@ namespace {
 std::optional<StoredGo> ReadGoRecord(RecordFolder& folder, const std::string& name,
                                      const RecordWarning& warn) {
   Text why;
-  const Result<std::string> bytes = folder.Read(name);
+  GoRecordReader reader(why);
+  const Result<> read =
+      folder.ReadLines(name, [&reader](std::string_view line) { return reader.Take(line); });
   std::optional<GoRecord> record;
-  if (bytes.Ok()) {
-    record = ParseGoRecord(*bytes, why);
+  if (read.Ok()) {
+    record = reader.End();
   } else {
-    why = CannotReadRecord(bytes.Fault());
+    why = CannotReadRecord(read.Fault());
   }
   if (!record) {
     if (warn) warn(U"skipped the GO record " + FromHostBytes(name) + U": " + why);

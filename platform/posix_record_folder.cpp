@@ -31,6 +31,9 @@ constexpr int kNameAttempts = 100;
 // list: some hundred thousand moves, each of two names of at most 255 bytes
 // written out byte by byte.
 constexpr std::uintmax_t kLargestRecord = std::uintmax_t{256} << 20;
+// Longer than any line of a record: a host folder of the longest path, or a
+// move of two of the longest names, each byte written out as four.
+constexpr std::size_t kLongestLine = std::size_t{64} << 10;
 
 // What stands between `prefix` and `suffix` when they begin and end `name`
 // with something between them; nullopt otherwise.
@@ -285,7 +288,7 @@ RecordKind PosixRecordFolder::KindOf(const std::string& name) {
   return name.starts_with(kWatchRecordPrefix) ? RecordKind::Watch : RecordKind::Go;
 }
 
-Result<std::string> PosixRecordFolder::Read(const std::string& name) {
+Result<> PosixRecordFolder::ReadLines(const std::string& name, const LineTaker& take) {
   const Result<FileDescriptor> folder = OpenFolder(false);
   if (!folder.Ok()) return Failure{FsStatus::NotReady, folder.Error()};
   const Result<FileDescriptor> record = OpenRecord(folder->Get(), name, O_RDONLY);
@@ -304,18 +307,28 @@ Result<std::string> PosixRecordFolder::Read(const std::string& name) {
   if (static_cast<std::uintmax_t>(info->st_size) > kLargestRecord) {
     return Failure{FsStatus::Failed, EFBIG};
   }
+  // A block at a time; only the line it ends in is carried over to the next.
   try {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info->st_size));
     constexpr std::size_t kBlock = 1 << 16;
+    std::string bytes;
+    std::uintmax_t read = 0;
     for (;;) {
       const std::size_t had = bytes.size();
       bytes.resize(had + kBlock);
       const Result<size_t> got = ReadFully(calls_, record->Get(), bytes.data() + had, kBlock);
       if (!got.Ok()) return got.Fault();
       bytes.resize(had + *got);
-      if (bytes.size() > kLargestRecord) return Failure{FsStatus::Failed, EFBIG};
-      if (*got < kBlock) return bytes;
+      read += *got;
+      if (read > kLargestRecord) return Failure{FsStatus::Failed, EFBIG};
+      std::string_view lines = bytes;
+      for (std::size_t end = lines.find('\n'); end != std::string_view::npos;
+           end = lines.find('\n')) {
+        if (!take(lines.substr(0, end))) return {};
+        lines.remove_prefix(end + 1);
+      }
+      if (lines.size() > kLongestLine) return Failure{FsStatus::Failed, EFBIG};
+      bytes.erase(0, bytes.size() - lines.size());
+      if (*got < kBlock) return {};
     }
   } catch (const std::bad_alloc&) {
     return Failure{FsStatus::Failed, ENOMEM};

@@ -34,7 +34,7 @@ class PosixRecordFolder : public RecordFolder {
                                 bool flush) override;
   [[nodiscard]] std::vector<std::string> Names() override;
   [[nodiscard]] RecordKind KindOf(const std::string& name) override;
-  [[nodiscard]] Result<std::string> Read(const std::string& name) override;
+  [[nodiscard]] Result<> ReadLines(const std::string& name, const LineTaker& take) override;
   void Remove(const std::string& name) override;
   /// The folder, or a record in it, is writable by its group or by others
   /// (who could then rename, remove or change records): nothing in it is used.

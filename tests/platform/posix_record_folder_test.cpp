@@ -17,6 +17,17 @@ namespace quillmoor {
 
 namespace {
 
+// The record's whole lines, each with its line end.
+Result<std::string> WholeRecord(RecordFolder& folder, const std::string& name) {
+  std::string text;
+  const Result<> read = folder.ReadLines(name, [&text](std::string_view line) {
+    text += std::string(line) + "\n";
+    return true;
+  });
+  if (!read.Ok()) return read.Fault();
+  return text;
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
@@ -35,7 +46,7 @@ TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
   EXPECT_EQ(0600u, ModeOf(path + "/" + *first));
   EXPECT_EQ((std::vector<std::string>{*second, *first}), folder.Names());
   EXPECT_TRUE(folder.Append(*first, "more\n", true).Ok());
-  EXPECT_EQ(std::optional<std::string>("one\nmore\n"), ValueOf(folder.Read(*first)));
+  EXPECT_EQ(std::optional<std::string>("one\nmore\n"), ValueOf(WholeRecord(folder, *first)));
   folder.Remove(*first);
   EXPECT_EQ(std::vector<std::string>{*second}, folder.Names());
   EXPECT_EQ((std::vector<std::string>{*second}), HostEntries(path)) << "nothing left half written";
@@ -54,10 +65,10 @@ TEST(PosixRecordFolder, AFolderOrRecordThatOthersMayWriteIsNotUsed) {
   EXPECT_EQ(std::nullopt, folder.Refusal());
 
   ASSERT_EQ(0, ::chmod((path + "/" + *open).c_str(), 0620));
-  const Result<std::string> open_record = folder.Read(*open);
+  const Result<std::string> open_record = WholeRecord(folder, *open);
   EXPECT_EQ(std::nullopt, ValueOf(open_record));
   EXPECT_EQ(U"it is open to other users", CannotReadRecord(open_record.Fault()));
-  EXPECT_EQ(std::optional<std::string>("one\n"), ValueOf(folder.Read(*kept)));
+  EXPECT_EQ(std::optional<std::string>("one\n"), ValueOf(WholeRecord(folder, *kept)));
 
   for (const mode_t mode : {0770, 0702, 0777}) {
     SCOPED_TRACE(mode);
@@ -66,11 +77,11 @@ TEST(PosixRecordFolder, AFolderOrRecordThatOthersMayWriteIsNotUsed) {
     EXPECT_EQ(std::nullopt, ValueOf(third));
     EXPECT_EQ(UndoFault{UndoReason::StateFolderOpen}, CannotRecord(third.Fault()));
     EXPECT_EQ(UndoFault{UndoReason::StateFolderOpen}, folder.Refusal());
-    EXPECT_EQ(std::nullopt, ValueOf(folder.Read(*kept)));
+    EXPECT_EQ(std::nullopt, ValueOf(WholeRecord(folder, *kept)));
   }
   ASSERT_EQ(0, ::chmod(path.c_str(), 0750));  // readable by the group is fine
   EXPECT_EQ(std::nullopt, folder.Refusal());
-  EXPECT_EQ(std::optional<std::string>("one\n"), ValueOf(folder.Read(*kept)));
+  EXPECT_EQ(std::optional<std::string>("one\n"), ValueOf(WholeRecord(folder, *kept)));
 }
 
 TEST(PosixRecordFolder, AWatchsRunsAreNumberedWithTheGosAndToldApartByName) {
@@ -128,7 +139,7 @@ TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   ASSERT_EQ(0,
             ::symlink((home.Path() + "/elsewhere").c_str(), (home.Path() + "/go-7.txt").c_str()));
 
-  const Result<std::string> linked = folder.Read("go-7.txt");
+  const Result<std::string> linked = WholeRecord(folder, "go-7.txt");
   EXPECT_FALSE(linked.Ok());
   EXPECT_EQ(U"it is not a plain file that can be read", CannotReadRecord(linked.Fault()));
   EXPECT_FALSE(folder.Append("go-7.txt", "x\n", false).Ok());
@@ -136,7 +147,7 @@ TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
 
   // Seen by another user, the same folder and record are not theirs.
   PosixRecordFolder other(home.Path(), HostSystemCalls(), ::geteuid() + 1);
-  EXPECT_FALSE(other.Read(*name).Ok());
+  EXPECT_FALSE(WholeRecord(other, *name).Ok());
   const Result<std::string> theirs = other.Create("theirs\n", RecordKind::Go);
   EXPECT_FALSE(theirs.Ok());
   EXPECT_EQ(UndoFault{UndoReason::StateFolderForeign}, CannotRecord(theirs.Fault()));
@@ -178,6 +189,35 @@ TEST(UserRecordFolder, AHomeOfAnotherUserGivesWayToTheUsersOwn) {
   EXPECT_EQ(std::optional<std::string>(folder.Path() + "/state/Quillmoor"), UserRecordFolder());
   state ? ::setenv("XDG_STATE_HOME", saved_state.c_str(), 1) : ::unsetenv("XDG_STATE_HOME");
   home_before ? ::setenv("HOME", saved_home.c_str(), 1) : ::unsetenv("HOME");
+}
+
+// A record is read a block at a time and handed over line by line: a bad
+// one is left at its first bad line, and a line longer than any record's is
+// refused without being held whole.
+TEST(PosixRecordFolder, ARecordIsReadLineByLineAndLeftAtTheLineThatStopsIt) {
+  TemporaryFolder home;
+  FailingSystemCalls calls;
+  PosixRecordFolder folder(home.Path(), calls);
+  const Result<std::string> made = folder.Create("first\n", RecordKind::Go);
+  ASSERT_TRUE(made.Ok());
+  const std::string path = home.Path() + "/" + *made;
+  ASSERT_EQ(0, ::truncate(path.c_str(), 200 << 20));  // a sparse tail of 200 MiB
+  std::vector<std::string> lines;
+  const int reads_before = calls.Seen(Call::Read);
+  EXPECT_TRUE(folder
+                  .ReadLines(*made,
+                             [&lines](std::string_view line) {
+                               lines.emplace_back(line);
+                               return false;
+                             })
+                  .Ok());
+  EXPECT_EQ(std::vector<std::string>{"first"}, lines);
+  EXPECT_EQ(1, calls.Seen(Call::Read) - reads_before);
+
+  // No line end in the 200 MiB after the first line.
+  const Result<> endless = folder.ReadLines(*made, [](std::string_view) { return true; });
+  EXPECT_EQ(EFBIG, endless.Error());
+  EXPECT_LT(calls.Seen(Call::Read) - reads_before, 10);
 }
 
 TEST(UserRecordFolder, FollowsTheStateHomeOrTheHomeFolder) {

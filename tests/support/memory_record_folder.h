@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/record_folder.h"
@@ -37,11 +38,16 @@ class MemoryRecordFolder : public RecordFolder {
   [[nodiscard]] RecordKind KindOf(const std::string& name) override {
     return name.starts_with("watch-") ? RecordKind::Watch : RecordKind::Go;
   }
-  [[nodiscard]] Result<std::string> Read(const std::string& name) override {
+  [[nodiscard]] Result<> ReadLines(const std::string& name, const LineTaker& take) override {
     if (foreign_.contains(name)) return Failure{FsStatus::NoPermission, EPERM};
     const auto it = records_.find(name);
     if (it == records_.end()) return Failure{FsStatus::NotFound, ENOENT};
-    return it->second;
+    std::string_view text = it->second;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+      if (!take(text.substr(0, end))) break;
+      text.remove_prefix(end + 1);
+    }
+    return {};
   }
   [[nodiscard]] std::optional<UndoFault> Refusal() override { return refusal_; }
   /// Every later Refusal gives `why`.
