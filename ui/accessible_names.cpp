@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "ui/accessible_move_list.h"
 #include "ui/drive_combo.h"
+#include "ui/move_list_box.h"
 
 namespace quillmoor {
 
@@ -51,6 +53,7 @@ class AccessibleSummary : public QAccessibleWidget {
 
 QAccessibleInterface* windowInterface(const QString& /*class_name*/, QObject* object) {
   if (auto* list = qobject_cast<DriveCombo*>(object)) return new AccessibleDriveList(list);
+  if (auto* box = qobject_cast<MoveListBox*>(object)) return new AccessibleMoveList(box);
   auto* label = qobject_cast<QLabel*>(object);
   if (label != nullptr && label->objectName() == QLatin1String("summaryLabel")) {
     return new AccessibleSummary(label);

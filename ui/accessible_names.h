@@ -4,7 +4,8 @@ namespace quillmoor {
 
 /// Makes the screen reader hear the name given to the drive list (on Linux
 /// Qt names a drop-down list by the entry it shows and drops the name it
-/// was given) and the summary as a notification. Call once the application exists, or Qt's own
+/// was given), the summary as a notification and the move list's text as
+/// the box shows it. Call once the application exists, or Qt's own
 /// interfaces for the window's controls come first.
 void installAccessibleNames();
 

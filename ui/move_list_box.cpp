@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -197,7 +198,7 @@ void MoveListBox::paintEvent(QPaintEvent* event) {
   if (widest_ > widest) setScrollRanges();
 }
 
-qsizetype MoveListBox::positionAt(QPointF point) const {
+qsizetype MoveListBox::listPositionAt(QPointF point) const {
   const int top = verticalScrollBar()->value();
   const qreal above = top == 0 ? margin() : 0;
   const int row = std::clamp(top + static_cast<int>(std::floor((point.y() - above) / rowHeight())),
@@ -221,17 +222,21 @@ qreal MoveListBox::xOf(qsizetype position) const {
 void MoveListBox::moveCursor(qsizetype position, bool select) {
   cursor_ = std::clamp<qsizetype>(position, 0, lines_.text().size());
   if (!select) anchor_ = cursor_;
-  ensureCursorVisible();
+  ensureVisible(cursor_);
+  if (QAccessible::isActive()) {
+    QAccessibleTextCursorEvent moved(this, static_cast<int>(cursor_));
+    QAccessible::updateAccessibility(&moved);
+  }
   restartBlink();
   viewport()->update();
 }
 
-void MoveListBox::ensureCursorVisible() {
-  const int row = lines_.rowAt(cursor_);
+void MoveListBox::ensureVisible(qsizetype position) {
+  const int row = lines_.rowAt(position);
   QScrollBar& vertical = *verticalScrollBar();
   if (row < vertical.value()) vertical.setValue(row);
   if (row >= vertical.value() + rowsInView()) vertical.setValue(row - rowsInView() + 1);
-  const qreal x = xOf(cursor_);
+  const qreal x = xOf(position);
   QScrollBar& horizontal = *horizontalScrollBar();
   const int width = viewport()->width();
   if (x < horizontal.value()) horizontal.setValue(static_cast<int>(x - margin()));
@@ -376,7 +381,7 @@ void MoveListBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   selecting_ = true;
   wanted_x_ = -1;
-  moveCursor(positionAt(event->position()), event->modifiers() & Qt::ShiftModifier);
+  moveCursor(listPositionAt(event->position()), event->modifiers() & Qt::ShiftModifier);
   cursor_on_ = hasFocus();
 }
 
@@ -386,7 +391,7 @@ void MoveListBox::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
-  moveCursor(positionAt(event->position()), true);
+  moveCursor(listPositionAt(event->position()), true);
   cursor_on_ = hasFocus();
 }
 
@@ -410,7 +415,7 @@ void MoveListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return;
-  const qsizetype at = positionAt(event->position());
+  const qsizetype at = listPositionAt(event->position());
   anchor_ = wordStart(std::min(at + 1, lines_.text().size()));
   if (anchor_ > at) anchor_ = at;
   moveCursor(wordEnd(at), true);
@@ -466,6 +471,56 @@ void MoveListBox::timerEvent(QTimerEvent* event) {
   }
   cursor_on_ = !cursor_on_;
   viewport()->update();
+}
+
+std::pair<qsizetype, qsizetype> MoveListBox::selection() const {
+  if (list_shown_) return {anchor_, cursor_};
+  const QTextCursor cursor = textCursor();
+  return {cursor.anchor(), cursor.position()};
+}
+
+void MoveListBox::select(qsizetype anchor, qsizetype position) {
+  const qsizetype end = toPlainText().size();
+  if (!list_shown_) {
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(std::clamp<qsizetype>(anchor, 0, end)));
+    cursor.setPosition(static_cast<int>(std::clamp<qsizetype>(position, 0, end)),
+                       QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    return;
+  }
+  anchor_ = std::clamp<qsizetype>(anchor, 0, end);
+  moveCursor(position, true);
+}
+
+QRect MoveListBox::characterRect(qsizetype position) const {
+  if (!list_shown_) {
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(position));
+    const QRect at = cursorRect(cursor);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    return QRect(at.topLeft(), QPoint(std::max(at.left(), cursorRect(cursor).left()), at.bottom()));
+  }
+  const int row = lines_.rowAt(position);
+  const qreal left = xOf(position) - horizontalScrollBar()->value();
+  const qreal right = position < lines_.start(row) + lines_.line(row).size()
+                          ? xOf(position + 1) - horizontalScrollBar()->value()
+                          : left;
+  return QRectF(QPointF(left, rowTop(row)), QPointF(right, rowTop(row) + rowHeight())).toRect();
+}
+
+qsizetype MoveListBox::positionAt(QPoint point) const {
+  return list_shown_ ? listPositionAt(point) : cursorForPosition(point).position();
+}
+
+void MoveListBox::showPosition(qsizetype position) {
+  if (!list_shown_) {
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(position));
+    verticalScrollBar()->setValue(cursor.blockNumber());
+    return;
+  }
+  ensureVisible(std::clamp<qsizetype>(position, 0, lines_.text().size()));
 }
 
 QString MoveListBox::selectedText() const {

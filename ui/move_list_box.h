@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QString>
+#include <utility>
 
 #include "ui/shown_lines.h"
 
@@ -34,6 +35,18 @@ class MoveListBox : public QPlainTextEdit {
   void clear();
   /// Whether the box still shows the program's list rather than a document.
   [[nodiscard]] bool showsList() const { return list_shown_; }
+
+  /// Where the selection begins and where the cursor stands, as positions of
+  /// the whole text; the same when nothing is selected.
+  [[nodiscard]] std::pair<qsizetype, qsizetype> selection() const;
+  /// Selects from `anchor` to `position`, the cursor at `position`.
+  void select(qsizetype anchor, qsizetype position);
+  /// The character at `position`, in the viewport's coordinates.
+  [[nodiscard]] QRect characterRect(qsizetype position) const;
+  /// The position nearest to `point` of the viewport.
+  [[nodiscard]] qsizetype positionAt(QPoint point) const;
+  /// Scrolls the line of `position` into view, the selection left as it is.
+  void showPosition(qsizetype position);
 
  protected:
   bool event(QEvent* event) override;
@@ -67,7 +80,7 @@ class MoveListBox : public QPlainTextEdit {
   [[nodiscard]] qreal rowTop(int row) const;
   [[nodiscard]] int rowsInView() const;
   /// The position of the list nearest to `point` of the viewport.
-  [[nodiscard]] qsizetype positionAt(QPointF point) const;
+  [[nodiscard]] qsizetype listPositionAt(QPointF point) const;
   [[nodiscard]] qreal xOf(qsizetype position) const;
   [[nodiscard]] qsizetype positionAtX(int row, qreal x) const;
   /// Moves the cursor, taking the selection along when `select`.
@@ -75,7 +88,7 @@ class MoveListBox : public QPlainTextEdit {
   [[nodiscard]] bool navigate(const QKeyEvent& event);
   [[nodiscard]] qsizetype wordStart(qsizetype position) const;
   [[nodiscard]] qsizetype wordEnd(qsizetype position) const;
-  void ensureCursorVisible();
+  void ensureVisible(qsizetype position);
   [[nodiscard]] QString selectedText() const;
   void copySelection(QClipboard::Mode mode) const;
   void restartBlink();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include "tests/ui/qt_printers.h"
+#include "ui/accessible_names.h"
 
 namespace quillmoor {
 
@@ -189,6 +191,45 @@ TEST(MoveListBox, PagesAndTheEndsOfTheListBringTheCursorsLineIntoView) {
   EXPECT_EQ(0, box.verticalScrollBar()->value());
   EXPECT_TRUE(copiedLine().startsWith("Beach01.jpg"));
   EXPECT_TRUE(box.showsList());
+}
+
+// A screen reader reads the text the box shows, and its selection and cursor,
+// as a list and once the user has made a document of it.
+TEST(MoveListBox, AScreenReaderReadsTheTextSelectionAndCursorAsShown) {
+  installAccessibleNames();
+  MoveListBox box;
+  LikeTheWindows(box);
+  box.showLines(QStringLiteral("Beach01.jpg--> C:\\PICS\\Beach\nBeach02.jpg--> C:\\PICS\\Beach\n"));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+  ASSERT_NE(nullptr, face);
+  QAccessibleTextInterface* text = face->textInterface();
+  ASSERT_NE(nullptr, text);
+  EXPECT_TRUE(face->state().multiLine);
+
+  EXPECT_EQ(58, text->characterCount());
+  EXPECT_EQ(QString("Beach02.jpg"), text->text(29, 40));
+  QTest::keyClick(&box, Qt::Key_Down);
+  QTest::keyClick(&box, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(57, text->cursorPosition());
+  int start = 0;
+  int end = 0;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(29, start);
+  EXPECT_EQ(57, end);
+  text->setSelection(0, 0, 11);
+  QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QString("Beach01.jpg"), QGuiApplication::clipboard()->text());
+  const QRect first = text->characterRect(0);
+  EXPECT_EQ(0, text->offsetAtPoint(first.center()));
+  EXPECT_EQ(30, text->offsetAtPoint(text->characterRect(30).center()));
+
+  text->setCursorPosition(0);
+  QTest::keyClicks(&box, QStringLiteral("x"));
+  ASSERT_FALSE(box.showsList());
+  EXPECT_EQ(59, text->characterCount());
+  EXPECT_EQ(QString("xBeach01.jpg"), text->text(0, 12));
+  EXPECT_EQ(1, text->cursorPosition());
+  EXPECT_EQ(QString("xBeach01"), face->text(QAccessible::Value).left(8));
 }
 
 TEST(MoveListBox, StaysAListUntilTheUserChangesItAndIsADocumentAfter) {
