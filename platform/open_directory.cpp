@@ -12,9 +12,12 @@ namespace quillmoor {
 namespace {
 
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+// For a directory only passed through on the way to another: opened only
+// as a place, which on a share costs no request to open nor to close.
+constexpr int kWayFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
-Result<FileDescriptor> OpenRoot(SystemCalls& calls, const DriveRoot& drive) {
-  return calls.OpenAt(AT_FDCWD, drive.folder.c_str(), kDirectoryFlags, 0);
+Result<FileDescriptor> OpenRoot(SystemCalls& calls, const DriveRoot& drive, int flags) {
+  return calls.OpenAt(AT_FDCWD, drive.folder.c_str(), flags, 0);
 }
 
 // A directory opened below another, and its name as it stands on disk.
@@ -23,19 +26,18 @@ struct Child {
   Text name;
 };
 
-constexpr int kChildFlags = kDirectoryFlags | O_NOFOLLOW;
-
 // A link or a file where a directory was to be entered.
 bool IsNoDirectory(int error) { return error == ELOOP || error == ENOTDIR; }
 
 // The directory `name` of the open directory `parent`, looked up exactly
-// first, then ignoring case. The exact name is tried on disk at once, so a
-// path written as it stands reads no directory on its way.
+// first, then ignoring case, opened with `flags`. The exact name is tried on
+// disk at once, so a path written as it stands reads no directory on its
+// way.
 Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDirectory& parent,
-                        const Text& name) {
+                        const Text& name, int flags) {
   // O_NOFOLLOW: a link fails here instead of leading elsewhere.
-  Result<FileDescriptor> exact =
-      calls.OpenAt(parent.fd.Get(), ToHostBytes(name).c_str(), kChildFlags, 0);
+  flags |= O_NOFOLLOW;
+  Result<FileDescriptor> exact = calls.OpenAt(parent.fd.Get(), ToHostBytes(name).c_str(), flags, 0);
   if (exact.Ok()) {
     return Child{std::move(*exact), name};
   }
@@ -45,7 +47,12 @@ Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDir
   if (exact.Error() != ENOENT) {
     return exact.Fault();
   }
-  const Result<DirectoryCache::Names> names = cache.NamesOf(parent.fd.Get());
+  // The parent may be open only as a place; its names need it open to read.
+  const Result<FileDescriptor> readable = calls.OpenAt(parent.fd.Get(), ".", kDirectoryFlags, 0);
+  if (!readable.Ok()) {
+    return readable.Fault();
+  }
+  const Result<DirectoryCache::Names> names = cache.NamesOf(readable->Get());
   if (!names.Ok()) {
     return names.Fault();
   }
@@ -59,7 +66,7 @@ Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDir
   Text on_disk = std::move(entry->name);
   // A link put in place of the directory since the reading fails here too.
   Result<FileDescriptor> child =
-      calls.OpenAt(parent.fd.Get(), ToHostBytes(on_disk).c_str(), kChildFlags, 0);
+      calls.OpenAt(parent.fd.Get(), ToHostBytes(on_disk).c_str(), flags, 0);
   if (!child.Ok()) {
     cache.Forget(names->key);
     if (IsNoDirectory(child.Error())) {
@@ -73,7 +80,7 @@ Result<Child> OpenChild(SystemCalls& calls, DirectoryCache& cache, const OpenDir
 }  // namespace
 
 Result<> CheckDriveReady(SystemCalls& calls, const DriveRoot& drive) {
-  const Result<FileDescriptor> root = OpenRoot(calls, drive);
+  const Result<FileDescriptor> root = OpenRoot(calls, drive, kDirectoryFlags);
   if (!root.Ok()) {
     return Failure{FsStatus::NotReady, root.Error()};
   }
@@ -90,7 +97,8 @@ Result<OpenDirectory> OpenDirectoryBelow(SystemCalls& calls, DirectoryCache& cac
   OpenDirectory open;
   const OpenDirectory* at = &parent;
   for (const Text& name : names) {
-    Result<Child> child = OpenChild(calls, cache, *at, name);
+    const bool last = &name == &names.back();
+    Result<Child> child = OpenChild(calls, cache, *at, name, last ? kDirectoryFlags : kWayFlags);
     if (!child.Ok()) {
       return child.Fault();
     }
@@ -109,7 +117,7 @@ Result<OpenDirectory> OpenDirectoryAt(SystemCalls& calls, DirectoryCache& cache,
       return Failure{FsStatus::BadName};
     }
   }
-  Result<FileDescriptor> root = OpenRoot(calls, drive);
+  Result<FileDescriptor> root = OpenRoot(calls, drive, names.empty() ? kDirectoryFlags : kWayFlags);
   if (!root.Ok()) {
     return Failure{FsStatus::NotReady, root.Error()};  // a drive whose root cannot be opened
   }
