@@ -43,10 +43,10 @@ const Text kPicturePattern = U"*.GIF;*.JPG; *.JPEG";
 
 bool Listing(const std::string& drive, int files) {
   PosixFileServices layer(DrivesFromFolders({{U'Q', drive}}));
-  const std::optional<Text> directory = layer.ResolveDirectory(U"Q:\\PICS");
-  if (!directory || !layer.ListSubdirectories(*directory)) return false;
+  const Result<Text> directory = layer.ResolveDirectory(U"Q:\\PICS");
+  if (!directory.Ok() || !layer.ListSubdirectories(*directory).Ok()) return false;
   const auto pictures = layer.ListMatchingFiles(*directory, kPicturePattern);
-  return pictures && static_cast<int>(pictures->size()) == files;
+  return pictures.Ok() && static_cast<int>(pictures->size()) == files;
 }
 
 // GO, timed from the click until the window is drawn again.

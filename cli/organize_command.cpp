@@ -46,9 +46,9 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   }
 
   // A run of the window, an Undo or a watch on the same folder ends first.
-  const std::optional<std::string> host_folder = files.HostPath(directory);
+  const Result<std::string> host_folder = files.HostPath(directory);
   const std::unique_ptr<DirectoryHold> hold =
-      host_folder
+      host_folder.Ok()
           ? HoldForRun(locks, *host_folder, WaitingFor(command.wait_seconds, stop_requested))
           : std::make_unique<DirectoryHold>();
   if (hold == nullptr) {

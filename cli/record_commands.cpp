@@ -85,9 +85,9 @@ CommandResult RunUndoCommand(const UndoCommand& command, DriveServices& files,
 CommandResult RunHistoryCommand(DriveServices& files, RecordFolder& records) {
   CommandResult result;
   for (const StoredGo& go : ReadGoRecords(records, WarnInto(result.err))) {
-    const std::optional<Text> directory = files.DrivePathOfHost(go.record.directory);
+    const Result<Text> directory = files.DrivePathOfHost(go.record.directory);
     result.out += go.record.time + "  " +
-                  ShownName(directory ? ToHostBytes(*directory) : go.record.directory) + "  " +
+                  ShownName(directory.Ok() ? ToHostBytes(*directory) : go.record.directory) + "  " +
                   Files(go.record.FilesMoved()) + " moved  " + UndoneInWords(go.record) + "\n";
   }
   return result;

@@ -35,9 +35,9 @@ class Watch {
   int Go() {
     std::unique_ptr<DriveServices> files = world_.drives();
     const FolderPlace place = PlaceOfFolder(command_.directory, *files);
-    const std::optional<std::string> host =
-        place.directory ? files->HostPath(*place.directory) : std::nullopt;
-    if (!host) {
+    const Result<std::string> host =
+        place.directory ? files->HostPath(*place.directory) : Failure{FsStatus::NotFound};
+    if (!host.Ok()) {
       Say(command_.directory + ": " + (place.directory ? "no such directory" : place.problem));
       return kExitUsage;
     }
@@ -121,7 +121,7 @@ class Watch {
 
     RunChoices choices{DriveTextOf(*files, directory), directory, FromHostBytes(command_.minimum),
                        command_.upper_case, false};
-    choices.joining_folders = files->ListSubdirectories(directory).value_or(std::vector<Text>{});
+    choices.joining_folders = files->ListSubdirectories(directory).ValueOr(std::vector<Text>{});
     SettledFileServices settled(*files, seconds(settle_.count() / 1000));
     StoppableFileServices stoppable(settled, world_.stop_requested);
     const std::string time = world_.now();

@@ -10,6 +10,7 @@
 
 #include "core/file_services.h"
 #include "core/named_folder.h"
+#include "core/result.h"
 
 namespace quillmoor {
 
@@ -19,6 +20,11 @@ namespace quillmoor {
 /// in display form: "\" separators, an upper-case drive letter, the names as
 /// they stand on disk, and no separator at the end except at a drive's root
 /// ("C:\", "C:\PICS").
+///
+/// A query that fails says why: NotFound for a drive or directory that does
+/// not exist, BadName for a path that cannot name one, NotReady for a drive
+/// that cannot be opened, and otherwise the status and host error of the
+/// host call that failed.
 class DriveServices : public FileServices {
  public:
   /// One text per drive, in letter order, each beginning with its lower-case
@@ -31,22 +37,21 @@ class DriveServices : public FileServices {
 
   /// The current directory of the drive whose letter begins `drive`; fails
   /// when there is no such drive or it is not ready.
-  [[nodiscard]] virtual std::optional<Text> CurrentDirectoryOf(const Text& drive) = 0;
+  [[nodiscard]] virtual Result<Text> CurrentDirectoryOf(const Text& drive) = 0;
 
   /// The display form of an existing directory; fails when it does not exist
   /// or its drive is not ready. Does not change any current directory.
-  [[nodiscard]] virtual std::optional<Text> ResolveDirectory(const Text& path) = 0;
+  [[nodiscard]] virtual Result<Text> ResolveDirectory(const Text& path) = 0;
 
   /// The names of the visible sub-directories of `directory`, in the
   /// listing order.
-  [[nodiscard]] virtual std::optional<std::vector<Text>> ListSubdirectories(
-      const Text& directory) = 0;
+  [[nodiscard]] virtual Result<std::vector<Text>> ListSubdirectories(const Text& directory) = 0;
 
   /// The names of the plain files of `directory` that match one of the
   /// semicolon-separated wildcard patterns (blanks around each pattern are
   /// ignored: "*.GIF;*.JPG; *.JPEG"), in the listing order.
-  [[nodiscard]] virtual std::optional<std::vector<Text>> ListMatchingFiles(
-      const Text& directory, const Text& patterns) = 0;
+  [[nodiscard]] virtual Result<std::vector<Text>> ListMatchingFiles(const Text& directory,
+                                                                    const Text& patterns) = 0;
 
   /// Removes the directory `path` when it is empty, hidden entries counted:
   /// NotEmpty when it holds anything, NotFound when no directory has that
@@ -60,15 +65,17 @@ class DriveServices : public FileServices {
   /// before its GO, and still may. Only Undo puts a file back.
   [[nodiscard]] virtual FsStatus PutBack(const Text& from, const Text& to) = 0;
 
-  /// The folder that holds the program's executable, in display form.
-  [[nodiscard]] virtual std::optional<Text> ProgramFolder() = 0;
+  /// The folder that holds the program's executable, in display form; fails
+  /// with NotFound when it lies on no drive.
+  [[nodiscard]] virtual Result<Text> ProgramFolder() = 0;
 
   /// The host path, in the host's bytes, of an absolute path in display form,
   /// names as written, whether or not it exists ("C:\home\ann" =>
   /// "/home/ann"): where the desktop around the program finds a place, and
-  /// where a GO's record keeps its directory. Fails for a drive without a
-  /// host folder, a path that is not absolute, and "." or ".." in it.
-  [[nodiscard]] virtual std::optional<std::string> HostPath(const Text& path) = 0;
+  /// where a GO's record keeps its directory. Fails with NotFound for a drive
+  /// without a host folder, BadName for a path that is not absolute and for
+  /// "." or ".." in it.
+  [[nodiscard]] virtual Result<std::string> HostPath(const Text& path) = 0;
 
   /// The directory that a folder the user named stands for. `given` is a
   /// drive path when it begins with a letter A to Z and a colon
@@ -82,9 +89,9 @@ class DriveServices : public FileServices {
   /// The inverse of HostPath: the display form of an absolute host path, the
   /// drive whose host folder holds it most closely and the names below
   /// ("/media/ann/STICK/pics" => "D:\pics"), whether or not it exists. Fails
-  /// outside every drive and for a name that cannot exist on a lettered
-  /// drive.
-  [[nodiscard]] virtual std::optional<Text> DrivePathOfHost(std::string_view host_path) = 0;
+  /// with NotFound outside every drive, BadName for a relative path and for a
+  /// name that cannot exist on a lettered drive.
+  [[nodiscard]] virtual Result<Text> DrivePathOfHost(std::string_view host_path) = 0;
 
   /// The bytes of the plain file at the host path `host_path`, for a look at
   /// what it holds: read only when it is a plain file when opened (no link

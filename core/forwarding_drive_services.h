@@ -21,18 +21,17 @@ class ForwardingDriveServices : public FileServicesForwarder<DriveServices> {
 
   [[nodiscard]] std::vector<Text> DriveTexts() override { return wrapped().DriveTexts(); }
   [[nodiscard]] char32_t CurrentDrive() override { return wrapped().CurrentDrive(); }
-  [[nodiscard]] std::optional<Text> CurrentDirectoryOf(const Text& drive) override {
+  [[nodiscard]] Result<Text> CurrentDirectoryOf(const Text& drive) override {
     return wrapped().CurrentDirectoryOf(drive);
   }
-  [[nodiscard]] std::optional<Text> ResolveDirectory(const Text& path) override {
+  [[nodiscard]] Result<Text> ResolveDirectory(const Text& path) override {
     return wrapped().ResolveDirectory(path);
   }
-  [[nodiscard]] std::optional<std::vector<Text>> ListSubdirectories(
-      const Text& directory) override {
+  [[nodiscard]] Result<std::vector<Text>> ListSubdirectories(const Text& directory) override {
     return wrapped().ListSubdirectories(directory);
   }
-  [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
-                                                                   const Text& patterns) override {
+  [[nodiscard]] Result<std::vector<Text>> ListMatchingFiles(const Text& directory,
+                                                            const Text& patterns) override {
     return wrapped().ListMatchingFiles(directory, patterns);
   }
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override {
@@ -41,11 +40,11 @@ class ForwardingDriveServices : public FileServicesForwarder<DriveServices> {
   [[nodiscard]] FsStatus PutBack(const Text& from, const Text& to) override {
     return wrapped().PutBack(from, to);
   }
-  [[nodiscard]] std::optional<Text> ProgramFolder() override { return wrapped().ProgramFolder(); }
-  [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override {
+  [[nodiscard]] Result<Text> ProgramFolder() override { return wrapped().ProgramFolder(); }
+  [[nodiscard]] Result<std::string> HostPath(const Text& path) override {
     return wrapped().HostPath(path);
   }
-  [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override {
+  [[nodiscard]] Result<Text> DrivePathOfHost(std::string_view host_path) override {
     return wrapped().DrivePathOfHost(host_path);
   }
   [[nodiscard]] NamedFolder FolderNamed(const std::string& given) override {

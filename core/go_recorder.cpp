@@ -7,7 +7,7 @@
 
 namespace quillmoor {
 
-GoRecorder::GoRecorder(RecordFolder& folder, std::optional<std::string> directory, std::string time,
+GoRecorder::GoRecorder(RecordFolder& folder, Result<std::string> directory, std::string time,
                        RecordKind kind)
     : folder_(folder), directory_(std::move(directory)), time_(std::move(time)), kind_(kind) {}
 
@@ -15,7 +15,7 @@ void GoRecorder::Planned(const RunPlan& plan) {
   // Without a sub-directory to make the run changes nothing, and there is
   // nothing to take back.
   if (plan.sub_directories.empty()) return;
-  if (!directory_) {
+  if (!directory_.Ok()) {
     cannot_undo_ = UndoFault{UndoReason::NoHostFolder};
     return;
   }

@@ -23,9 +23,9 @@ inline constexpr std::size_t kKeptRecords = 50;
 /// run: a record that cannot be written only makes CannotUndo() say why.
 class GoRecorder : public RunObserver {
  public:
-  /// `directory` is the host folder of the chosen directory, or nullopt when
-  /// it has none.
-  GoRecorder(RecordFolder& folder, std::optional<std::string> directory, std::string time,
+  /// `directory` is the host folder of the chosen directory, or why it has
+  /// none.
+  GoRecorder(RecordFolder& folder, Result<std::string> directory, std::string time,
              RecordKind kind = RecordKind::Go);
 
   void Planned(const RunPlan& plan) override;
@@ -49,7 +49,7 @@ class GoRecorder : public RunObserver {
   void DropOldRecords();
 
   RecordFolder& folder_;
-  std::optional<std::string> directory_;
+  Result<std::string> directory_;
   std::string time_;
   RecordKind kind_;
   std::optional<std::string> name_;

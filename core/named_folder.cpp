@@ -20,11 +20,11 @@ NamedFolder FolderOfDrivePath(DriveServices& drives, const Text& path) {
           texts, [letter](const Text& drive) { return DriveLetterOf(drive) == letter; })) {
     return {std::nullopt, FolderProblem::NoSuchDrive};
   }
-  std::optional<Text> directory = drives.ResolveDirectory(path);
-  if (!directory) {
+  Result<Text> directory = drives.ResolveDirectory(path);
+  if (!directory.Ok()) {
     return {std::nullopt, FolderProblem::NoDirectory};
   }
-  return {std::move(directory)};
+  return {std::move(*directory)};
 }
 
 }  // namespace quillmoor

@@ -44,6 +44,9 @@ class [[nodiscard]] Result {
   /// The failure, to be passed on as the result of a caller.
   [[nodiscard]] Failure Fault() const { return failure_; }
 
+  /// The value, or `fallback` for a failure.
+  [[nodiscard]] T ValueOr(T fallback) const { return Ok() ? value_ : std::move(fallback); }
+
   [[nodiscard]] T& operator*() { return value_; }
   [[nodiscard]] const T& operator*() const { return value_; }
   [[nodiscard]] T* operator->() { return &value_; }

@@ -97,8 +97,8 @@ std::optional<StoredGo> LastGoToUndo(RecordFolder& folder, const RecordWarning& 
 UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& go,
                    const UndoProgress& progress, const UndoStop& stop) {
   const GoRecord& record = go.record;
-  const std::optional<Text> directory = files.DrivePathOfHost(record.directory);
-  if (!directory) {
+  const Result<Text> directory = files.DrivePathOfHost(record.directory);
+  if (!directory.Ok()) {
     return NothingDone({UndoReason::DirectoryOnNoDrive, FromHostBytes(record.directory)});
   }
   UndoOutcome outcome;
@@ -126,7 +126,7 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
     bool gone = false;
     if (moved == FsStatus::NotFound) {
       if (IsThere(files, *directory, move.name)) continue;
-      if (!directory_there) directory_there = files.ResolveDirectory(*directory).has_value();
+      if (!directory_there) directory_there = files.ResolveDirectory(*directory).Ok();
       gone = *directory_there;
     }
     Text line = move.name + U"<-- " + from;

@@ -31,10 +31,10 @@ bool StartsWith(const std::vector<std::string_view>& path,
 
 }  // namespace
 
-std::optional<DrivePlace> PlaceOfHostPath(std::string_view host_path,
-                                          const std::vector<DriveRoot>& drives) {
+Result<DrivePlace> PlaceOfHostPath(std::string_view host_path,
+                                   const std::vector<DriveRoot>& drives) {
   if (host_path.empty() || host_path.front() != '/') {
-    return std::nullopt;
+    return Failure{FsStatus::BadName};
   }
   const std::vector<std::string_view> path = HostComponents(host_path);
   const DriveRoot* best = nullptr;
@@ -47,13 +47,13 @@ std::optional<DrivePlace> PlaceOfHostPath(std::string_view host_path,
     }
   }
   if (best == nullptr) {
-    return std::nullopt;
+    return Failure{FsStatus::NotFound};
   }
   DrivePlace place{best->letter, {}};
   for (size_t i = best_depth; i < path.size(); ++i) {
     Text name = FromHostBytes(path[i]);
     if (!IsEntryName(name)) {
-      return std::nullopt;
+      return Failure{FsStatus::BadName};
     }
     place.components.push_back(std::move(name));
   }
@@ -69,23 +69,21 @@ std::string HostPathOf(const DriveRoot& drive, const std::vector<Text>& componen
   return path;
 }
 
-std::optional<std::string> HostPathOfDrivePath(const Text& path,
-                                               const std::vector<DriveRoot>& drives) {
+Result<std::string> HostPathOfDrivePath(const Text& path, const std::vector<DriveRoot>& drives) {
   const std::optional<DosPath> parsed = ParseDosPath(path);
-  if (!parsed || parsed->drive == 0 || !parsed->rooted) return std::nullopt;
+  if (!parsed || parsed->drive == 0 || !parsed->rooted) return Failure{FsStatus::BadName};
   for (const Text& name : parsed->components) {
-    if (IsDotName(name)) return std::nullopt;
+    if (IsDotName(name)) return Failure{FsStatus::BadName};
   }
   for (const DriveRoot& drive : drives) {
     if (drive.letter == parsed->drive) return HostPathOf(drive, parsed->components);
   }
-  return std::nullopt;
+  return Failure{FsStatus::NotFound};
 }
 
-std::optional<Text> DrivePathOfHostPath(std::string_view host_path,
-                                        const std::vector<DriveRoot>& drives) {
-  std::optional<DrivePlace> place = PlaceOfHostPath(host_path, drives);
-  if (!place) return std::nullopt;
+Result<Text> DrivePathOfHostPath(std::string_view host_path, const std::vector<DriveRoot>& drives) {
+  Result<DrivePlace> place = PlaceOfHostPath(host_path, drives);
+  if (!place.Ok()) return place.Fault();
   return FormatDosPath(AbsolutePath{place->drive, std::move(place->components)});
 }
 

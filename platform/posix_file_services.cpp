@@ -50,7 +50,7 @@ PosixFileServices::PosixFileServices(std::vector<DriveRoot> drives, SystemCalls&
   if (!working) {
     return;
   }
-  if (std::optional<DrivePlace> place = PlaceOfHostPath(*working, drives_)) {
+  if (Result<DrivePlace> place = PlaceOfHostPath(*working, drives_); place.Ok()) {
     current_drive_ = place->drive;
     current_directories_[place->drive] = std::move(place->components);
   }
@@ -367,11 +367,11 @@ std::vector<Text> PosixFileServices::DriveTexts() {
 
 char32_t PosixFileServices::CurrentDrive() { return current_drive_; }
 
-std::optional<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
+Result<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
   directories_.CloseAll();
   const char32_t letter = DriveLetterOf(drive);
   if (DriveOf(letter) == nullptr) {
-    return std::nullopt;
+    return Failure{FsStatus::NotFound};
   }
   Result<const OpenDirectory*> directory = directories_.Open(CurrentDirectoryPath(letter));
   if (!directory.Ok() && directory.Status() != FsStatus::NotReady) {
@@ -382,28 +382,28 @@ std::optional<Text> PosixFileServices::CurrentDirectoryOf(const Text& drive) {
   }
   if (!directory.Ok()) {
     (void)Reported("CurrentDirectoryOf", drive, {}, directory);
-    return std::nullopt;
+    return directory.Fault();
   }
   return FormatDosPath((*directory)->place);
 }
 
-std::optional<Text> PosixFileServices::ResolveDirectory(const Text& path) {
+Result<Text> PosixFileServices::ResolveDirectory(const Text& path) {
   const Result<AbsolutePath> absolute = QueriedDirectory(path);
   if (!absolute.Ok()) {
-    return std::nullopt;
+    return absolute.Fault();
   }
   const Result<const OpenDirectory*> directory = directories_.Open(*absolute);
   if (!directory.Ok()) {
     (void)Reported("ResolveDirectory", path, {}, directory);
-    return std::nullopt;
+    return directory.Fault();
   }
   return FormatDosPath((*directory)->place);
 }
 
-std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Text& directory) {
+Result<std::vector<Text>> PosixFileServices::ListSubdirectories(const Text& directory) {
   const Result<AbsolutePath> absolute = QueriedDirectory(directory);
   if (!absolute.Ok()) {
-    return std::nullopt;
+    return absolute.Fault();
   }
   std::vector<Text> names;
   const Result<> listed =
@@ -411,16 +411,16 @@ std::optional<std::vector<Text>> PosixFileServices::ListSubdirectories(const Tex
                    [&](const Text& name, std::string_view) { names.push_back(name); });
   if (!listed.Ok()) {
     (void)Reported("ListSubdirectories", directory, {}, listed);
-    return std::nullopt;
+    return listed.Fault();
   }
   return names;
 }
 
-std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text& directory,
-                                                                      const Text& patterns) {
+Result<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text& directory,
+                                                               const Text& patterns) {
   const Result<AbsolutePath> absolute = QueriedDirectory(directory);
   if (!absolute.Ok()) {
-    return std::nullopt;
+    return absolute.Fault();
   }
   // Each pattern is mapped to lower case once, not once for every name.
   const std::vector<Text> split = SplitWildcardList(patterns);
@@ -433,27 +433,27 @@ std::optional<std::vector<Text>> PosixFileServices::ListMatchingFiles(const Text
                                        });
   if (!listed.Ok()) {
     (void)Reported("ListMatchingFiles", directory, patterns, listed);
-    return std::nullopt;
+    return listed.Fault();
   }
   return names;
 }
 
-std::optional<Text> PosixFileServices::ProgramFolder() {
-  const std::optional<std::string> program = calls_.ReadLink("/proc/self/exe");
-  if (!program) {
-    return std::nullopt;
+Result<Text> PosixFileServices::ProgramFolder() {
+  const Result<std::string> program = calls_.ReadLink("/proc/self/exe");
+  if (!program.Ok()) {
+    return program.Fault();
   }
   if (program->find('/') == std::string::npos) {
-    return std::nullopt;
+    return Failure{FsStatus::NotFound};
   }
   return DrivePathOfHostPath(HostParent(*program), drives_);
 }
 
-std::optional<std::string> PosixFileServices::HostPath(const Text& path) {
+Result<std::string> PosixFileServices::HostPath(const Text& path) {
   return HostPathOfDrivePath(path, drives_);
 }
 
-std::optional<Text> PosixFileServices::DrivePathOfHost(std::string_view host_path) {
+Result<Text> PosixFileServices::DrivePathOfHost(std::string_view host_path) {
   return DrivePathOfHostPath(host_path, drives_);
 }
 
@@ -483,16 +483,16 @@ NamedFolder PosixFileServices::FolderNamed(const std::string& given) {
     return {std::nullopt, FolderProblem::HostRefused, info.Error()};
   }
   const bool directory = S_ISDIR(info->st_mode);
-  const std::optional<Text> drive_path =
+  const Result<Text> drive_path =
       DrivePathOfHostPath(directory ? *real : HostParent(*real), drives_);
-  if (!drive_path) {
+  if (!drive_path.Ok()) {
     return {std::nullopt, FolderProblem::OnNoDrive};
   }
-  std::optional<Text> resolved = ResolveDirectory(*drive_path);
-  if (!resolved) {
+  Result<Text> resolved = ResolveDirectory(*drive_path);
+  if (!resolved.Ok()) {
     return {std::nullopt, FolderProblem::CannotOpen};
   }
-  return {std::move(resolved), directory ? FolderProblem::None : FolderProblem::NotADirectory};
+  return {std::move(*resolved), directory ? FolderProblem::None : FolderProblem::NotADirectory};
 }
 
 }  // namespace quillmoor

@@ -56,16 +56,16 @@ class PosixFileServices : public DriveServices {
 
   [[nodiscard]] std::vector<Text> DriveTexts() override;
   [[nodiscard]] char32_t CurrentDrive() override;
-  [[nodiscard]] std::optional<Text> CurrentDirectoryOf(const Text& drive) override;
-  [[nodiscard]] std::optional<Text> ResolveDirectory(const Text& path) override;
-  [[nodiscard]] std::optional<std::vector<Text>> ListSubdirectories(const Text& directory) override;
-  [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
-                                                                   const Text& patterns) override;
+  [[nodiscard]] Result<Text> CurrentDirectoryOf(const Text& drive) override;
+  [[nodiscard]] Result<Text> ResolveDirectory(const Text& path) override;
+  [[nodiscard]] Result<std::vector<Text>> ListSubdirectories(const Text& directory) override;
+  [[nodiscard]] Result<std::vector<Text>> ListMatchingFiles(const Text& directory,
+                                                            const Text& patterns) override;
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
   [[nodiscard]] FsStatus PutBack(const Text& from, const Text& to) override;
-  [[nodiscard]] std::optional<Text> ProgramFolder() override;
-  [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
-  [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;
+  [[nodiscard]] Result<Text> ProgramFolder() override;
+  [[nodiscard]] Result<std::string> HostPath(const Text& path) override;
+  [[nodiscard]] Result<Text> DrivePathOfHost(std::string_view host_path) override;
   [[nodiscard]] NamedFolder FolderNamed(const std::string& given) override;
   [[nodiscard]] std::optional<std::string> ReadSmallHostFile(
       const std::string& host_path, std::size_t largest,

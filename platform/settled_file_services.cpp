@@ -37,8 +37,7 @@ bool StillArriving(const std::string& host_path, std::chrono::seconds settle) {
 }
 
 FsStatus SettledFileServices::Move(const Text& from, const Text& to) {
-  if (const std::optional<std::string> host = HostPath(from);
-      host && StillArriving(*host, settle_)) {
+  if (const Result<std::string> host = HostPath(from); host.Ok() && StillArriving(*host, settle_)) {
     return FsStatus::BeingWritten;
   }
   return ForwardingDriveServices::Move(from, to);

@@ -192,12 +192,12 @@ std::optional<std::string> SystemCalls::WorkingDirectory() {
   }
 }
 
-std::optional<std::string> SystemCalls::ReadLink(const char* path) {
+Result<std::string> SystemCalls::ReadLink(const char* path) {
   std::vector<char> buffer(4096);
   for (;;) {
     const ssize_t length = ::readlink(path, buffer.data(), buffer.size());
     if (length < 0) {
-      return std::nullopt;
+      return HostFailure(errno);
     }
     if (static_cast<size_t>(length) < buffer.size()) {
       return std::string(buffer.data(), static_cast<size_t>(length));

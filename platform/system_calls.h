@@ -67,7 +67,7 @@ class SystemCalls {
   /// The process's working directory and the target of a symbolic link, as
   /// host paths.
   virtual std::optional<std::string> WorkingDirectory();
-  virtual std::optional<std::string> ReadLink(const char* path);
+  virtual Result<std::string> ReadLink(const char* path);
   /// The path with every symbolic link, ".", ".." and extra "/" resolved
   /// (realpath); a relative path is taken from the working directory.
   virtual Result<std::string> RealPath(const char* path);

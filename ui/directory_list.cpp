@@ -66,13 +66,13 @@ QString DirectoryList::path() const { return path_; }
 
 bool DirectoryList::setPath(const QString& path) {
   const Text text = toText(path);
-  const std::optional<Text> resolved =
+  const Result<Text> resolved =
       IsDriveText(text) ? drives_.CurrentDirectoryOf(text) : drives_.ResolveDirectory(text);
-  if (!resolved) return false;
+  if (!resolved.Ok()) return false;
   const QString opened = toQString(*resolved);
   if (opened == path_) return true;
   const auto subdirectories = drives_.ListSubdirectories(*resolved);
-  if (!subdirectories) return false;
+  if (!subdirectories.Ok()) return false;
   showEntries(opened, *subdirectories);
   path_ = opened;
   emit pathChanged();
@@ -82,7 +82,7 @@ bool DirectoryList::setPath(const QString& path) {
 bool DirectoryList::refresh() {
   if (path_.isEmpty()) return false;
   const auto subdirectories = drives_.ListSubdirectories(toText(path_));
-  if (!subdirectories) return false;
+  if (!subdirectories.Ok()) return false;
   showEntries(path_, *subdirectories);
   return true;
 }

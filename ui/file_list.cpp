@@ -29,8 +29,8 @@ FileList::FileList(DriveServices& drives, QWidget* parent)
   // Every row is one line in one font: one row is measured for all, not each
   // of many thousands (fitRowsToWidestName keeps long names in reach).
   setUniformItemSizes(true);
-  const std::optional<Text> current = drives_.CurrentDirectoryOf(Text{drives_.CurrentDrive()});
-  if (current) list(toQString(*current), pattern_);
+  const Result<Text> current = drives_.CurrentDirectoryOf(Text{drives_.CurrentDrive()});
+  if (current.Ok()) list(toQString(*current), pattern_);
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
     const QString host_path = hostPathText(hostPathOf(index));
     if (!host_path.isEmpty()) emit openRequested(host_path);
@@ -47,8 +47,8 @@ void FileList::setPattern(const QString& pattern) {
 QString FileList::pattern() const { return pattern_; }
 
 bool FileList::setPath(const QString& path) {
-  const std::optional<Text> resolved = drives_.ResolveDirectory(toText(path));
-  if (!resolved) return false;
+  const Result<Text> resolved = drives_.ResolveDirectory(toText(path));
+  if (!resolved.Ok()) return false;
   const QString listed = toQString(*resolved);
   // Only a refresh or another directory shows files added since the last read.
   if (listed == path_) return true;
@@ -64,7 +64,7 @@ int FileList::count() const { return names_->rowCount(); }
 bool FileList::list(const QString& path, const QString& pattern) {
   if (path.isEmpty()) return false;
   const auto names = drives_.ListMatchingFiles(toText(path), toText(pattern));
-  if (!names) return false;
+  if (!names.Ok()) return false;
   names_->assign(*names);
   // A name listed again may stand for another picture now.
   tips_->forget();
@@ -89,9 +89,11 @@ bool FileList::viewportEvent(QEvent* event) {
 void FileList::showThumbnail(QHelpEvent& event) {
   waiting_tip_.reset();
   const QModelIndex index = indexAt(event.pos());
-  const std::optional<std::string> host_file = index.isValid() ? hostPathOf(index) : std::nullopt;
-  const QByteArray host_path = host_file ? QByteArray::fromStdString(*host_file) : QByteArray();
-  const std::optional<QString> tip = host_file ? tips_->tip(host_path) : QString();
+  const Result<std::string> host_file =
+      index.isValid() ? hostPathOf(index) : Failure{FsStatus::NotFound};
+  const QByteArray host_path =
+      host_file.Ok() ? QByteArray::fromStdString(*host_file) : QByteArray();
+  const std::optional<QString> tip = host_file.Ok() ? tips_->tip(host_path) : QString();
   if (!tip) {
     // Shown when read; meanwhile no other name's picture stands here.
     waiting_tip_ = WaitingTip{host_path, event.globalPos(), visualRect(index)};
@@ -114,7 +116,7 @@ void FileList::showWaitingTip(const QByteArray& host_path) {
   QToolTip::showText(waiting.global, *tip, viewport(), waiting.rect);
 }
 
-std::optional<std::string> FileList::hostPathOf(const QModelIndex& index) const {
+Result<std::string> FileList::hostPathOf(const QModelIndex& index) const {
   return drives_.HostPath(JoinDosPath(toText(path_), toText(names_->name(index.row()).toString())));
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/result.h"
+
 class QHelpEvent;
 
 namespace quillmoor {
@@ -65,7 +67,7 @@ class FileList : public QListView {
     QRect rect;
   };
 
-  [[nodiscard]] std::optional<std::string> hostPathOf(const QModelIndex& index) const;
+  [[nodiscard]] Result<std::string> hostPathOf(const QModelIndex& index) const;
   void showThumbnail(QHelpEvent& event);
   void showWaitingTip(const QByteArray& host_path);
   bool list(const QString& path, const QString& pattern);

@@ -129,8 +129,8 @@ bool frmMain::restoreLocation() {
 void frmMain::recoverToProgramFolder() {
   // Should the program folder be unknown, the window stays on the directory
   // that it shows, and the message names that one.
-  const std::optional<Text> program_folder = files_.ProgramFolder();
-  const QString folder = program_folder ? toQString(*program_folder) : Dir1->path();
+  const Result<Text> program_folder = files_.ProgramFolder();
+  const QString folder = program_folder.Ok() ? toQString(*program_folder) : Dir1->path();
   messages_.show(tr("Start Drive/Directory set to %1 (default).").arg(shownName(folder)));
   Drive1->selectDrive(folder);
   static_cast<void>(openDirectory(folder));
@@ -182,14 +182,14 @@ void frmMain::onDirChanged() {
 
 bool frmMain::leaveGoneDirectory() {
   const QString shown = Dir1->path();
-  if (files_.ResolveDirectory(toText(shown))) return false;
+  if (files_.ResolveDirectory(toText(shown)).Ok()) return false;
   // The nearest folder above that still exists; the drive's root at worst.
   QString above = shown;
   while (above.lastIndexOf(u'\\') > 2) {
     above.truncate(above.lastIndexOf(u'\\'));
-    if (files_.ResolveDirectory(toText(above))) break;
+    if (files_.ResolveDirectory(toText(above)).Ok()) break;
   }
-  if (!files_.ResolveDirectory(toText(above))) above = shown.left(3);
+  if (!files_.ResolveDirectory(toText(above)).Ok()) above = shown.left(3);
   messages_.show(
       tr("The folder %1 is gone; %2 is shown instead.").arg(shownName(shown), shownName(above)));
   static_cast<void>(openDirectory(above));
@@ -221,10 +221,10 @@ void frmMain::organize() {
   const RunChoices choices{toText(Drive1->drive()), toText(Dir1->path()),
                            toText(txtMinFiles->text()), chkUppercase->isChecked(),
                            chkJustTesting->isChecked()};
-  const std::optional<std::string> host_folder = files_.HostPath(choices.directory);
+  const Result<std::string> host_folder = files_.HostPath(choices.directory);
   // A testing run changes nothing, and so never waits for another run.
   std::unique_ptr<DirectoryHold> hold;
-  if (!choices.just_testing && locks_ != nullptr && host_folder) {
+  if (!choices.just_testing && locks_ != nullptr && host_folder.Ok()) {
     hold = HoldForWindowRun(*locks_, *host_folder, Dir1->path(), this);
     if (hold == nullptr) {
       emit summaryChanged(
@@ -290,9 +290,9 @@ QString frmMain::shownHostFolder() { return hostPathText(files_.HostPath(toText(
 QString frmMain::undoText() {
   const std::optional<StoredGo> go = LastGoToUndo(records_, WarnOnLog);
   if (!go) return QString();
-  const std::optional<Text> directory = files_.DrivePathOfHost(go->record.directory);
+  const Result<Text> directory = files_.DrivePathOfHost(go->record.directory);
   return tr("&Undo GO in %1 (%2 files)")
-      .arg(shownName(directory ? toQString(*directory) : hostPathText(go->record.directory)),
+      .arg(shownName(directory.Ok() ? toQString(*directory) : hostPathText(go->record.directory)),
            QString::number(go->record.MovesToPutBack().size()));
 }
 
@@ -306,7 +306,7 @@ void frmMain::undoLastGo() {
         locks_ != nullptr ? LastGoToUndo(records_, WarnOnLog) : std::nullopt;
     if (go) {
       const QString directory =
-          toQString(files_.DrivePathOfHost(go->record.directory).value_or(Text()));
+          toQString(files_.DrivePathOfHost(go->record.directory).ValueOr(Text()));
       hold = HoldForWindowRun(*locks_, go->record.directory, directory, this);
       if (hold == nullptr) {
         emit summaryChanged(

@@ -56,8 +56,8 @@ Text toText(const QString& text) {
 
 QString shownName(const QString& name) { return toQString(ShownName(toText(name))); }
 
-QString hostPathText(const std::optional<std::string>& host_path) {
-  return host_path ? QFile::decodeName(QByteArray::fromStdString(*host_path)) : QString();
+QString hostPathText(const Result<std::string>& host_path) {
+  return host_path.Ok() ? QFile::decodeName(QByteArray::fromStdString(*host_path)) : QString();
 }
 
 std::string hostBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }

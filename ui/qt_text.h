@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/result.h"
 #include "core/text.h"
 
 namespace quillmoor {
@@ -28,7 +29,7 @@ void appendToQString(QString& to, const Text& text);
 
 /// A host path as Qt's file functions and the desktop take it, its bytes in
 /// the locale's file-name encoding; the empty text when there is none.
-[[nodiscard]] QString hostPathText(const std::optional<std::string>& host_path);
+[[nodiscard]] QString hostPathText(const Result<std::string>& host_path);
 /// The inverse of hostPathText: the host's bytes of a path that Qt's file
 /// functions and the desktop give.
 [[nodiscard]] std::string hostBytes(const QString& path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/host_text.h"
+#include "tests/support/result_value.h"
 
 namespace quillmoor {
 
@@ -68,12 +69,13 @@ TEST(MemoryFileServices, AFailedNextNameOrAVanishedDriveEndsTheListing) {
   EXPECT_EQ(std::nullopt, files.NextName());
 }
 
-TEST(MemoryFileServices, AFailedQueryOfTheWindowGivesNothing) {
+TEST(MemoryFileServices, AFailedQueryOfTheWindowGivesItsStatus) {
   MemoryFileServices files = SeededDisk();
   files.FailOn(U"C:\\PICS", FsStatus::NoPermission, FsOperation::ListMatchingFiles);
-  EXPECT_EQ(std::nullopt, files.ListMatchingFiles(U"C:\\PICS", U"*.JPG"));
-  EXPECT_EQ(std::optional<std::vector<Text>>({U"Beach"}), files.ListSubdirectories(U"C:\\PICS"));
-  EXPECT_EQ(std::optional<Text>(U"C:\\PICS"), files.ResolveDirectory(U"c:\\pics"));
+  EXPECT_EQ(FsStatus::NoPermission, files.ListMatchingFiles(U"C:\\PICS", U"*.JPG").Status());
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"Beach"}),
+            ValueOf(files.ListSubdirectories(U"C:\\PICS")));
+  EXPECT_EQ(std::optional<Text>(U"C:\\PICS"), ValueOf(files.ResolveDirectory(U"c:\\pics")));
 }
 
 }  // namespace

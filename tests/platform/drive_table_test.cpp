@@ -78,9 +78,9 @@ TEST(HostPlaces, HostFoldersMapToTheDriveThatHoldsThemMostClosely) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.host);
-    const std::optional<DrivePlace> place = PlaceOfHostPath(c.host, drives);
-    ASSERT_EQ(c.place.has_value(), place.has_value());
-    if (!place) continue;
+    const Result<DrivePlace> place = PlaceOfHostPath(c.host, drives);
+    ASSERT_EQ(c.place.has_value(), place.Ok());
+    if (!place.Ok()) continue;
     Text shown = Text(1, place->drive) + U":\\";
     for (size_t i = 0; i < place->components.size(); ++i) {
       shown += (i ? U"\\" : U"") + place->components[i];

@@ -1,4 +1,5 @@
 #include "platform/host_paths.h"
+#include "tests/support/result_value.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +25,38 @@ TEST(HostPaths, ADrivePathNamesItsHostFolderAndBack) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.host_path);
-    EXPECT_EQ(std::optional<std::string>(c.host_path), HostPathOfDrivePath(c.drive_path, kDrives));
-    EXPECT_EQ(std::optional<Text>(c.drive_path), DrivePathOfHostPath(c.host_path, kDrives));
+    EXPECT_EQ(std::optional<std::string>(c.host_path),
+              ValueOf(HostPathOfDrivePath(c.drive_path, kDrives)));
+    EXPECT_EQ(std::optional<Text>(c.drive_path),
+              ValueOf(DrivePathOfHostPath(c.host_path, kDrives)));
   }
   // Letter case is kept as written; a lower-case drive letter counts too.
-  EXPECT_EQ("/home/ANN", HostPathOfDrivePath(U"c:/home/ANN", kDrives));
+  EXPECT_EQ("/home/ANN", ValueOf(HostPathOfDrivePath(U"c:/home/ANN", kDrives)));
 }
 
 TEST(HostPaths, PathsThatNameNoPlaceOnADriveFail) {
-  for (const Text& drive_path : {Text(U"C:pics"), Text(U"\\pics"), Text(U"pics"), Text(U"Z:\\"),
-                                 Text(U"C:\\home\\..\\etc"), Text(U"C:\\.\\home"), Text()}) {
-    SCOPED_TRACE(drive_path.size());
-    EXPECT_EQ(std::nullopt, HostPathOfDrivePath(drive_path, kDrives));
+  const struct {
+    Text drive_path;
+    FsStatus status;
+  } kDrivePaths[] = {
+      {U"C:pics", FsStatus::BadName},
+      {U"\\pics", FsStatus::BadName},
+      {U"pics", FsStatus::BadName},
+      {U"Z:\\", FsStatus::NotFound},
+      {U"C:\\home\\..\\etc", FsStatus::BadName},
+      {U"C:\\.\\home", FsStatus::BadName},
+      {U"", FsStatus::BadName},
+  };
+  for (const auto& c : kDrivePaths) {
+    SCOPED_TRACE(c.drive_path.size());
+    EXPECT_EQ(c.status, HostPathOfDrivePath(c.drive_path, kDrives).Status());
   }
   for (const char* host_path : {"pics", "", "/home/a*b", "/home/ann/../etc"}) {
     SCOPED_TRACE(host_path);
-    EXPECT_EQ(std::nullopt, DrivePathOfHostPath(host_path, kDrives));
+    EXPECT_EQ(FsStatus::BadName, DrivePathOfHostPath(host_path, kDrives).Status());
   }
   // Without C: a folder outside the stick lies on no drive.
-  EXPECT_EQ(std::nullopt, DrivePathOfHostPath("/home/ann", {kDrives[1]}));
+  EXPECT_EQ(FsStatus::NotFound, DrivePathOfHostPath("/home/ann", {kDrives[1]}).Status());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/layer_warnings.h"
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
+#include "tests/support/result_value.h"
 
 namespace quillmoor {
 
@@ -57,8 +58,8 @@ TEST(PosixStart, CurrentPlaceStartsAtTheWorkingDirectoryAndIsNeverTheProcesssOwn
 
   PosixFileServices fs(drives.Table(), calls);
   EXPECT_EQ(U'D', fs.CurrentDrive());
-  EXPECT_EQ(std::optional<Text>(U"D:\\Pics\\2024"), fs.CurrentDirectoryOf(U"d:"));
-  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs.CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ(std::optional<Text>(U"D:\\Pics\\2024"), ValueOf(fs.CurrentDirectoryOf(U"d:")));
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), ValueOf(fs.CurrentDirectoryOf(U"c:")));
   ASSERT_EQ(FsStatus::Ok, fs.MakeDirectoryCurrent(U"D:\\pics"));
   ASSERT_EQ(FsStatus::Ok, fs.MakeDriveCurrent(U"c:"));
   EXPECT_EQ(process_before, HostSystemCalls().WorkingDirectory());
@@ -67,16 +68,16 @@ TEST(PosixStart, CurrentPlaceStartsAtTheWorkingDirectoryAndIsNeverTheProcesssOwn
   WorkingDirectoryAt elsewhere("/proc");
   PosixFileServices outside(drives.Table(), elsewhere);
   EXPECT_EQ(U'C', outside.CurrentDrive());
-  EXPECT_EQ(std::optional<Text>(U"C:\\"), outside.CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), ValueOf(outside.CurrentDirectoryOf(U"c:")));
 }
 
 TEST(PosixStart, ProgramFolderIsTheExecutablesFolderInDriveForm) {
-  const std::optional<std::string> program = HostSystemCalls().ReadLink("/proc/self/exe");
-  ASSERT_TRUE(program);
+  const Result<std::string> program = HostSystemCalls().ReadLink("/proc/self/exe");
+  ASSERT_TRUE(program.Ok());
   const std::filesystem::path folder = std::filesystem::path(*program).parent_path();
   PosixFileServices fs(DrivesFromFolders({{U'C', "/"}, {U'P', folder.parent_path().string()}}));
   EXPECT_EQ(std::optional<Text>(U"P:\\" + FromHostBytes(folder.filename().string())),
-            fs.ProgramFolder());
+            ValueOf(fs.ProgramFolder()));
 }
 
 TEST(PosixStart, TheMachinesDrivesBeginWithTheRootAsC) {
@@ -84,7 +85,7 @@ TEST(PosixStart, TheMachinesDrivesBeginWithTheRootAsC) {
   const std::vector<Text> texts = fs.DriveTexts();
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(U"c: [root]", texts.front());
-  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs.ResolveDirectory(U"C:\\"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), ValueOf(fs.ResolveDirectory(U"C:\\")));
 }
 
 TEST_F(PosixLayer, SymbolicLinksAreNeitherEnteredNorListedNorMoved) {
@@ -96,7 +97,7 @@ TEST_F(PosixLayer, SymbolicLinksAreNeitherEnteredNorListedNorMoved) {
 
   EXPECT_EQ((std::vector<Text>{U"beach01.jpg", U"beach02.jpg"}), Listing(U"C:\\pics\\*.*"));
   EXPECT_EQ(std::optional<std::vector<Text>>(std::vector<Text>{}),
-            fs_.ListSubdirectories(U"C:\\pics"));
+            ValueOf(fs_.ListSubdirectories(U"C:\\pics")));
   EXPECT_EQ(FsStatus::NotFound, fs_.MakeDirectoryCurrent(U"C:\\pics\\Beach"));
   EXPECT_EQ(FsStatus::AlreadyExists, fs_.MakeDirectory(U"C:\\pics\\BEACH"));
   EXPECT_EQ(FsStatus::NoTargetDirectory,
@@ -117,14 +118,15 @@ TEST_F(PosixLayer, NamesAreShownAsTheyStandOnDisk) {
   std::filesystem::create_directories(Host(U"C:\\Pictures\\Summer 2024"));
   Plant(U"C:\\Pictures", "Beach01.JPG", "b");
   ASSERT_EQ(FsStatus::Ok, fs_.MakeDirectoryCurrent(U"c:/PICTURES/summer 2024/"));
-  EXPECT_EQ(std::optional<Text>(U"C:\\Pictures\\Summer 2024"), fs_.CurrentDirectoryOf(U"c:"));
-  EXPECT_EQ(std::optional<Text>(U"C:\\Pictures"), fs_.ResolveDirectory(U".."));
+  EXPECT_EQ(std::optional<Text>(U"C:\\Pictures\\Summer 2024"),
+            ValueOf(fs_.CurrentDirectoryOf(U"c:")));
+  EXPECT_EQ(std::optional<Text>(U"C:\\Pictures"), ValueOf(fs_.ResolveDirectory(U"..")));
   EXPECT_EQ(std::vector<Text>{U"Beach01.JPG"}, Listing(U"..\\beach01.jpg"));
 
   // The current directory taken away behind the layer's back: its drive's
   // root stands in.
   std::filesystem::remove(Host(U"C:\\Pictures\\Summer 2024"));
-  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs_.CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), ValueOf(fs_.CurrentDirectoryOf(U"c:")));
 }
 
 // A run names one directory for thousands of moves, and its path is parsed
@@ -167,9 +169,10 @@ TEST_F(PosixLayer, ChangesByAnotherProgramShowAtTheNextListing) {
   EXPECT_EQ((std::vector<Text>{U"a.jpg", U"b.jpg"}), Listing(U"C:\\pics\\*.*"));
   std::filesystem::remove(Host(U"C:\\pics\\a.jpg"));
   EXPECT_EQ(std::optional<std::vector<Text>>({U"b.jpg"}),
-            fs_.ListMatchingFiles(U"C:\\pics", U"*.JPG"));
+            ValueOf(fs_.ListMatchingFiles(U"C:\\pics", U"*.JPG")));
   std::filesystem::create_directory(Host(U"C:\\pics\\new"));
-  EXPECT_EQ(std::optional<std::vector<Text>>({U"new"}), fs_.ListSubdirectories(U"C:\\pics"));
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"new"}),
+            ValueOf(fs_.ListSubdirectories(U"C:\\pics")));
 }
 
 // Other programs change the folders above the chosen one all the time (on
@@ -244,7 +247,7 @@ TEST_F(PosixLayer, WhatAnotherProgramDidDuringARunShowsAtTheNextListing) {
   EXPECT_EQ(Text::npos, moves.find(U"not moved"));
   EXPECT_EQ(std::vector<Text>{U"notes.txt"}, Listing(U"C:\\pics\\*.*"));
   EXPECT_EQ(std::optional<std::vector<Text>>({U"Beach", U"Dog"}),
-            fs_.ListSubdirectories(U"C:\\pics"));
+            ValueOf(fs_.ListSubdirectories(U"C:\\pics")));
 }
 
 TEST_F(PosixLayer, MoveAcrossFileSystemsKeepsContentTimesAndPermissions) {

@@ -48,6 +48,7 @@
 #include "core/drive_services.h"
 #include "core/text.h"
 #include "tests/support/file_stamp.h"
+#include "tests/support/result_value.h"
 
 namespace quillmoor {
 
@@ -130,30 +131,30 @@ TYPED_TEST_P(FileServicesContract, DriveThatIsNotReadyFailsEveryOperation) {
   EXPECT_EQ(FsStatus::NotReady, fs.Move(U"C:\\a.txt", U"E:\\a.txt"));
   EXPECT_EQ(FsStatus::NotReady, fs.Move(U"E:\\b.txt", U"C:\\b.txt"));
   EXPECT_EQ(std::optional<std::string>("keep me"), this->world_.Content(U"C:\\a.txt"));
-  EXPECT_EQ(std::nullopt, fs.CurrentDirectoryOf(U"e:"));
-  EXPECT_EQ(std::nullopt, fs.ResolveDirectory(U"E:\\"));
-  EXPECT_EQ(std::nullopt, fs.ListSubdirectories(U"E:\\"));
-  EXPECT_EQ(std::nullopt, fs.ListMatchingFiles(U"E:\\", U"*.*"));
+  EXPECT_EQ(FsStatus::NotReady, fs.CurrentDirectoryOf(U"e:").Status());
+  EXPECT_EQ(FsStatus::NotReady, fs.ResolveDirectory(U"E:\\").Status());
+  EXPECT_EQ(FsStatus::NotReady, fs.ListSubdirectories(U"E:\\").Status());
+  EXPECT_EQ(FsStatus::NotReady, fs.ListMatchingFiles(U"E:\\", U"*.*").Status());
 }
 
 TYPED_TEST_P(FileServicesContract, EachDriveKeepsItsOwnCurrentDirectory) {
   DriveServices& fs = this->Fs();
-  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs.CurrentDirectoryOf(U"c: [root]"));
-  EXPECT_EQ(std::optional<Text>(U"D:\\"), fs.CurrentDirectoryOf(U"d:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), ValueOf(fs.CurrentDirectoryOf(U"c: [root]")));
+  EXPECT_EQ(std::optional<Text>(U"D:\\"), ValueOf(fs.CurrentDirectoryOf(U"d:")));
 
   this->world_.AddDirectory(U"C:\\pics");
   this->world_.AddFile(U"C:\\pics", U"a.txt", "a");
   this->world_.AddFile(U"D:\\docs", U"x.txt", "x");
   ASSERT_EQ(FsStatus::Ok, fs.MakeDirectoryCurrent(U"D:\\docs"));
   EXPECT_EQ(U'C', fs.CurrentDrive());
-  EXPECT_EQ(std::optional<Text>(U"C:\\"), fs.CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), ValueOf(fs.CurrentDirectoryOf(U"c:")));
   ASSERT_EQ(FsStatus::Ok, fs.MakeDirectoryCurrent(U"C:\\PICS"));
-  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), fs.CurrentDirectoryOf(U"c:"));
-  EXPECT_EQ(std::optional<Text>(U"D:\\docs"), fs.CurrentDirectoryOf(U"d:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), ValueOf(fs.CurrentDirectoryOf(U"c:")));
+  EXPECT_EQ(std::optional<Text>(U"D:\\docs"), ValueOf(fs.CurrentDirectoryOf(U"d:")));
 
   EXPECT_EQ(FsStatus::NotFound, fs.MakeDirectoryCurrent(U"C:\\nothere"));
   EXPECT_EQ(FsStatus::NotFound, fs.MakeDirectoryCurrent(U"C:\\pics\\a.txt"));
-  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), fs.CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), ValueOf(fs.CurrentDirectoryOf(U"c:")));
 
   // Bare names follow the current drive's current directory.
   ASSERT_EQ(FsStatus::Ok, fs.MakeDriveCurrent(U"d:"));
@@ -169,6 +170,7 @@ TYPED_TEST_P(FileServicesContract, PathsResolveInEveryLetteredForm) {
   const struct {
     Text path;
     std::optional<Text> resolved;
+    FsStatus status = FsStatus::Ok;
   } kCases[] = {
       {U"C:\\pics", U"C:\\pics"},
       {U"C:\\PICS\\Sub", U"C:\\pics\\sub"},
@@ -188,21 +190,24 @@ TYPED_TEST_P(FileServicesContract, PathsResolveInEveryLetteredForm) {
       {U"..", U"C:\\"},
       {U"..\\..\\..\\other", U"C:\\other"},
       {U"sub\\..\\..\\OTHER", U"C:\\other"},
-      {U"nothere", std::nullopt},
-      {U"C:\\pics\\nothere", std::nullopt},
-      {U"D:sub", std::nullopt},
-      {U"C:\\pics\\a.txt", std::nullopt},
-      {U"Q:\\", std::nullopt},
-      {U"pi:cs", std::nullopt},
-      {U"", std::nullopt},
+      {U"nothere", std::nullopt, FsStatus::NotFound},
+      {U"C:\\pics\\nothere", std::nullopt, FsStatus::NotFound},
+      {U"D:sub", std::nullopt, FsStatus::NotFound},
+      {U"C:\\pics\\a.txt", std::nullopt, FsStatus::NotFound},
+      {U"Q:\\", std::nullopt, FsStatus::NotFound},
+      {U"pi:cs", std::nullopt, FsStatus::BadName},
+      {U"", std::nullopt, FsStatus::BadName},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.path));
-    EXPECT_EQ(c.resolved, this->Fs().ResolveDirectory(c.path));
+    const Result<Text> resolved = this->Fs().ResolveDirectory(c.path);
+    EXPECT_EQ(c.resolved, ValueOf(resolved));
+    EXPECT_EQ(c.status, resolved.Status());
   }
   EXPECT_EQ(U'C', this->Fs().CurrentDrive());
-  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), this->Fs().CurrentDirectoryOf(U"c:"));
-  EXPECT_EQ(std::optional<Text>(U"D:\\docs"), this->Fs().CurrentDirectoryOf(U"d:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), ValueOf(this->Fs().CurrentDirectoryOf(U"c:")));
+  EXPECT_EQ(std::optional<Text>(U"D:\\docs"), ValueOf(this->Fs().CurrentDirectoryOf(U"d:")));
+  EXPECT_EQ(FsStatus::NotFound, this->Fs().CurrentDirectoryOf(U"q:").Status());
 }
 
 TYPED_TEST_P(FileServicesContract, DirectoriesAreMadeWherePathsPoint) {
@@ -238,7 +243,7 @@ TYPED_TEST_P(FileServicesContract, ListingGivesPlainVisibleFilesInListingOrder) 
                                       U"B.JPG",  U"b.jpg", U"Zed.jpg", U"éa.jpg",  U"Éb.jpg"};
   EXPECT_EQ(expected, this->Listing(U"C:\\pics\\*.*"));
   EXPECT_EQ(std::optional<std::vector<Text>>(expected),
-            this->Fs().ListMatchingFiles(U"C:\\pics", U"*.*"));
+            ValueOf(this->Fs().ListMatchingFiles(U"C:\\pics", U"*.*")));
 }
 
 TYPED_TEST_P(FileServicesContract, NamesThatCannotExistOnALetteredDriveAreNeverListed) {
@@ -265,9 +270,9 @@ TYPED_TEST_P(FileServicesContract, NamesThatCannotExistOnALetteredDriveAreNeverL
   this->world_.AddDirectory(U"C:\\pics\\okdir");
   EXPECT_EQ(std::vector<Text>{U"ok.jpg"}, this->Listing(U"C:\\pics\\*.*"));
   EXPECT_EQ(std::optional<std::vector<Text>>({U"ok.jpg"}),
-            this->Fs().ListMatchingFiles(U"C:\\pics", U"*.JPG"));
+            ValueOf(this->Fs().ListMatchingFiles(U"C:\\pics", U"*.JPG")));
   EXPECT_EQ(std::optional<std::vector<Text>>({U"okdir"}),
-            this->Fs().ListSubdirectories(U"C:\\pics"));
+            ValueOf(this->Fs().ListSubdirectories(U"C:\\pics")));
 }
 
 TYPED_TEST_P(FileServicesContract, WildcardsMatchWithLetterCaseIgnored) {
@@ -573,7 +578,7 @@ TYPED_TEST_P(FileServicesContract, NameMatchingSeveralEntriesIgnoringCaseIsNotGu
   EXPECT_EQ(std::nullopt, fs.NextName());
   EXPECT_EQ(FsStatus::Ambiguous, fs.MakeDirectory(U"C:\\twin\\new"));
   EXPECT_EQ(FsStatus::Ambiguous, fs.Move(U"C:\\twin\\a.jpg", U"C:\\a.jpg"));
-  EXPECT_EQ(std::nullopt, fs.ResolveDirectory(U"C:\\twin"));
+  EXPECT_EQ(FsStatus::Ambiguous, fs.ResolveDirectory(U"C:\\twin").Status());
   EXPECT_EQ(std::optional<std::string>("a"), this->world_.Content(U"C:\\Twin\\a.jpg"));
   EXPECT_EQ(std::optional<std::string>("A"), this->world_.Content(U"C:\\TWIN\\a.jpg"));
 }
@@ -616,21 +621,37 @@ TYPED_TEST_P(FileServicesContract, HostPathsAndDrivePathsMapOneIntoTheOther) {
   };
   for (const auto& k : kCases) {
     SCOPED_TRACE(testing::PrintToString(k.drive_path));
-    EXPECT_EQ(std::optional<std::string>(k.host_path), this->Fs().HostPath(k.drive_path));
-    EXPECT_EQ(std::optional<Text>(k.drive_path), this->Fs().DrivePathOfHost(k.host_path));
+    EXPECT_EQ(std::optional<std::string>(k.host_path), ValueOf(this->Fs().HostPath(k.drive_path)));
+    EXPECT_EQ(std::optional<Text>(k.drive_path), ValueOf(this->Fs().DrivePathOfHost(k.host_path)));
   }
-  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), this->Fs().DrivePathOfHost(c + "//pics/"));
-  for (const Text path : {U"C:pics", U"\\pics", U"Z:\\", U"C:\\a\\..\\b", U"C:\\.\\a"}) {
-    SCOPED_TRACE(testing::PrintToString(path));
-    EXPECT_EQ(std::nullopt, this->Fs().HostPath(path));
+  EXPECT_EQ(std::optional<Text>(U"C:\\pics"), ValueOf(this->Fs().DrivePathOfHost(c + "//pics/")));
+  const struct {
+    Text path;
+    FsStatus status;
+  } kNoHostPath[] = {
+      {U"C:pics", FsStatus::BadName},   {U"\\pics", FsStatus::BadName},
+      {U"Z:\\", FsStatus::NotFound},    {U"C:\\a\\..\\b", FsStatus::BadName},
+      {U"C:\\.\\a", FsStatus::BadName},
+  };
+  for (const auto& k : kNoHostPath) {
+    SCOPED_TRACE(testing::PrintToString(k.path));
+    EXPECT_EQ(k.status, this->Fs().HostPath(k.path).Status());
   }
-  for (const std::string& host :
-       {std::string("pics"), std::string("/"), c + "/a*b", c + "/a/../b"}) {
-    SCOPED_TRACE(host);
-    EXPECT_EQ(std::nullopt, this->Fs().DrivePathOfHost(host));
+  const struct {
+    std::string host;
+    FsStatus status;
+  } kNoDrivePath[] = {
+      {"pics", FsStatus::BadName},
+      {"/", FsStatus::NotFound},
+      {c + "/a*b", FsStatus::BadName},
+      {c + "/a/../b", FsStatus::BadName},
+  };
+  for (const auto& k : kNoDrivePath) {
+    SCOPED_TRACE(k.host);
+    EXPECT_EQ(k.status, this->Fs().DrivePathOfHost(k.host).Status());
   }
   // The program's own folder lies on none of the world's drives.
-  EXPECT_EQ(std::nullopt, this->Fs().ProgramFolder());
+  EXPECT_EQ(FsStatus::NotFound, this->Fs().ProgramFolder().Status());
 }
 
 TYPED_TEST_P(FileServicesContract, ASmallPlainFileIsReadAtItsHostPathInTime) {
@@ -694,9 +715,10 @@ TYPED_TEST_P(FileServicesContract, SubdirectoriesAreListedVisibleAndInOrder) {
   }
   this->world_.AddFile(U"C:\\pics", U"c.jpg", "c");
   EXPECT_EQ(std::optional<std::vector<Text>>({U"_x", U"A", U"b", U"éa", U"Éb"}),
-            this->Fs().ListSubdirectories(U"C:\\PICS"));
-  EXPECT_EQ(std::optional<std::vector<Text>>({U"pics"}), this->Fs().ListSubdirectories(U"C:\\"));
-  EXPECT_EQ(std::nullopt, this->Fs().ListSubdirectories(U"C:\\nothere"));
+            ValueOf(this->Fs().ListSubdirectories(U"C:\\PICS")));
+  EXPECT_EQ(std::optional<std::vector<Text>>({U"pics"}),
+            ValueOf(this->Fs().ListSubdirectories(U"C:\\")));
+  EXPECT_EQ(FsStatus::NotFound, this->Fs().ListSubdirectories(U"C:\\nothere").Status());
 }
 
 TYPED_TEST_P(FileServicesContract, MatchingFilesFollowASemicolonPatternList) {
@@ -717,9 +739,9 @@ TYPED_TEST_P(FileServicesContract, MatchingFilesFollowASemicolonPatternList) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.patterns));
     EXPECT_EQ(std::optional<std::vector<Text>>(c.names),
-              this->Fs().ListMatchingFiles(U"C:\\pics", c.patterns));
+              ValueOf(this->Fs().ListMatchingFiles(U"C:\\pics", c.patterns)));
   }
-  EXPECT_EQ(std::nullopt, this->Fs().ListMatchingFiles(U"C:\\nothere", U"*.*"));
+  EXPECT_EQ(FsStatus::NotFound, this->Fs().ListMatchingFiles(U"C:\\nothere", U"*.*").Status());
 }
 
 TYPED_TEST_P(FileServicesContract, APathWhoseLastNameNamesNoEntryIsABadNameAndChangesNothing) {
@@ -755,7 +777,7 @@ TYPED_TEST_P(FileServicesContract, APathWhoseLastNameNamesNoEntryIsABadNameAndCh
     EXPECT_EQ(FsStatus::BadName, c.make(this->Fs()));
   }
   EXPECT_EQ(std::nullopt, this->Fs().NextName());
-  EXPECT_EQ(std::optional<Text>(U"C:\\"), this->Fs().CurrentDirectoryOf(U"c:"));
+  EXPECT_EQ(std::optional<Text>(U"C:\\"), ValueOf(this->Fs().CurrentDirectoryOf(U"c:")));
   EXPECT_EQ((std::vector<Text>{U"a*b.jpg", U"a.jpg", U"sub"}), this->SortedEntries(U"C:\\pics"));
   EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"C:\\pics\\sub"));
   EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"D:\\"));
@@ -763,9 +785,9 @@ TYPED_TEST_P(FileServicesContract, APathWhoseLastNameNamesNoEntryIsABadNameAndCh
   EXPECT_TRUE(this->world_.Exists(U"C:\\d*"));
   // Inside a directory's path ".." steps up, in a listing as anywhere.
   EXPECT_EQ(std::optional<std::vector<Text>>({U"a.jpg"}),
-            this->Fs().ListMatchingFiles(U"C:\\pics\\sub\\..", U"*.*"));
+            ValueOf(this->Fs().ListMatchingFiles(U"C:\\pics\\sub\\..", U"*.*")));
   EXPECT_EQ(std::optional<std::vector<Text>>({U"sub"}),
-            this->Fs().ListSubdirectories(U"C:\\pics\\sub\\.."));
+            ValueOf(this->Fs().ListSubdirectories(U"C:\\pics\\sub\\..")));
 }
 
 REGISTER_TYPED_TEST_SUITE_P(

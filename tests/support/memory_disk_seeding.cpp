@@ -113,7 +113,7 @@ void MemoryFileServices::FailOn(const Text& path, FsStatus status,
     ReportSeedingFault("FailOn: not a path: " + ToHostBytes(path));
     return;
   }
-  failures_.push_back(Failure{LowerCasedPath(*resolved), status, only});
+  failures_.push_back(InjectedFailure{LowerCasedPath(*resolved), status, only});
 }
 
 bool MemoryFileServices::Exists(const Text& path) const {

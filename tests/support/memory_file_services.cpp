@@ -159,24 +159,23 @@ std::vector<Text> MemoryFileServices::DriveTexts() {
   return texts;
 }
 
-std::optional<Text> MemoryFileServices::CurrentDirectoryOf(const Text& drive) {
+Result<Text> MemoryFileServices::CurrentDirectoryOf(const Text& drive) {
   const FsOperation operation = FsOperation::CurrentDirectoryOf;
   const AbsolutePath root{DriveLetterOf(drive), {}};
   const FsStatus status = Injected(operation, {root}).value_or(Reach(root).status);
-  if (Record(operation, drive, {}, status) != FsStatus::Ok) return std::nullopt;
+  if (Record(operation, drive, {}, status) != FsStatus::Ok) return Failure{status};
   return FormatDosPath(drives_.at(root.drive).current);
 }
 
-std::optional<Text> MemoryFileServices::ResolveDirectory(const Text& path) {
-  const std::optional<Reached> reached = ReachForQuery(FsOperation::ResolveDirectory, path, {});
-  if (!reached) return std::nullopt;
+Result<Text> MemoryFileServices::ResolveDirectory(const Text& path) {
+  const Result<Reached> reached = ReachForQuery(FsOperation::ResolveDirectory, path, {});
+  if (!reached.Ok()) return reached.Fault();
   return FormatDosPath(reached->stored);
 }
 
-std::optional<std::vector<Text>> MemoryFileServices::ListSubdirectories(const Text& directory) {
-  const std::optional<Reached> reached =
-      ReachForQuery(FsOperation::ListSubdirectories, directory, {});
-  if (!reached) return std::nullopt;
+Result<std::vector<Text>> MemoryFileServices::ListSubdirectories(const Text& directory) {
+  const Result<Reached> reached = ReachForQuery(FsOperation::ListSubdirectories, directory, {});
+  if (!reached.Ok()) return reached.Fault();
   std::vector<Text> names;
   reached->directory->VisitWithPrefix(Text(), [&names](const Text& name, const MemoryEntry& entry) {
     if (entry.directory && IsListedName(name)) names.push_back(name);
@@ -184,11 +183,11 @@ std::optional<std::vector<Text>> MemoryFileServices::ListSubdirectories(const Te
   return names;
 }
 
-std::optional<std::vector<Text>> MemoryFileServices::ListMatchingFiles(const Text& directory,
-                                                                       const Text& patterns) {
-  const std::optional<Reached> reached =
+Result<std::vector<Text>> MemoryFileServices::ListMatchingFiles(const Text& directory,
+                                                                const Text& patterns) {
+  const Result<Reached> reached =
       ReachForQuery(FsOperation::ListMatchingFiles, directory, patterns);
-  if (!reached) return std::nullopt;
+  if (!reached.Ok()) return reached.Fault();
   const std::vector<Text> wildcards = SplitWildcardList(patterns);
   std::vector<Text> names;
   reached->directory->VisitWithPrefix(Text(), [&](const Text& name, const MemoryEntry& entry) {
@@ -232,7 +231,7 @@ MemoryFileServices::Reached MemoryFileServices::Reach(const AbsolutePath& path) 
 
 std::optional<FsStatus> MemoryFileServices::Injected(
     FsOperation operation, std::initializer_list<AbsolutePath> paths) const {
-  for (const Failure& failure : failures_) {
+  for (const InjectedFailure& failure : failures_) {
     if (failure.only && *failure.only != operation) continue;
     for (const AbsolutePath& path : paths) {
       if (LowerCasedPath(path) == failure.path) return failure.status;
@@ -247,28 +246,33 @@ FsStatus MemoryFileServices::Record(FsOperation operation, const Text& path, con
   return status;
 }
 
-std::optional<MemoryFileServices::Reached> MemoryFileServices::ReachForQuery(FsOperation operation,
-                                                                             const Text& path,
-                                                                             const Text& target) {
+Result<MemoryFileServices::Reached> MemoryFileServices::ReachForQuery(FsOperation operation,
+                                                                      const Text& path,
+                                                                      const Text& target) {
   const std::optional<AbsolutePath> resolved = Resolve(path);
   if (!resolved) {
-    Record(operation, path, target, FsStatus::BadName);
-    return std::nullopt;
+    return Failure{Record(operation, path, target, FsStatus::BadName)};
   }
   if (const auto injected = Injected(operation, {*resolved})) {
-    Record(operation, path, target, *injected);
-    return std::nullopt;
+    return Failure{Record(operation, path, target, *injected)};
   }
   Reached reached = Reach(*resolved);
-  if (Record(operation, path, target, reached.status) != FsStatus::Ok) return std::nullopt;
+  if (Record(operation, path, target, reached.status) != FsStatus::Ok) {
+    return Failure{reached.status};
+  }
   return reached;
 }
 
-std::optional<std::string> MemoryFileServices::HostPath(const Text& path) {
+Result<Text> MemoryFileServices::ProgramFolder() {
+  if (!program_folder_) return Failure{FsStatus::NotFound};
+  return *program_folder_;
+}
+
+Result<std::string> MemoryFileServices::HostPath(const Text& path) {
   return HostPathOfDrivePath(path, host_folders_);
 }
 
-std::optional<Text> MemoryFileServices::DrivePathOfHost(std::string_view host_path) {
+Result<Text> MemoryFileServices::DrivePathOfHost(std::string_view host_path) {
   return DrivePathOfHostPath(host_path, host_folders_);
 }
 
@@ -278,8 +282,8 @@ std::optional<std::string> MemoryFileServices::ReadSmallHostFile(
   if (stop.stop_requested() || std::chrono::steady_clock::now() >= deadline) {
     return std::nullopt;
   }
-  const std::optional<Text> path = DrivePathOfHostPath(host_path, host_folders_);
-  const MemoryEntry* entry = path ? ExactEntry(*path) : nullptr;
+  const Result<Text> path = DrivePathOfHostPath(host_path, host_folders_);
+  const MemoryEntry* entry = path.Ok() ? ExactEntry(*path) : nullptr;
   if (entry == nullptr || entry->directory || entry->content.size() > largest) {
     return std::nullopt;
   }
@@ -293,8 +297,8 @@ NamedFolder MemoryFileServices::FolderNamed(const std::string& given) {
   if (!given.starts_with('/')) {
     return {std::nullopt, FolderProblem::NoSuchEntry};
   }
-  const std::optional<Text> drive_path = DrivePathOfHostPath(given, host_folders_);
-  if (!drive_path) {
+  const Result<Text> drive_path = DrivePathOfHostPath(given, host_folders_);
+  if (!drive_path.Ok()) {
     return {std::nullopt, FolderProblem::OnNoDrive};
   }
   AbsolutePath place = *Resolve(*drive_path);
@@ -306,11 +310,11 @@ NamedFolder MemoryFileServices::FolderNamed(const std::string& given) {
     problem = FolderProblem::NotADirectory;
     place = ParentOf(place);
   }
-  std::optional<Text> directory = ResolveDirectory(FormatDosPath(place));
-  if (!directory) {
+  Result<Text> directory = ResolveDirectory(FormatDosPath(place));
+  if (!directory.Ok()) {
     return {std::nullopt, FolderProblem::CannotOpen};
   }
-  return {std::move(directory), problem};
+  return {std::move(*directory), problem};
 }
 
 }  // namespace quillmoor

@@ -119,16 +119,16 @@ class MemoryFileServices : public DriveServices {
 
   [[nodiscard]] std::vector<Text> DriveTexts() override;
   [[nodiscard]] char32_t CurrentDrive() override { return current_drive_; }
-  [[nodiscard]] std::optional<Text> CurrentDirectoryOf(const Text& drive) override;
-  [[nodiscard]] std::optional<Text> ResolveDirectory(const Text& path) override;
-  [[nodiscard]] std::optional<std::vector<Text>> ListSubdirectories(const Text& directory) override;
-  [[nodiscard]] std::optional<std::vector<Text>> ListMatchingFiles(const Text& directory,
-                                                                   const Text& patterns) override;
+  [[nodiscard]] Result<Text> CurrentDirectoryOf(const Text& drive) override;
+  [[nodiscard]] Result<Text> ResolveDirectory(const Text& path) override;
+  [[nodiscard]] Result<std::vector<Text>> ListSubdirectories(const Text& directory) override;
+  [[nodiscard]] Result<std::vector<Text>> ListMatchingFiles(const Text& directory,
+                                                            const Text& patterns) override;
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
   [[nodiscard]] FsStatus PutBack(const Text& from, const Text& to) override;
-  [[nodiscard]] std::optional<Text> ProgramFolder() override { return program_folder_; }
-  [[nodiscard]] std::optional<std::string> HostPath(const Text& path) override;
-  [[nodiscard]] std::optional<Text> DrivePathOfHost(std::string_view host_path) override;
+  [[nodiscard]] Result<Text> ProgramFolder() override;
+  [[nodiscard]] Result<std::string> HostPath(const Text& path) override;
+  [[nodiscard]] Result<Text> DrivePathOfHost(std::string_view host_path) override;
   /// The disk holds only the drives, with no links and no working directory:
   /// a host path is absolute, and its names are exact.
   [[nodiscard]] NamedFolder FolderNamed(const std::string& given) override;
@@ -144,7 +144,7 @@ class MemoryFileServices : public DriveServices {
     MemoryDirectory root;
     AbsolutePath current;  // names as stored
   };
-  struct Failure {
+  struct InjectedFailure {
     AbsolutePath path;  // names lower-cased
     FsStatus status;
     std::optional<FsOperation> only;
@@ -167,8 +167,8 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] FsStatus MoveFile(FsOperation operation, const Text& from, const Text& to);
   // The directory reached with `operation` and recorded under it when that
   // fails, for the window's queries.
-  [[nodiscard]] std::optional<Reached> ReachForQuery(FsOperation operation, const Text& path,
-                                                     const Text& target);
+  [[nodiscard]] Result<Reached> ReachForQuery(FsOperation operation, const Text& path,
+                                              const Text& target);
   [[nodiscard]] const MemoryDirectory* ExactDirectory(const AbsolutePath& path) const;
   [[nodiscard]] const MemoryEntry* ExactEntry(const Text& path) const;
   [[nodiscard]] MemoryDirectory* MakeExactDirectory(const AbsolutePath& path);
@@ -177,7 +177,7 @@ class MemoryFileServices : public DriveServices {
   char32_t current_drive_ = 0;
   std::optional<Text> program_folder_;
   std::vector<DriveRoot> host_folders_;
-  std::vector<Failure> failures_;
+  std::vector<InjectedFailure> failures_;
   std::vector<FsCall> calls_;
   std::vector<Text> listing_;
   std::size_t listing_next_ = 0;

@@ -19,7 +19,7 @@ class FrmMainWaitTest : public FrmMainTest {
  protected:
   FrmMainWaitTest() { locks.AddFolder(Pics()); }
 
-  std::string Pics() { return files.HostPath(U"C:\\PICS").value_or("?"); }
+  std::string Pics() { return files.HostPath(U"C:\\PICS").ValueOr("?"); }
 
   frmMain& OpenHeld() {
     frmMain& window = OpenOnPics("2");
