@@ -29,37 +29,6 @@ std::optional<Text> RootOf(const Text& entry) {
   return GetRootName(root);
 }
 
-// Moves `position` in the index from the key `from` to the key `to`, or only
-// takes it away when `to` is nullopt. A key held by this position alone is
-// re-keyed in place, so a count raised costs no allocation.
-void Reindex(std::unordered_map<Text, std::set<int>>& index, const Text& from,
-             const std::optional<Text>& to, int position) {
-  auto node = index.extract(from);
-  if (node.empty()) {
-    if (to) index[*to].insert(position);
-    return;
-  }
-  if (node.mapped().size() > 1) {
-    node.mapped().erase(position);
-    index.insert(std::move(node));
-    if (to) index[*to].insert(position);
-    return;
-  }
-  if (!to) return;
-  if (const auto existing = index.find(*to); existing != index.end()) {
-    existing->second.insert(position);
-    return;
-  }
-  node.key() = *to;
-  index.insert(std::move(node));
-}
-
-int SmallestOf(const std::unordered_map<Text, std::set<int>>& index, const Text& key) {
-  const auto found = index.find(key);
-  if (found == index.end() || found->second.empty()) return std::numeric_limits<int>::max();
-  return *found->second.begin();
-}
-
 }  // namespace
 
 std::optional<Text> IncOrReturnRootCount(const Text& entry, const Text& mode,
@@ -89,21 +58,29 @@ std::optional<Text> IncOrReturnRootCount(const Text& entry, const Text& mode,
 }
 
 void RootList::Empty() {
-  for (int position = 1; position <= used_; ++position) entries_[position - 1].clear();
+  // The texts' memory goes too, so a table kept between runs holds none.
+  for (int position = 1; position <= used_; ++position) {
+    entries_[position - 1] = Text();
+    roots_[position - 1].reset();
+  }
   used_ = 0;
-  by_root_.clear();
-  by_entry_.clear();
+  by_root_.Clear();
+  by_entry_.Clear();
   rootless_.clear();
 }
 
 bool RootList::AddRoot(const Text& root) {
   // The first entry visited, in position order, that matches the root or has
   // no root of its own decides, as a walk from position 1 would.
-  const int match = std::min(SmallestOf(by_root_, root), SmallestOf(by_entry_, root));
-  const int rootless = rootless_.empty() ? std::numeric_limits<int>::max() : *rootless_.begin();
+  constexpr int kNone = std::numeric_limits<int>::max();
+  const int by_root =
+      by_root_.First(root, [this](int at) -> const Text& { return *roots_[at - 1]; });
+  const int by_entry = by_entry_.First(root, [this](int at) -> const Text& { return At(at); });
+  const int match = std::min(by_root == 0 ? kNone : by_root, by_entry == 0 ? kNone : by_entry);
+  const int rootless = rootless_.empty() ? kNone : *rootless_.begin();
   if (rootless < match) return false;
 
-  if (match != std::numeric_limits<int>::max()) {
+  if (match != kNone) {
     const std::optional<Text> raised = IncOrReturnRootCount(At(match), U"I", nullptr);
     if (!raised) return false;
     Store(match, *raised);
@@ -120,27 +97,53 @@ bool RootList::AddRoot(const Text& root) {
 
 void RootList::Store(int position, const Text& entry) {
   Text& stored = entries_[position - 1];
-  const std::optional<Text> root = RootOf(entry);
+  std::optional<Text>& stored_root = roots_[position - 1];
+  std::optional<Text> root = RootOf(entry);
   if (!stored.empty()) {
-    const std::optional<Text> old_root = RootOf(stored);
-    Reindex(by_entry_, stored, entry, position);
-    stored = entry;
+    by_entry_.Remove(stored, position);
     // Raising a count keeps the root, and so its place in the index.
-    if (old_root == root) return;
-    if (old_root) {
-      Reindex(by_root_, *old_root, std::nullopt, position);
-    } else {
-      rootless_.erase(position);
+    if (stored_root != root) {
+      if (stored_root) {
+        by_root_.Remove(*stored_root, position);
+      } else {
+        rootless_.erase(position);
+      }
+      stored_root.reset();
     }
-  } else {
-    stored = entry;
-    by_entry_[entry].insert(position);
   }
-  if (root) {
-    by_root_[*root].insert(position);
-  } else {
-    rootless_.insert(position);
+  if (!stored_root) {
+    if (root) {
+      by_root_.Add(*root, position);
+    } else {
+      rootless_.insert(position);
+    }
+    stored_root = std::move(root);
   }
+  stored = entry;
+  by_entry_.Add(entry, position);
+}
+
+std::size_t RootList::PositionIndex::BucketOf(const Text& text) {
+  return std::hash<Text>{}(text) & (kBuckets - 1);
+}
+
+void RootList::PositionIndex::Add(const Text& text, int position) {
+  int* link = &heads_[BucketOf(text)];
+  while (*link != 0 && *link < position) link = &next_[*link];
+  next_[position] = *link;
+  *link = position;
+}
+
+void RootList::PositionIndex::Remove(const Text& text, int position) {
+  int* link = &heads_[BucketOf(text)];
+  while (*link != 0 && *link != position) link = &next_[*link];
+  if (*link == position) *link = next_[position];
+  next_[position] = 0;
+}
+
+void RootList::PositionIndex::Clear() {
+  heads_.fill(0);
+  next_.fill(0);
 }
 
 }  // namespace quillmoor

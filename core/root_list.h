@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <set>
-#include <unordered_map>
 
 #include "core/message_sink.h"
 #include "core/text.h"
@@ -42,16 +42,43 @@ class RootList {
   [[nodiscard]] const Text& At(int position) const { return entries_[position - 1]; }
 
  private:
+  // The positions that hold each text, found in position order: the texts
+  // are hashed into a fixed number of buckets, each a chain through the
+  // positions from the smallest up, so that the index needs no allocation.
+  class PositionIndex {
+   public:
+    // The smallest position whose text, as `text_at` gives it, equals
+    // `text`; 0 for none.
+    template <class TextAt>
+    [[nodiscard]] int First(const Text& text, const TextAt& text_at) const {
+      for (int position = heads_[BucketOf(text)]; position != 0; position = next_[position]) {
+        const Text& there = text_at(position);
+        if (there.size() == text.size() && there == text) return position;
+      }
+      return 0;
+    }
+    void Add(const Text& text, int position);
+    void Remove(const Text& text, int position);
+    void Clear();
+
+   private:
+    static constexpr std::size_t kBuckets = 4096;
+    [[nodiscard]] static std::size_t BucketOf(const Text& text);
+    std::array<int, kBuckets> heads_{};
+    std::array<int, kSize + 1> next_{};  // by position; 0 ends a chain
+  };
+
   void Store(int position, const Text& entry);
 
   std::array<Text, kSize> entries_;
-  int used_ = 0;  // entries occupy positions 1 to used_
+  std::array<std::optional<Text>, kSize> roots_;  // each entry's root; nullopt for none
+  int used_ = 0;                                  // entries occupy positions 1 to used_
 
   // An index beside the entries so a root is found without walking them: the
   // positions of every entry, by its root and by itself, and the positions
   // whose entry has no root (where a walk would fail).
-  std::unordered_map<Text, std::set<int>> by_root_;
-  std::unordered_map<Text, std::set<int>> by_entry_;
+  PositionIndex by_root_;
+  PositionIndex by_entry_;
   std::set<int> rootless_;
 };
 

@@ -3,7 +3,6 @@
 // that matches none is stored at the first free position.
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "core/name_rules.h"
@@ -28,7 +27,7 @@ class WalkedRoots {
     for (std::size_t at = 0; at < entries_.size(); ++at) {
       Entry& entry = entries_[at];
       if (!entry.root) return {};
-      if (*entry.root != root && entry.text != root) continue;
+      if (!Same(*entry.root, root) && !Same(entry.text, root)) continue;
       const std::optional<Text> raised = IncOrReturnRootCount(entry.text, U"I", nullptr);
       if (!raised) return {};
       entry = Stored(*raised);
@@ -40,10 +39,20 @@ class WalkedRoots {
     return {true, Used()};
   }
 
-  void Append(const Text& root) {
-    if (entries_.empty()) entries_.reserve(RootList::kSize);
-    entries_.push_back(Stored(root));
+  // Fills the walk with `count` distinct two-character roots, as the table
+  // is filled.
+  void Fill(int count) {
+    static const std::vector<Entry> kFillers = [] {
+      std::vector<Entry> fillers;
+      for (int i = 0; i < RootList::kSize; ++i) fillers.push_back(Stored(Filler(i)));
+      return fillers;
+    }();
+    entries_.assign(kFillers.begin(), kFillers.begin() + count);
   }
+
+  void Clear() { entries_.clear(); }
+
+  static Text Filler(int i) { return Text{static_cast<char32_t>(U'\u4E00' + i), U'x'}; }
 
   [[nodiscard]] const Text& At(int position) const {
     static const Text kFree;
@@ -56,6 +65,8 @@ class WalkedRoots {
     Text text;
     std::optional<Text> root;
   };
+  // Equal texts, told apart by their lengths first.
+  static bool Same(const Text& a, const Text& b) { return a.size() == b.size() && a == b; }
   static Entry Stored(const Text& text) {
     Text root = text;
     return {text, GetRootName(root)};
@@ -80,21 +91,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace quillmoor;
   using namespace quillmoor::fuzz;
   FuzzedDataProvider input(data, size);
-  // Made and dropped with each input, so that the fuzzer sees every
-  // allocation of an input freed by its end and suspects no leak.
-  const auto table = std::make_unique<RootList>();
-  RootList& roots = *table;
-  WalkedRoots walked;
+  // One table and one walk for every input, emptied at its start as a run
+  // empties its table; so no input pays for making them, and what an input
+  // left behind would show in the next.
+  static RootList& roots = *new RootList;
+  static WalkedRoots& walked = *new WalkedRoots;
+  roots.Empty();
+  walked.Clear();
   if (input.ConsumeBool()) {
     // Distinct roots fill the table up to a few free positions; none matches
     // another, so the walk only appends them. Each is two characters, short
     // enough to be kept without an allocation of its own.
     const int free = input.ConsumeIntegralInRange(0, 3);
     for (int i = 0; i < RootList::kSize - free; ++i) {
-      const Text filler{static_cast<char32_t>(U'\u4E00' + i), U'x'};
+      const Text filler = WalkedRoots::Filler(i);
       Require(roots.AddRoot(filler), "a new root is stored while there is room", filler);
-      walked.Append(filler);
     }
+    walked.Fill(RootList::kSize - free);
   }
   while (input.remaining_bytes() > 0) {
     const Text root = SomeRoot(input);
