@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int kFiles = 3000;
 constexpr int kRoots = 300;
+// How long a run or an Undo may take to make its first change, on a loaded
+// machine.
+constexpr std::chrono::milliseconds kBeginning{20'000};
 
 // A root of letters only, so that no root is a member of another.
 std::string RootName(int n) {
@@ -41,30 +45,6 @@ class InterruptedProgramTest : public ProgramTest {
       names.push_back(RootName(n % kRoots) + std::to_string(n / kRoots + 1) + ".jpg");
     }
     AddFiles(names);
-  }
-
-  // Waits until the run has made its first sub-directory, so that the signal
-  // falls among the moves; false when the run never got there.
-  [[nodiscard]] bool RunHasBegun() const {
-    for (int waited = 0; waited < 20'000; ++waited) {
-      for (const auto& entry : std::filesystem::directory_iterator(Inbox())) {
-        if (entry.is_directory()) return true;
-      }
-      ::usleep(500);
-    }
-    return false;
-  }
-
-  // Waits until an Undo has put its first file back in the inbox; false when
-  // it never got there.
-  [[nodiscard]] bool UndoHasBegun() const {
-    for (int waited = 0; waited < 20'000; ++waited) {
-      for (const auto& entry : std::filesystem::directory_iterator(Inbox())) {
-        if (entry.is_regular_file()) return true;
-      }
-      ::usleep(500);
-    }
-    return false;
   }
 
   // Checks that every file of the tree is there exactly once, and that the
@@ -115,7 +95,8 @@ TEST_F(InterruptedProgramTest, ASignalAtAnyMomentStopsBetweenTwoMoves) {
     RunningProgram run({"--organize", Inbox(), "--min", "2"}, Isolated(), folder_.Path());
     ASSERT_TRUE(run.Started());
     if (moment.delay_microseconds >= 0) {
-      ASSERT_TRUE(RunHasBegun());
+      // The run's first sub-directory: the signal falls among the moves.
+      ASSERT_TRUE(InboxGets(std::filesystem::file_type::directory, kBeginning));
       ::usleep(static_cast<useconds_t>(moment.delay_microseconds));
     }
     run.Signal(moment.signal);
@@ -160,7 +141,8 @@ TEST_F(InterruptedProgramTest, AnUndoStoppedBySignalIsFinishedByTheNext) {
     ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
     RunningProgram run({"--undo"}, Isolated(), folder_.Path());
     ASSERT_TRUE(run.Started());
-    ASSERT_TRUE(UndoHasBegun());
+    // The first file put back: the signal falls among the moves back.
+    ASSERT_TRUE(InboxGets(std::filesystem::file_type::regular, kBeginning));
     ::usleep(static_cast<useconds_t>(moment.delay_microseconds));
     run.Signal(moment.signal);
     const ProgramResult result = run.Finish();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,6 +52,22 @@ class ProgramTest : public testing::Test {
     }
     std::sort(entries.begin(), entries.end());
     return entries;
+  }
+
+  // Waits until the inbox holds an entry of `kind`: the first sub-directory a
+  // run made, the first file an Undo put back. It looks every half
+  // millisecond, so that a signal sent next falls just after; false when none
+  // came within `limit`.
+  [[nodiscard]] bool InboxGets(std::filesystem::file_type kind,
+                               std::chrono::milliseconds limit) const {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    do {
+      for (const auto& entry : std::filesystem::directory_iterator(Inbox())) {
+        if (entry.status().type() == kind) return true;
+      }
+      ::usleep(500);
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
   }
 
   // The environment of every run: its own home, and no display.

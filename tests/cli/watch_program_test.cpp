@@ -182,12 +182,7 @@ TEST_F(WatchProgramTest, AStopDuringARunEndsItBetweenTwoMovesAndUndoTakesItBack)
   // Older than the settle time, no file waits as one still arriving.
   std::this_thread::sleep_for(milliseconds(1500));
   const auto watch = StartWatch();
-  ASSERT_TRUE(Within(kSettled, [&] {
-    for (const auto& entry : std::filesystem::directory_iterator(Inbox())) {
-      if (entry.is_directory()) return true;
-    }
-    return false;
-  }));
+  ASSERT_TRUE(InboxGets(std::filesystem::file_type::directory, kSettled));
   const ProgramResult stopped = Stop(*watch);
   const ProgramResult undo = RunHere({"--undo"});
 
