@@ -129,35 +129,6 @@ TEST_F(PosixLayer, NamesAreShownAsTheyStandOnDisk) {
   EXPECT_EQ(std::optional<Text>(U"C:\\"), ValueOf(fs_.CurrentDirectoryOf(U"c:")));
 }
 
-// A run names one directory for thousands of moves, and its path is parsed
-// once; each path's last name is still checked, and a directory written
-// otherwise is still found.
-TEST_F(PosixLayer, MovesBetweenDirectoriesAlreadyNamedCheckEachPathAsAnyOther) {
-  for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "a*b.jpg"}) Plant(U"C:\\pics", name, name);
-  std::filesystem::create_directories(Host(U"C:\\pics\\sub"));
-  ASSERT_EQ(FsStatus::Ok, fs_.Move(U"C:\\pics\\a.jpg", U"C:\\pics\\sub\\a.jpg"));
-  const struct {
-    Text from, to;
-    FsStatus status;
-  } kCases[] = {
-      {U"C:\\pics\\a*b.jpg", U"C:\\pics\\sub\\ab.jpg", FsStatus::BadName},
-      {U"C:\\pics\\b.jpg", U"C:\\pics\\sub\\b?.jpg", FsStatus::BadName},
-      {U"C:\\pics\\sub\\..", U"C:\\pics\\sub\\x.jpg", FsStatus::BadName},
-      {U"C:\\pics\\b.jpg", U"C:\\pics\\sub\\b:.jpg", FsStatus::BadName},
-      // A separator at the end leaves "sub" the last name: the directory.
-      {U"C:\\pics\\b.jpg", U"C:\\pics\\sub\\", FsStatus::AlreadyExists},
-      {U"C:\\pics\\b.jpg", U"C:\\pics\\sub\\b.jpg", FsStatus::Ok},
-      {U"c:/PICS/c.jpg", U"C:\\pics\\sub\\..\\sub\\C.jpg", FsStatus::Ok},
-      {U"C:\\pics\\sub\\a.jpg", U"C:\\pics\\a2.jpg", FsStatus::Ok},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(testing::PrintToString(c.from) + " to " + testing::PrintToString(c.to));
-    EXPECT_EQ(c.status, fs_.Move(c.from, c.to));
-  }
-  EXPECT_EQ((std::vector<std::string>{"C.jpg", "b.jpg"}), HostEntries(Host(U"C:\\pics\\sub")));
-  EXPECT_EQ((std::vector<std::string>{"a*b.jpg", "a2.jpg", "sub"}), HostEntries(Host(U"C:\\pics")));
-}
-
 TEST_F(PosixLayer, ChangesByAnotherProgramShowAtTheNextListing) {
   Plant(U"C:\\pics", "a.jpg", "a");
   EXPECT_EQ(std::vector<Text>{U"a.jpg"}, Listing(U"C:\\pics\\*.*"));

@@ -531,20 +531,37 @@ TYPED_TEST_P(FileServicesContract, PutBackIsStoppedOnlyByTheExactName) {
             this->SortedEntries(U"C:\\pics"));
 }
 
-TYPED_TEST_P(FileServicesContract, MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing) {
+// A run names one directory for thousands of moves, and a layer may parse
+// its path once; each path's last name is still checked, a directory written
+// otherwise is still found, and a missing file or directory is still missing.
+TYPED_TEST_P(FileServicesContract, EachMoveChecksBothOfItsPaths) {
   this->world_.AddFile(U"C:\\pics", U"a.jpg", "a");
   this->world_.AddFile(U"C:\\pics", U"Plain", "not a directory");
   this->world_.AddDirectory(U"C:\\pics\\Beach");
+  for (const Text name : {U"b.jpg", U"c.jpg", U"x.jpg", U"a*b.jpg"}) {
+    this->world_.AddFile(U"C:\\pics", name, "x");
+  }
+  this->world_.AddDirectory(U"C:\\pics\\sub");
   const struct {
     Text from;
     Text to;
     FsStatus status;
   } kCases[] = {
+      {U"C:\\pics\\x.jpg", U"C:\\pics\\sub\\x.jpg", FsStatus::Ok},
       {U"C:\\pics\\gone.jpg", U"C:\\pics\\Beach\\gone.jpg", FsStatus::NotFound},
       {U"C:\\nothere\\a.jpg", U"C:\\pics\\Beach\\a.jpg", FsStatus::NotFound},
       {U"C:\\pics\\a.jpg", U"C:\\pics\\Nothere\\a.jpg", FsStatus::NoTargetDirectory},
       {U"C:\\pics\\a.jpg", U"C:\\pics\\Plain\\a.jpg", FsStatus::NoTargetDirectory},
       {U"C:\\pics\\a.jpg", U"Q:\\a.jpg", FsStatus::NoTargetDirectory},
+      {U"C:\\pics\\a*b.jpg", U"C:\\pics\\sub\\ab.jpg", FsStatus::BadName},
+      {U"C:\\pics\\b.jpg", U"C:\\pics\\sub\\b?.jpg", FsStatus::BadName},
+      {U"C:\\pics\\sub\\..", U"C:\\pics\\sub\\y.jpg", FsStatus::BadName},
+      {U"C:\\pics\\b.jpg", U"C:\\pics\\sub\\b:.jpg", FsStatus::BadName},
+      // A separator at the end leaves "sub" the last name: the directory.
+      {U"C:\\pics\\b.jpg", U"C:\\pics\\sub\\", FsStatus::AlreadyExists},
+      {U"C:\\pics\\b.jpg", U"C:\\pics\\sub\\b.jpg", FsStatus::Ok},
+      {U"c:/PICS/c.jpg", U"C:\\pics\\sub\\..\\sub\\C.jpg", FsStatus::Ok},
+      {U"C:\\pics\\sub\\x.jpg", U"C:\\pics\\x2.jpg", FsStatus::Ok},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.from) + " -> " + testing::PrintToString(c.to));
@@ -554,6 +571,9 @@ TYPED_TEST_P(FileServicesContract, MoveOfAMissingFileOrIntoAMissingDirectoryFind
   EXPECT_EQ(std::optional<std::string>("not a directory"),
             this->world_.Content(U"C:\\pics\\Plain"));
   EXPECT_EQ(std::vector<Text>{}, this->SortedEntries(U"C:\\pics\\Beach"));
+  EXPECT_EQ((std::vector<Text>{U"C.jpg", U"b.jpg"}), this->SortedEntries(U"C:\\pics\\sub"));
+  EXPECT_EQ((std::vector<Text>{U"Beach", U"Plain", U"a*b.jpg", U"a.jpg", U"sub", U"x2.jpg"}),
+            this->SortedEntries(U"C:\\pics"));
 }
 
 TYPED_TEST_P(FileServicesContract, NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed) {
@@ -800,8 +820,7 @@ REGISTER_TYPED_TEST_SUITE_P(
     StartingAListingAbandonsTheOneBefore, AListingAgainShowsTheChangesMadeThroughTheServices,
     MakeDirectoryRefusesANameTakenInAnyCase, MoveCarriesTheWholeFileAndLeavesNothingBehind,
     MoveFindsSourceAndTargetIgnoringCase, MoveNeverReplaces, PutBackIsStoppedOnlyByTheExactName,
-    MoveOfAMissingFileOrIntoAMissingDirectoryFindsNothing,
-    NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
+    EachMoveChecksBothOfItsPaths, NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
     HostPathsAndDrivePathsMapOneIntoTheOther, ASmallPlainFileIsReadAtItsHostPathInTime,
     ANamedFolderStandsForTheDirectoryItNames, SubdirectoriesAreListedVisibleAndInOrder,
