@@ -5,16 +5,13 @@
 
 namespace quillmoor {
 
-std::string HostLines(const Text& move_list) {
-  std::string bytes = ToHostBytes(move_list);
-  // Every line ends in a carriage return and a line feed; dropping each
-  // carriage return that a line feed follows leaves the rest untouched.
-  size_t kept = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    bytes[kept++] = bytes[i];
-  }
-  bytes.resize(kept);
+std::string HostLine(const MoveLine& line) {
+  return ToHostBytes(LineMove(line) + LineReasonText(line)) + '\n';
+}
+
+std::string HostLines(const MoveList& lines) {
+  std::string bytes;
+  for (std::size_t i = 0; i < lines.size(); ++i) bytes += HostLine(lines[i]);
   return bytes;
 }
 

@@ -3,13 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "core/text.h"
+#include "core/move_list.h"
 
 namespace quillmoor {
 
-/// The move list as host bytes with a line feed alone ending each line, as a
+/// A line of the move list as host bytes, ended by a line feed alone as a
 /// shell's tools expect.
-[[nodiscard]] std::string HostLines(const Text& move_list);
+[[nodiscard]] std::string HostLine(const MoveLine& line);
+
+/// Every line of the list so.
+[[nodiscard]] std::string HostLines(const MoveList& lines);
 
 /// Lines of standard output as a terminal shows them: each control character
 /// but the line feed that ends a line, and each invalid byte, as \xHH, so

@@ -79,7 +79,7 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   // Undo looks where each file is.
   if (!command.just_testing) recorder.Finish();
 
-  result.out = HostLines(outcome.move_list);
+  result.out = HostLines(outcome.lines);
   const RunCounts& counts = outcome.counts;
   result.err += "quillmoor: " + GoSummary(counts, command.just_testing) + "\n";
   if (!command.just_testing && recorder.CannotUndo()) {

@@ -69,7 +69,7 @@ CommandResult RunUndoCommand(const UndoCommand& command, DriveServices& files,
     result.err += "quillmoor: cannot undo: " + UndoFaultInWords(*outcome.failure) + "\n";
     return result;
   }
-  result.out = HostLines(outcome.move_list);
+  result.out = HostLines(outcome.lines);
   result.err += "quillmoor: " +
                 UndoSummary(outcome.put_back, outcome.not_put_back, outcome.stopped_early,
                             outcome.directory) +

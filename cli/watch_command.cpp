@@ -134,8 +134,8 @@ class Watch {
     // only push an older run out of Undo's reach.
     recorder.ForgetIfNothingChanged(outcome.counts);
 
-    world_.out(HostLines(outcome.move_list));
-    if (!outcome.move_list.empty()) {
+    world_.out(HostLines(outcome.lines));
+    if (!outcome.lines.empty()) {
       std::string summary =
           time + " " + command_.directory + ": " + GoSummary(outcome.counts, false);
       Say(summary);
@@ -144,10 +144,10 @@ class Watch {
       }
     }
     if (stoppable.stopped()) return RunEnd::Cut;
-    const bool waiting = std::any_of(
-        outcome.reasons.begin(), outcome.reasons.end(),
-        [](const LineReason& reason) { return reason.status == FsStatus::BeingWritten; });
-    return waiting ? RunEnd::Waiting : RunEnd::Done;
+    for (std::size_t i = 0; i < outcome.lines.size(); ++i) {
+      if (outcome.lines[i].status == FsStatus::BeingWritten) return RunEnd::Waiting;
+    }
+    return RunEnd::Done;
   }
 
   // The line names the folder, its control characters escaped.

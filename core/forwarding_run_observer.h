@@ -19,6 +19,7 @@ class ForwardingRunObserver : public RunObserver {
   void MadeDirectory(std::size_t sub_directory) override { wrapped_.MadeDirectory(sub_directory); }
   void Unplanned(const PlannedMove& move) override { wrapped_.Unplanned(move); }
   void Moved(std::size_t move, FsStatus result) override { wrapped_.Moved(move, result); }
+  void Listed(const MoveLine& line) override { wrapped_.Listed(line); }
 
  private:
   RunObserver& wrapped_;

@@ -9,7 +9,6 @@
 #include "core/letter_case.h"
 #include "core/name_rules.h"
 #include "core/number_text.h"
-#include "core/status_words.h"
 #include "core/wildcard.h"
 
 namespace quillmoor {
@@ -107,6 +106,7 @@ class Gathering {
 
   void Root(std::size_t position, const Text& root) {
     const Text sub_directory = JoinDosPath(choices_.directory, root);
+    line_.sub_directory = sub_directory;
     // A directory that cannot be made, or exists already, is no reason to
     // stop: each move says for itself whether its file got there.
     FsStatus made = FsStatus::Ok;
@@ -132,11 +132,10 @@ class Gathering {
     while (const std::optional<Text> listed = files_.NextName()) {
       const Text name = CapitalizeName(*listed, choices_.upper_case).value_or(*listed);
       if (!IsRootMember(name, root)) continue;
-      // Written straight into the list, so a line costs no copies of its own.
-      move_list_ += name;
-      move_list_ += U"--> ";
-      move_list_ += sub_directory;
-      bool arrived = true;
+      line_.name = *listed;
+      line_.moved_name = name;
+      line_.end = StepEnd::WouldMove;
+      line_.status = FsStatus::Ok;
       if (!choices_.just_testing) {
         const std::size_t move = Announce({position, *listed, name});
         // The file is taken by the name the listing gave, so that of two
@@ -145,14 +144,13 @@ class Gathering {
             files_.Move(JoinDosPath(choices_.directory, *listed), JoinDosPath(sub_directory, name));
         if (moved == FsStatus::NoTargetDirectory && made_failed) moved = made;
         if (observer_ != nullptr) observer_->Moved(move, moved);
-        if (moved != FsStatus::Ok) {
-          reasons_.push_back({move_list_.size(), moved});
-          move_list_ += U" (not moved: " + StatusInWords(moved) + U")";
-          arrived = false;
-        }
+        line_.end = moved == FsStatus::Ok ? StepEnd::Moved : StepEnd::NotMoved;
+        line_.status = moved;
         if (moved == FsStatus::Unreachable) Stop();
       }
-      move_list_ += U"\r\n";
+      lines_.Add(line_);
+      if (observer_ != nullptr) observer_->Listed(line_);
+      const bool arrived = !Stayed(line_);
       ++counts_.lines;
       any_arrived = any_arrived || arrived;
       if (sharing_[position]) {
@@ -176,7 +174,7 @@ class Gathering {
     counts_.folders = static_cast<int>(folders_.size());
     for (const auto& [name, arrived] : shared_files_)
       ++(arrived ? counts_.moved : counts_.not_moved);
-    return {std::move(move_list_), counts_, std::move(reasons_)};
+    return {std::move(lines_), counts_};
   }
 
  private:
@@ -206,9 +204,10 @@ class Gathering {
   std::unordered_map<Text, bool> shared_files_;
   std::size_t next_planned_ = 0;
   std::size_t unplanned_ = 0;
-  Text move_list_;
+  // Each line is made in the same place, so that it costs no new copies.
+  MoveLine line_;
+  MoveList lines_;
   RunCounts counts_;
-  std::vector<LineReason> reasons_;
   std::set<Text> folders_;  // by the root mapped to lower case
 };
 
@@ -236,8 +235,7 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
     listed = {};
     observer->Planned(plan);
   }
-  Gathering gathering(files, choices, planning ? observer : nullptr, plan,
-                      SharingRoots(qualifying));
+  Gathering gathering(files, choices, observer, plan, SharingRoots(qualifying));
   for (std::size_t position = 0; position < qualifying.size() && !gathering.Stopped(); ++position) {
     gathering.Root(position, qualifying[position]);
   }
@@ -248,7 +246,7 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
 
 Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
                  const MessageSink& say) {
-  return Organize(files, roots, choices, say, nullptr).move_list;
+  return MoveListText(Organize(files, roots, choices, say, nullptr).lines);
 }
 
 RunOutcome OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/file_services.h"
-#include "core/line_reason.h"
 #include "core/message_sink.h"
+#include "core/move_list.h"
 #include "core/root_list.h"
 #include "core/run_observer.h"
 #include "core/text.h"
@@ -36,16 +36,14 @@ struct RunChoices {
 [[nodiscard]] Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
                                const MessageSink& say);
 
-/// The move list together with the run's counts, and where its lines say
-/// why a file was not moved, in the order of the lines.
+/// The lines of the move list together with the run's counts.
 struct RunOutcome {
-  Text move_list;
+  MoveList lines;
   RunCounts counts;
-  std::vector<LineReason> reasons;
 };
 
-/// The same run, telling `observer` its plan and each move as it goes; the
-/// files it touches and the move list are those of the run above.
+/// The same run, telling `observer` its plan, each move and each line as it
+/// goes; the files it touches and the move list are those of the run above.
 [[nodiscard]] RunOutcome OrganizeRun(FileServices& files, RootList& roots,
                                      const RunChoices& choices, const MessageSink& say,
                                      RunObserver& observer);

@@ -3,13 +3,14 @@
 #include <cstddef>
 
 #include "core/file_services.h"
+#include "core/move_list.h"
 #include "core/run_plan.h"
 
 namespace quillmoor {
 
 /// Hears what a real run does, as it does it, so that a record of the run can
-/// be written ahead of its moves and its progress shown. A run in testing
-/// mode tells it nothing.
+/// be written ahead of its moves, its progress shown and its move list seen
+/// as it grows. A run in testing mode tells it only its lines.
 class RunObserver {
  public:
   virtual ~RunObserver() = default;
@@ -30,6 +31,9 @@ class RunObserver {
 
   /// After each move, by its number, with how it ended.
   virtual void Moved(std::size_t move, FsStatus result) = 0;
+
+  /// Each line of the move list, once made; in testing mode too.
+  virtual void Listed(const MoveLine& /*line*/) {}
 };
 
 /// What a run came to: the files that reached their sub-directory (in testing

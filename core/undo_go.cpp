@@ -6,7 +6,6 @@
 #include "core/dos_path.h"
 #include "core/host_text.h"
 #include "core/letter_case.h"
-#include "core/status_words.h"
 
 namespace quillmoor {
 
@@ -95,7 +94,7 @@ std::optional<StoredGo> LastGoToUndo(RecordFolder& folder, const RecordWarning& 
 }
 
 UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& go,
-                   const UndoProgress& progress, const UndoStop& stop) {
+                   const UndoProgress& progress, const UndoStop& stop, const MoveLineSink& listed) {
   const GoRecord& record = go.record;
   const Result<Text> directory = files.DrivePathOfHost(record.directory);
   if (!directory.Ok()) {
@@ -119,9 +118,9 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
     }
     const std::size_t i = to_put_back[k];
     const PlannedMove& move = record.moves[i];
-    const Text from = JoinDosPath(
-        JoinDosPath(*directory, record.sub_directories[move.sub_directory]), move.new_name);
-    const FsStatus moved = files.PutBack(from, JoinDosPath(*directory, move.name));
+    const Text sub_directory = JoinDosPath(*directory, record.sub_directories[move.sub_directory]);
+    const FsStatus moved = files.PutBack(JoinDosPath(sub_directory, move.new_name),
+                                         JoinDosPath(*directory, move.name));
     if (progress) progress(static_cast<int>(k) + 1, total);
     bool gone = false;
     if (moved == FsStatus::NotFound) {
@@ -129,16 +128,16 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
       if (!directory_there) directory_there = files.ResolveDirectory(*directory).Ok();
       gone = *directory_there;
     }
-    Text line = move.name + U"<-- " + from;
+    const MoveLine line{move.name, move.new_name, sub_directory,
+                        moved == FsStatus::Ok ? StepEnd::PutBack : StepEnd::NotPutBack, moved};
     if (moved == FsStatus::Ok) {
       ++outcome.put_back;
     } else {
       ++outcome.not_put_back;
-      outcome.reasons.push_back({outcome.move_list.size() + line.size(), moved});
-      line += U" (not put back: " + NotPutBackInWords(moved) + U")";
       if (!gone) stayed.push_back(i);
     }
-    outcome.move_list += line + U"\r\n";
+    outcome.lines.Add(line);
+    if (listed) listed(line);
     if (moved == FsStatus::Unreachable) {
       outcome.stopped_early = true;
       return outcome;
@@ -160,11 +159,12 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
 }
 
 UndoOutcome UndoLastGo(DriveServices& files, RecordFolder& folder, const RecordWarning& warn,
-                       const UndoProgress& progress, const UndoStop& stop) {
+                       const UndoProgress& progress, const UndoStop& stop,
+                       const MoveLineSink& listed) {
   if (std::optional<UndoFault> refused = folder.Refusal()) return NothingDone(std::move(*refused));
   const std::optional<StoredGo> go = LastGoToUndo(folder, warn);
   if (!go) return NothingDone({UndoReason::NothingToUndo});
-  return UndoGo(files, folder, *go, progress, stop);
+  return UndoGo(files, folder, *go, progress, stop, listed);
 }
 
 }  // namespace quillmoor

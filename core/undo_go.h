@@ -7,7 +7,7 @@
 
 #include "core/drive_services.h"
 #include "core/go_record.h"
-#include "core/line_reason.h"
+#include "core/move_list.h"
 #include "core/record_folder.h"
 #include "core/undo_fault.h"
 
@@ -38,16 +38,14 @@ using UndoProgress = std::function<void(int done, int total)>;
 using UndoStop = std::function<bool()>;
 
 /// What an Undo did: the directory it worked in, in display form; one line
-/// per file, "beach01.jpg<-- C:\PICS\Beach\Beach01.jpg" with
-/// " (not put back: REASON)" where the file stayed, each ending in a carriage
-/// return and a line feed; where those reasons stand; and the counts:
+/// per file, "beach01.jpg<-- C:\PICS\Beach\Beach01.jpg" as text, put back or
+/// not with the reason; and the counts:
 /// `stayed` of the files not put back are left to the next Undo, the others
 /// are gone for good. `stopped` when a stop cut it short. `failure` says why
 /// nothing was done.
 struct UndoOutcome {
   Text directory;
-  Text move_list;
-  std::vector<LineReason> reasons;
+  MoveList lines;
   int put_back = 0;
   int not_put_back = 0;
   int stayed = 0;
@@ -70,13 +68,14 @@ struct UndoOutcome {
 /// the GO made goes when it is empty, and the record is marked undone, or
 /// partly undone with the files that stayed. Killed midway, or stopped where
 /// the drive cannot be reached, the record stays as it was and the next Undo
-/// finishes the work.
+/// finishes the work. `listed` hears each line once made.
 [[nodiscard]] UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& go,
-                                 const UndoProgress& progress, const UndoStop& stop);
+                                 const UndoProgress& progress, const UndoStop& stop,
+                                 const MoveLineSink& listed = nullptr);
 
 /// UndoGo of LastGoToUndo, or a failure when there is none.
 [[nodiscard]] UndoOutcome UndoLastGo(DriveServices& files, RecordFolder& folder,
                                      const RecordWarning& warn, const UndoProgress& progress,
-                                     const UndoStop& stop);
+                                     const UndoStop& stop, const MoveLineSink& listed = nullptr);
 
 }  // namespace quillmoor

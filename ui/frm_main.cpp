@@ -245,7 +245,7 @@ void frmMain::organize() {
     // A stopped run has ended too: its record tells what it planned, and
     // Undo looks where each file is.
     if (!choices.just_testing) recorder.Finish();
-    txtMoveList->showLines(shownGoLines(outcome.move_list, outcome.reasons));
+    txtMoveList->showLines(shownLines(outcome.lines));
     Dir1->refresh();
     File1->refresh();
     showFileCount();
@@ -332,7 +332,7 @@ void frmMain::putBackLastGo() {
     emit undoChanged();
     return;
   }
-  txtMoveList->showLines(shownUndoLines(outcome.move_list, outcome.reasons));
+  txtMoveList->showLines(shownLines(outcome.lines));
   const QString directory = toQString(outcome.directory);
   // Choosing the drive shown already changes nothing.
   Drive1->selectDrive(directory);

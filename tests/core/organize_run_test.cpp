@@ -286,9 +286,25 @@ TEST(OrganizeRunFailures, AFailingStepIsSkippedAndNothingIsLost) {
   }
 }
 
-// A window words the reasons itself: each stands where its line says why,
-// with the step's answer, and the lines that moved have none.
-TEST(OrganizeRunFailures, EachReasonStandsWhereItsLineSaysWhy) {
+// Hears the lines too, each as one more event beside the moves.
+class ListeningObserver : public RecordingObserver {
+ public:
+  void Listed(const MoveLine& line) override {
+    lines_.push_back(line);
+    events_.push_back("line " + ToHostBytes(line.name));
+  }
+  std::vector<MoveLine> lines_;
+};
+
+std::vector<MoveLine> Unpacked(const MoveList& lines) {
+  std::vector<MoveLine> unpacked;
+  for (std::size_t i = 0; i < lines.size(); ++i) unpacked.push_back(lines[i]);
+  return unpacked;
+}
+
+// A window words the reasons itself, and a watcher sees each line as soon as
+// its step has ended, before the next begins.
+TEST(OrganizeRunFailures, EachLineSaysHowItsStepEndedAsSoonAsItEnds) {
   MemoryFileServices files;
   files.AddDrive(U'C', U"SYSTEM");
   for (const char32_t* name : {U"beach01.jpg", U"beach02.jpg", U"beach03.jpg"}) {
@@ -297,19 +313,42 @@ TEST(OrganizeRunFailures, EachReasonStandsWhereItsLineSaysWhy) {
   files.FailOn(U"C:\\PICS\\beach01.jpg", FsStatus::DiskFull, FsOperation::Move);
   files.FailOn(U"C:\\PICS\\beach03.jpg", FsStatus::NoPermission, FsOperation::Move);
   RootList roots;
-  RecordingObserver observer;
+  ListeningObserver observer;
 
   const RunOutcome outcome =
       OrganizeRun(files, roots, {U"c:", U"C:\\PICS", U"2", true, false}, nullptr, observer);
 
-  const Text& list = outcome.move_list;
-  const std::size_t first = list.find(U" (not moved: the disk is full)\r\n");
-  const std::size_t second = list.find(U" (not moved: no permission)\r\n");
-  ASSERT_NE(Text::npos, first);
-  ASSERT_NE(Text::npos, second);
+  const Text sub = U"C:\\PICS\\Beach";
+  const std::vector<MoveLine> expected{
+      {U"beach01.jpg", U"Beach01.jpg", sub, StepEnd::NotMoved, FsStatus::DiskFull},
+      {U"beach02.jpg", U"Beach02.jpg", sub, StepEnd::Moved, FsStatus::Ok},
+      {U"beach03.jpg", U"Beach03.jpg", sub, StepEnd::NotMoved, FsStatus::NoPermission}};
+  EXPECT_EQ(expected, Unpacked(outcome.lines));
+  EXPECT_EQ(expected, observer.lines_);
   EXPECT_EQ(
-      (std::vector<LineReason>{{first, FsStatus::DiskFull}, {second, FsStatus::NoPermission}}),
-      outcome.reasons);
+      (std::vector<std::string>{"plan", "made 0", "moved 0 failed", "line beach01.jpg", "moved 1",
+                                "line beach02.jpg", "moved 2 failed", "line beach03.jpg"}),
+      observer.events_);
+}
+
+TEST(OrganizeRunObserved, ATestingRunTellsOnlyItsLines) {
+  MemoryFileServices files;
+  files.AddDrive(U'C', U"SYSTEM");
+  for (const char32_t* name : {U"sea1.jpg", U"sea2.jpg", U"cat1.jpg"}) {
+    files.AddFile(U"C:\\PICS\\" + Text(name), "");
+  }
+  RootList roots;
+  ListeningObserver observer;
+
+  const RunOutcome outcome =
+      OrganizeRun(files, roots, {U"c:", U"C:\\PICS", U"2", true, true}, nullptr, observer);
+
+  const std::vector<MoveLine> expected{
+      {U"sea1.jpg", U"Sea1.jpg", U"C:\\PICS\\Sea", StepEnd::WouldMove},
+      {U"sea2.jpg", U"Sea2.jpg", U"C:\\PICS\\Sea", StepEnd::WouldMove}};
+  EXPECT_EQ(expected, observer.lines_);
+  EXPECT_EQ(expected, Unpacked(outcome.lines));
+  EXPECT_EQ((std::vector<std::string>{"line sea1.jpg", "line sea2.jpg"}), observer.events_);
 }
 
 TEST(OrganizeRunLimits, AFullRootListStillGathersEveryPosition) {

@@ -68,7 +68,7 @@ TEST_F(UndoOnMemory, PutsEveryFileBackAndRemovesOnlyTheFoldersTheGoMade) {
                  U"beach02.jpg<-- C:\\PICS\\Beach\\Beach02.jpg\r\n"
                  U"dog1.gif<-- C:\\PICS\\Dog\\Dog1.gif\r\n"
                  U"dog2.gif<-- C:\\PICS\\Dog\\Dog2.gif\r\n"),
-            undo.move_list);
+            MoveListText(undo.lines));
   EXPECT_EQ(4, undo.put_back);
   EXPECT_EQ(0, undo.not_put_back);
   ExpectAllBack();
@@ -95,7 +95,7 @@ TEST_F(UndoOnMemory, AFileThatCannotGoBackStaysAndIsReported) {
                  U"dog1.gif<-- C:\\PICS\\Dog\\Dog1.gif\r\n"
                  U"dog2.gif<-- C:\\PICS\\Dog\\Dog2.gif (not put back: it is no longer where GO "
                  U"put it)\r\n"),
-            undo.move_list);
+            MoveListText(undo.lines));
   EXPECT_EQ(2, undo.not_put_back);
   EXPECT_EQ("beach01.jpg", files_.Content(U"C:\\PICS\\Beach\\Beach01.jpg").value_or("missing"));
   EXPECT_EQ("a new file in the old name's place",
@@ -119,7 +119,7 @@ TEST_F(UndoOnMemory, AFileGoesBackBesideANameThatDiffersOnlyInLetterCase) {
 
   const UndoOutcome undo = Undo();
 
-  EXPECT_EQ(0, undo.not_put_back) << ToHostBytes(undo.move_list);
+  EXPECT_EQ(0, undo.not_put_back) << ToHostBytes(MoveListText(undo.lines));
   EXPECT_EQ(before, files_.Entries(U"C:\\CASE"));
   EXPECT_EQ("upper", files_.Content(U"C:\\CASE\\ab 4.GIF").value_or("missing"));
   EXPECT_EQ("lower", files_.Content(U"C:\\CASE\\ab 4.gif").value_or("missing"));
@@ -147,7 +147,7 @@ TEST_F(UndoOnMemory, AnUndoThatLeftFilesBehindIsFinishedByTheNext) {
   const UndoOutcome second = Undo();
   EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"
                  U"dog2.gif<-- C:\\PICS\\Dog\\Dog2.gif\r\n"),
-            second.move_list);
+            MoveListText(second.lines));
   int tried = 0;
   for (const FsCall& call : files_.Calls()) tried += call.operation == FsOperation::PutBack;
   EXPECT_EQ(2, tried);
@@ -197,7 +197,7 @@ TEST_F(UndoOnMemory, FilesStayForTheNextUndoUnlessTheyAreGoneForGood) {
 
     const UndoOutcome undo = Undo();
 
-    EXPECT_EQ(c.put_back, undo.put_back) << ToHostBytes(undo.move_list);
+    EXPECT_EQ(c.put_back, undo.put_back) << ToHostBytes(MoveListText(undo.lines));
     EXPECT_EQ(4 - c.put_back, undo.not_put_back);
     EXPECT_EQ(c.stayed, undo.stayed);
     const StoredGo go = ReadGoRecords(folder_, nullptr).front();
@@ -213,7 +213,7 @@ TEST_F(UndoOnMemory, AStopLeavesTheFilesNotYetTriedForTheNextUndo) {
   const UndoOutcome stopped =
       UndoLastGo(files_, folder_, nullptr, nullptr, [&] { return ++asked > 1; });
   EXPECT_TRUE(stopped.stopped);
-  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"), stopped.move_list);
+  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"), MoveListText(stopped.lines));
   EXPECT_EQ(3, stopped.stayed);
 
   const UndoOutcome rest = Undo();
@@ -224,21 +224,26 @@ TEST_F(UndoOnMemory, AStopLeavesTheFilesNotYetTriedForTheNextUndo) {
   EXPECT_FALSE(LastGoToUndo(folder_, nullptr));
 }
 
-TEST_F(UndoOnMemory, EachReasonStandsWhereItsLineSaysWhy) {
+TEST_F(UndoOnMemory, EachLineThatStayedSaysWhy) {
   (void)Go(U"C:\\PICS");
   files_.AddFile(U"C:\\PICS\\beach01.jpg", "a new file in the old name's place");
   files_.FailOn(U"C:\\PICS\\Dog\\Dog2.gif", FsStatus::DiskFull, FsOperation::PutBack);
 
   const UndoOutcome undo = Undo();
 
-  const Text& list = undo.move_list;
-  const std::size_t first = list.find(U" (not put back: its old name is taken)\r\n");
-  const std::size_t second = list.find(U" (not put back: the disk is full)\r\n");
-  ASSERT_NE(Text::npos, first);
-  ASSERT_NE(Text::npos, second);
-  EXPECT_EQ(
-      (std::vector<LineReason>{{first, FsStatus::AlreadyExists}, {second, FsStatus::DiskFull}}),
-      undo.reasons);
+  std::vector<std::pair<Text, FsStatus>> stayed;
+  for (std::size_t i = 0; i < undo.lines.size(); ++i) {
+    const MoveLine line = undo.lines[i];
+    if (line.end == StepEnd::NotPutBack) stayed.emplace_back(line.name, line.status);
+  }
+  EXPECT_EQ((std::vector<std::pair<Text, FsStatus>>{{U"beach01.jpg", FsStatus::AlreadyExists},
+                                                    {U"dog2.gif", FsStatus::DiskFull}}),
+            stayed);
+  const Text list = MoveListText(undo.lines);
+  EXPECT_NE(Text::npos, list.find(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg (not put back: "
+                                  U"its old name is taken)\r\n"));
+  EXPECT_NE(Text::npos, list.find(U"dog2.gif<-- C:\\PICS\\Dog\\Dog2.gif (not put back: the disk "
+                                  U"is full)\r\n"));
 }
 
 TEST_F(UndoOnMemory, EachUndoStepsOneGoFurtherBackWhicheverDirectory) {
@@ -273,7 +278,7 @@ TEST_F(UndoOnMemory, WorkCutShortIsFinishedByTheNextUndoWithoutFalseReports) {
 
   const UndoOutcome undo = Undo();
 
-  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"), undo.move_list);
+  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"), MoveListText(undo.lines));
   ExpectAllBack();
   EXPECT_FALSE(files_.Exists(U"C:\\PICS\\Beach"));
   EXPECT_TRUE(files_.Exists(U"C:\\PICS\\Dog")) << "not known to be the GO's";
@@ -299,7 +304,7 @@ TEST_F(UndoOnMemory, AGoStoppedBetweenTwoMovesCountsOnlyTheMovesItMade) {
   ASSERT_EQ(1U, stored.size());
   EXPECT_EQ(1, stored[0].record.FilesMoved());
   const UndoOutcome undo = Undo();
-  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"), undo.move_list);
+  EXPECT_EQ(Text(U"beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\r\n"), MoveListText(undo.lines));
   EXPECT_EQ(0, undo.not_put_back);
   ExpectAllBack();
 }
@@ -315,7 +320,7 @@ TEST_F(UndoOnMemory, AGoWhoseRecordCannotBeWrittenRunsAsBeforeAndSaysWhy) {
   const Text plain = OrganizeRun(twin, roots, {U"c:", U"C:\\PICS", U"2", true, false}, nullptr);
   folder_.RefuseCreate(Failure{FsStatus::NoPermission, EROFS});
 
-  EXPECT_EQ(plain, Go(U"C:\\PICS").move_list);
+  EXPECT_EQ(plain, MoveListText(Go(U"C:\\PICS").lines));
   ASSERT_TRUE(cannot_undo_);
   EXPECT_EQ(UndoFault{UndoReason::StateFolderReadOnly}, *cannot_undo_);
   EXPECT_EQ(twin.Entries(U"C:\\PICS\\Beach"), files_.Entries(U"C:\\PICS\\Beach"));

@@ -164,7 +164,7 @@ TEST_P(CameraCard, UndoPutsTheCardBackAsItWas) {
   const UndoOutcome undo = UndoLastGo(
       fs, records, [](const Text&) {}, nullptr, nullptr);
 
-  EXPECT_EQ(0, undo.not_put_back) << ToHostBytes(undo.move_list);
+  EXPECT_EQ(0, undo.not_put_back) << ToHostBytes(MoveListText(undo.lines));
   EXPECT_EQ(before, Tree(card_.Folder()));
   // The folder the GO made is gone; the one that was there stays.
   EXPECT_EQ((std::vector<std::string>{"Beach02.JPG", "beach", "beach01.jpg", "beach03.jpg",

@@ -189,12 +189,12 @@ TEST_P(ShareGone, AGoStopsEarlyLosingNothingAndIsUndoneOnceTheShareIsBack) {
   EXPECT_LT(outcome.counts.moved + outcome.counts.not_moved, kFiles);
   ShareBack();
   ExpectEachFileOnce(false);
-  ExpectTruthfulLines(outcome.move_list, false, kill.during_next_move);
+  ExpectTruthfulLines(MoveListText(outcome.lines), false, kill.during_next_move);
 
   const UndoOutcome undone = UndoLastGo(files_, records_, nullptr, nullptr, nullptr);
   ASSERT_FALSE(undone.failure);
   EXPECT_FALSE(undone.stopped_early);
-  EXPECT_EQ(undone.not_put_back, 0) << ToHostBytes(undone.move_list);
+  EXPECT_EQ(undone.not_put_back, 0) << ToHostBytes(MoveListText(undone.lines));
   ExpectEachFileOnce(true);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder() + "/PICS"),
                           std::filesystem::directory_iterator()),
@@ -219,12 +219,12 @@ TEST_P(ShareGone, AnUndoStopsEarlyLosingNothingAndTheNextUndoFinishesOnceTheShar
   EXPECT_LT(cut.put_back + cut.not_put_back, kFiles);
   ShareBack();
   ExpectEachFileOnce(false);
-  ExpectTruthfulLines(cut.move_list, true, kill.during_next_move);
+  ExpectTruthfulLines(MoveListText(cut.lines), true, kill.during_next_move);
 
   const UndoOutcome finished = UndoLastGo(files_, records_, nullptr, nullptr, nullptr);
   ASSERT_FALSE(finished.failure) << "the GO whose Undo was cut short is still there to undo";
   EXPECT_FALSE(finished.stopped_early);
-  EXPECT_EQ(finished.not_put_back, 0) << ToHostBytes(finished.move_list);
+  EXPECT_EQ(finished.not_put_back, 0) << ToHostBytes(MoveListText(finished.lines));
   ExpectEachFileOnce(true);
 }
 

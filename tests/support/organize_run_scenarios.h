@@ -44,7 +44,7 @@ class OrganizeRunScenarios : public testing::Test {
         [this](RunMessage message) { messages_.push_back(message); }, observer);
     EXPECT_EQ(!just_testing, observer.planned_);
     EXPECT_EQ(just_testing ? 0 : outcome.counts.moved, observer.arrived_);
-    return outcome.move_list;
+    return MoveListText(outcome.lines);
   }
 
   // Hears a real run: the plan first, each move once by its number, and each

@@ -20,6 +20,10 @@ class NoObserver : public RunObserver {
   void Moved(std::size_t, FsStatus) override {}
 };
 
+QString WithLineFeeds(const MoveList& lines) {
+  return toQString(MoveListText(lines)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 TEST(ShownMoveList, UntranslatedLinesAreTheRunsWithLineFeeds) {
   MemoryFileServices files;
   files.AddDrive(U'C', U"SYSTEM");
@@ -37,9 +41,21 @@ TEST(ShownMoveList, UntranslatedLinesAreTheRunsWithLineFeeds) {
   const RunOutcome outcome =
       OrganizeRun(files, roots, {U"c:", U"C:\\PICS", U"2", true, false}, nullptr, observer);
 
-  ASSERT_EQ(4u, outcome.reasons.size());
-  EXPECT_EQ(toQString(outcome.move_list).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-            shownGoLines(outcome.move_list, outcome.reasons));
+  ASSERT_EQ(4, outcome.counts.not_moved);
+  EXPECT_EQ(WithLineFeeds(outcome.lines), shownLines(outcome.lines));
+}
+
+TEST(ShownMoveList, UndoLinesSayWhyAFileStayed) {
+  MoveList lines;
+  lines.Add({U"beach01.jpg", U"Beach01.jpg", U"C:\\PICS\\Beach", StepEnd::PutBack});
+  lines.Add({U"beach02.jpg", U"Beach02.jpg", U"C:\\PICS\\Beach", StepEnd::NotPutBack,
+             FsStatus::AlreadyExists});
+
+  EXPECT_EQ(QStringLiteral("beach01.jpg<-- C:\\PICS\\Beach\\Beach01.jpg\n"
+                           "beach02.jpg<-- C:\\PICS\\Beach\\Beach02.jpg (not put back: its old "
+                           "name is taken)\n"),
+            shownLines(lines));
+  EXPECT_EQ(WithLineFeeds(lines), shownLines(lines));
 }
 
 }  // namespace
