@@ -150,70 +150,47 @@ TEST(OrganizeRunObserved, AFileThatAnEarlierRootCouldNotTakeIsAnnouncedBeforeItM
   EXPECT_EQ((RunCounts{2, 2, 0, 3}), outcome.counts);
 }
 
-TEST(OrganizeRunObserved, CountsTellFilesFoldersAndFailures) {
+// A file listed under several roots counts once, as moved when any of its
+// lines took it; the lines are counted beside.
+TEST(OrganizeRunObserved, CountsTellFilesFoldersFailuresAndLines) {
+  const std::vector<const char32_t*> kTwoRoots = {U"beach1.jpg", U"beach2.jpg", U"dog1.gif",
+                                                  U"dog2.gif"};
+  // The roots Beach and beach list the three beach files each, and x-y1.jpg
+  // is X's as well as X-y's.
+  const std::vector<const char32_t*> kSharedFiles = {U"Beach01.jpg", U"beach02.jpg", U"beach03.jpg",
+                                                     U"x#1.jpg", U"x-y1.jpg"};
   const struct {
     const char* what;
+    const std::vector<const char32_t*>& names;
+    const char32_t* minimum;
     bool just_testing;
     std::optional<Text> failing;
     RunCounts counts;
   } kCases[] = {
-      {"real", false, std::nullopt, {4, 2, 0, 4}},
-      {"testing", true, std::nullopt, {4, 2, 0, 4}},
-      {"one failed", false, U"C:\\PICS\\dog2.gif", {3, 2, 1, 4}},
-      {"a whole folder failed", false, U"C:\\PICS\\Dog", {2, 1, 2, 4}},
+      {"real", kTwoRoots, U"2", false, std::nullopt, {4, 2, 0, 4}},
+      {"testing", kTwoRoots, U"2", true, std::nullopt, {4, 2, 0, 4}},
+      {"one failed", kTwoRoots, U"2", false, U"C:\\PICS\\dog2.gif", {3, 2, 1, 4}},
+      {"a whole folder failed", kTwoRoots, U"2", false, U"C:\\PICS\\Dog", {2, 1, 2, 4}},
+      {"testing shared files", kSharedFiles, U"0", true, std::nullopt, {5, 3, 0, 9}},
+      // The first root takes the files; the later ones find them gone.
+      {"real shared files", kSharedFiles, U"0", false, std::nullopt, {5, 2, 0, 5}},
+      // Neither X nor X-y can take it: one file, two lines.
+      {"failing under two roots", kSharedFiles, U"0", false, U"C:\\PICS\\x-y1.jpg", {4, 2, 1, 6}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     MemoryFileServices files;
     files.AddDrive(U'C', U"SYSTEM");
-    for (const char32_t* name : {U"beach1.jpg", U"beach2.jpg", U"dog1.gif", U"dog2.gif"}) {
-      files.AddFile(U"C:\\PICS\\" + Text(name), "");
-    }
+    for (const char32_t* name : c.names) files.AddFile(U"C:\\PICS\\" + Text(name), "");
     if (c.failing) files.FailOn(*c.failing, FsStatus::NoPermission, FsOperation::Move);
     RootList roots;
     RecordingObserver observer;
 
     const RunOutcome outcome = OrganizeRun(
-        files, roots, {U"c:", U"C:\\PICS", U"2", true, c.just_testing}, nullptr, observer);
+        files, roots, {U"c:", U"C:\\PICS", c.minimum, true, c.just_testing}, nullptr, observer);
 
     EXPECT_EQ(c.counts, outcome.counts);
     EXPECT_EQ(c.just_testing, observer.events_.empty());
-  }
-}
-
-// A file listed under several roots counts once, as moved when any of its
-// lines took it; the lines are counted beside.
-TEST(OrganizeRunObserved, AFileUnderSeveralRootsCountsOnce) {
-  const struct {
-    const char* what;
-    bool just_testing;
-    std::optional<Text> failing;
-    RunCounts counts;
-  } kCases[] = {
-      // The roots Beach and beach list the three beach files each, and
-      // x-y1.jpg is X's as well as X-y's.
-      {"testing", true, std::nullopt, {5, 3, 0, 9}},
-      // The first root takes the files; the later ones find them gone.
-      {"real", false, std::nullopt, {5, 2, 0, 5}},
-      // Neither X nor X-y can take it: one file, two lines.
-      {"failing under two roots", false, U"C:\\PICS\\x-y1.jpg", {4, 2, 1, 6}},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.what);
-    MemoryFileServices files;
-    files.AddDrive(U'C', U"SYSTEM");
-    for (const char32_t* name :
-         {U"Beach01.jpg", U"beach02.jpg", U"beach03.jpg", U"x#1.jpg", U"x-y1.jpg"}) {
-      files.AddFile(U"C:\\PICS\\" + Text(name), "");
-    }
-    if (c.failing) files.FailOn(*c.failing, FsStatus::NoPermission, FsOperation::Move);
-    RootList roots;
-    RecordingObserver observer;
-
-    const RunOutcome outcome = OrganizeRun(
-        files, roots, {U"c:", U"C:\\PICS", U"0", true, c.just_testing}, nullptr, observer);
-
-    EXPECT_EQ(c.counts, outcome.counts);
   }
 }
 
