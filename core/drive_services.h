@@ -97,9 +97,11 @@ class DriveServices : public FileServices {
   /// what it holds: read only when it is a plain file when opened (no link
   /// followed, a FIFO or a device never opened, nothing waited for) and holds
   /// at most `largest` bytes, and only while `deadline` has not passed and
-  /// `stop` is not asked; nullopt otherwise. Touches no state of these
-  /// services, so any thread may call it while another uses them.
-  [[nodiscard]] virtual std::optional<std::string> ReadSmallHostFile(
+  /// `stop` is not asked. Fails with NotFound for anything but a plain file,
+  /// and with Failed and EFBIG for a larger file, ETIMEDOUT when the time is
+  /// up, ECANCELED when stopped. Touches no state of these services, so any
+  /// thread may call it while another uses them.
+  [[nodiscard]] virtual Result<std::string> ReadSmallHostFile(
       const std::string& host_path, std::size_t largest,
       std::chrono::steady_clock::time_point deadline, std::stop_token stop) = 0;
 };

@@ -50,7 +50,7 @@ class ForwardingDriveServices : public FileServicesForwarder<DriveServices> {
   [[nodiscard]] NamedFolder FolderNamed(const std::string& given) override {
     return wrapped().FolderNamed(given);
   }
-  [[nodiscard]] std::optional<std::string> ReadSmallHostFile(
+  [[nodiscard]] Result<std::string> ReadSmallHostFile(
       const std::string& host_path, std::size_t largest,
       std::chrono::steady_clock::time_point deadline, std::stop_token stop) override {
     return wrapped().ReadSmallHostFile(host_path, largest, deadline, std::move(stop));

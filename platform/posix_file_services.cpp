@@ -457,7 +457,7 @@ Result<Text> PosixFileServices::DrivePathOfHost(std::string_view host_path) {
   return DrivePathOfHostPath(host_path, drives_);
 }
 
-std::optional<std::string> PosixFileServices::ReadSmallHostFile(
+Result<std::string> PosixFileServices::ReadSmallHostFile(
     const std::string& host_path, std::size_t largest,
     std::chrono::steady_clock::time_point deadline, std::stop_token stop) {
   return ReadSmallRegularFile(calls_, host_path, largest, deadline, stop);

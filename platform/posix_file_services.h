@@ -67,7 +67,7 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] Result<std::string> HostPath(const Text& path) override;
   [[nodiscard]] Result<Text> DrivePathOfHost(std::string_view host_path) override;
   [[nodiscard]] NamedFolder FolderNamed(const std::string& given) override;
-  [[nodiscard]] std::optional<std::string> ReadSmallHostFile(
+  [[nodiscard]] Result<std::string> ReadSmallHostFile(
       const std::string& host_path, std::size_t largest,
       std::chrono::steady_clock::time_point deadline, std::stop_token stop) override;
 

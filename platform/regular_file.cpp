@@ -29,12 +29,14 @@ Result<RegularFile> OpenRegularFile(SystemCalls& calls, int dir_fd, const char* 
   return RegularFile{std::move(*file), *opened};
 }
 
-std::optional<std::string> ReadSmallRegularFile(SystemCalls& calls, const std::string& path,
-                                                std::size_t largest,
-                                                std::chrono::steady_clock::time_point deadline,
-                                                const std::stop_token& stop) {
+Result<std::string> ReadSmallRegularFile(SystemCalls& calls, const std::string& path,
+                                         std::size_t largest,
+                                         std::chrono::steady_clock::time_point deadline,
+                                         const std::stop_token& stop) {
+  const Failure too_large{FsStatus::Failed, EFBIG};
   Result<RegularFile> file = OpenRegularFile(calls, AT_FDCWD, path.c_str());
-  if (!file.Ok() || static_cast<std::uintmax_t>(file->info.st_size) > largest) return std::nullopt;
+  if (!file.Ok()) return file.Fault();
+  if (static_cast<std::uintmax_t>(file->info.st_size) > largest) return too_large;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(file->info.st_size));
   std::array<char, std::size_t{64} * 1024> chunk;
@@ -44,13 +46,13 @@ std::optional<std::string> ReadSmallRegularFile(SystemCalls& calls, const std::s
     const Result<size_t> got = calls.Read(file->file.Get(), chunk.data(), chunk.size());
     if (!got.Ok()) {
       if (got.Error() == EINTR) continue;
-      return std::nullopt;
+      return got.Fault();
     }
     if (*got == 0) return bytes;
-    if (*got > largest - bytes.size()) return std::nullopt;
+    if (*got > largest - bytes.size()) return too_large;
     bytes.append(chunk.data(), *got);
   }
-  return std::nullopt;
+  return Failure{FsStatus::Failed, stop.stop_requested() ? ECANCELED : ETIMEDOUT};
 }
 
 }  // namespace quillmoor

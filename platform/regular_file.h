@@ -29,8 +29,10 @@ struct RegularFile {
 
 /// The bytes of the regular file at `path`, opened as OpenRegularFile opens
 /// a name, when it holds at most `largest` bytes and they are all read before
-/// `deadline` and before `stop` is asked; nullopt otherwise.
-[[nodiscard]] std::optional<std::string> ReadSmallRegularFile(
+/// `deadline` and before `stop` is asked. Fails as the opening or the reading
+/// did, or with Failed and EFBIG for a larger file, ETIMEDOUT when the time
+/// is up, ECANCELED when stopped.
+[[nodiscard]] Result<std::string> ReadSmallRegularFile(
     SystemCalls& calls, const std::string& path, std::size_t largest,
     std::chrono::steady_clock::time_point deadline, const std::stop_token& stop);
 

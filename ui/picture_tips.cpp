@@ -60,12 +60,13 @@ void PictureTips::readWanted(const std::stop_token& stop) {
       wanted = *wanted_;
       wanted_.reset();
     }
-    const std::optional<std::string> bytes =
+    const Result<std::string> bytes =
         drives_.ReadSmallHostFile(wanted.host_path.toStdString(), kLargestPictureFile,
                                   std::chrono::steady_clock::now() + kReadingTime, stop);
     if (stop.stop_requested()) return;
-    const QString tip =
-        bytes ? thumbnailToolTip(pictureThumbnail(QByteArray::fromStdString(*bytes))) : QString();
+    const QString tip = bytes.Ok()
+                            ? thumbnailToolTip(pictureThumbnail(QByteArray::fromStdString(*bytes)))
+                            : QString();
     // Answered on the window's thread; dropped unread if this goes first.
     QMetaObject::invokeMethod(
         this, [this, wanted, tip] { keep(wanted, tip); }, Qt::QueuedConnection);

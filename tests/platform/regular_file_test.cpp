@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <stop_token>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/temporary_drives.h"
+#include "tests/support/result_value.h"
 
 namespace quillmoor {
 
@@ -28,9 +30,9 @@ class ReadSmallRegularFileTest : public testing::Test {
     return folder_.Path() + "/" + name;
   }
 
-  std::optional<std::string> Read(const std::string& name, std::size_t largest = 100,
-                                  steady_clock::time_point deadline = steady_clock::now() +
-                                                                      std::chrono::hours(1)) {
+  Result<std::string> Read(const std::string& name, std::size_t largest = 100,
+                           steady_clock::time_point deadline = steady_clock::now() +
+                                                               std::chrono::hours(1)) {
     return ReadSmallRegularFile(HostSystemCalls(), Path(name), largest, deadline,
                                 stop_.get_token());
   }
@@ -42,8 +44,8 @@ class ReadSmallRegularFileTest : public testing::Test {
 TEST_F(ReadSmallRegularFileTest, AFileWithinTheBoundIsReadWhole) {
   ASSERT_TRUE(WriteHostFile(Path("ten.png"), "0123456789"));
   ASSERT_TRUE(WriteHostFile(Path("empty.png"), ""));
-  EXPECT_EQ("0123456789", Read("ten.png", 10));
-  EXPECT_EQ("", Read("empty.png", 10));
+  EXPECT_EQ("0123456789", ValueOf(Read("ten.png", 10)));
+  EXPECT_EQ("", ValueOf(Read("empty.png", 10)));
 }
 
 // A FIFO would hold the open until a writer came; a device can act when
@@ -59,24 +61,24 @@ TEST_F(ReadSmallRegularFileTest, WhatIsNoRegularFileIsNotRead) {
   for (const char* name :
        {"fifo.png", "album.png", "link.png", "link to fifo.png", "zeros.png", "missing.png"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(std::nullopt, Read(name));
+    EXPECT_EQ(FsStatus::NotFound, Read(name).Status());
   }
 }
 
 TEST_F(ReadSmallRegularFileTest, AFileLargerThanTheBoundIsNotRead) {
   ASSERT_TRUE(WriteHostFile(Path("eleven.png"), "0123456789A"));
-  EXPECT_EQ(std::nullopt, Read("eleven.png", 10));
+  EXPECT_EQ(EFBIG, Read("eleven.png", 10).Error());
   // Sparse: a huge file that costs no disk, which must not be read either.
   ASSERT_TRUE(WriteHostFile(Path("huge.png"), ""));
   ASSERT_EQ(0, ::truncate(Path("huge.png").c_str(), off_t{8} << 30));
-  EXPECT_EQ(std::nullopt, Read("huge.png", 64 << 20));
+  EXPECT_EQ(EFBIG, Read("huge.png", 64 << 20).Error());
 }
 
 TEST_F(ReadSmallRegularFileTest, ReadingEndsWhenTheTimeIsUpOrWhenAskedToStop) {
   ASSERT_TRUE(WriteHostFile(Path("ten.png"), "0123456789"));
-  EXPECT_EQ(std::nullopt, Read("ten.png", 10, steady_clock::now() - std::chrono::seconds(1)));
+  EXPECT_EQ(ETIMEDOUT, Read("ten.png", 10, steady_clock::now() - std::chrono::seconds(1)).Error());
   stop_.request_stop();
-  EXPECT_EQ(std::nullopt, Read("ten.png", 10));
+  EXPECT_EQ(ECANCELED, Read("ten.png", 10).Error());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <stop_token>
@@ -682,15 +683,17 @@ TYPED_TEST_P(FileServicesContract, ASmallPlainFileIsReadAtItsHostPathInTime) {
   const auto later = now + std::chrono::minutes(1);
   DriveServices& fs = this->Fs();
   EXPECT_EQ(std::optional<std::string>("jpeg"),
-            fs.ReadSmallHostFile(pics + "/a.jpg", 4, later, {}));
-  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/a.jpg", 3, later, {}));  // too large
-  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/A.JPG", 4, later, {}));  // names are exact
-  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/sub", 4, later, {}));
-  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/none.jpg", 4, later, {}));
-  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/a.jpg", 4, now, {}));
+            ValueOf(fs.ReadSmallHostFile(pics + "/a.jpg", 4, later, {})));
+  EXPECT_EQ(EFBIG, fs.ReadSmallHostFile(pics + "/a.jpg", 3, later, {}).Error());  // too large
+  // Names are exact.
+  EXPECT_EQ(FsStatus::NotFound, fs.ReadSmallHostFile(pics + "/A.JPG", 4, later, {}).Status());
+  EXPECT_EQ(FsStatus::NotFound, fs.ReadSmallHostFile(pics + "/sub", 4, later, {}).Status());
+  EXPECT_EQ(FsStatus::NotFound, fs.ReadSmallHostFile(pics + "/none.jpg", 4, later, {}).Status());
+  EXPECT_EQ(ETIMEDOUT, fs.ReadSmallHostFile(pics + "/a.jpg", 4, now, {}).Error());
   std::stop_source stopped;
   stopped.request_stop();
-  EXPECT_EQ(std::nullopt, fs.ReadSmallHostFile(pics + "/a.jpg", 4, later, stopped.get_token()));
+  EXPECT_EQ(ECANCELED,
+            fs.ReadSmallHostFile(pics + "/a.jpg", 4, later, stopped.get_token()).Error());
 }
 
 TYPED_TEST_P(FileServicesContract, ANamedFolderStandsForTheDirectoryItNames) {

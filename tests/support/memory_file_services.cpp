@@ -1,6 +1,7 @@
 #include "tests/support/memory_file_services.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "core/entry_path.h"
@@ -276,17 +277,15 @@ Result<Text> MemoryFileServices::DrivePathOfHost(std::string_view host_path) {
   return DrivePathOfHostPath(host_path, host_folders_);
 }
 
-std::optional<std::string> MemoryFileServices::ReadSmallHostFile(
+Result<std::string> MemoryFileServices::ReadSmallHostFile(
     const std::string& host_path, std::size_t largest,
     std::chrono::steady_clock::time_point deadline, std::stop_token stop) {
-  if (stop.stop_requested() || std::chrono::steady_clock::now() >= deadline) {
-    return std::nullopt;
-  }
+  if (stop.stop_requested()) return Failure{FsStatus::Failed, ECANCELED};
+  if (std::chrono::steady_clock::now() >= deadline) return Failure{FsStatus::Failed, ETIMEDOUT};
   const Result<Text> path = DrivePathOfHostPath(host_path, host_folders_);
   const MemoryEntry* entry = path.Ok() ? ExactEntry(*path) : nullptr;
-  if (entry == nullptr || entry->directory || entry->content.size() > largest) {
-    return std::nullopt;
-  }
+  if (entry == nullptr || entry->directory) return Failure{FsStatus::NotFound};
+  if (entry->content.size() > largest) return Failure{FsStatus::Failed, EFBIG};
   return entry->content;
 }
 

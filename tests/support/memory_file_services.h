@@ -132,8 +132,7 @@ class MemoryFileServices : public DriveServices {
   /// The disk holds only the drives, with no links and no working directory:
   /// a host path is absolute, and its names are exact.
   [[nodiscard]] NamedFolder FolderNamed(const std::string& given) override;
-  /// The disk is in memory, so there is no host file to read: nullopt.
-  [[nodiscard]] std::optional<std::string> ReadSmallHostFile(
+  [[nodiscard]] Result<std::string> ReadSmallHostFile(
       const std::string& host_path, std::size_t largest,
       std::chrono::steady_clock::time_point deadline, std::stop_token stop) override;
 
