@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "cli/organize_command.h"
 #include "cli/record_commands.h"
 #include "cli/watch_command.h"
+#include "core/result.h"
 #include "platform/layer_warnings.h"
 #include "platform/posix_directory_locks.h"
 #include "platform/posix_file_services.h"
@@ -116,7 +116,7 @@ int RunCommandLine(int argc, char* argv[], const CommandLine& command) {
   Write(result.err, stderr);
   if (!out_written) {
     std::fprintf(stderr, "quillmoor: the move list was lost: standard output: %s\n",
-                 std::strerror(out_error));
+                 HostErrorWords(out_error).c_str());
     return result.status == kExitInterrupted ? kExitInterrupted : kExitOutputLost;
   }
   return result.status;

@@ -5,8 +5,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <vector>
+
+#include "core/result.h"
 
 namespace quillmoor {
 
@@ -32,7 +33,7 @@ int StartWindowProgram(const char* program_name, const std::optional<std::string
   arguments.push_back(nullptr);
   execv(program.c_str(), arguments.data());
   std::fprintf(stderr, "quillmoor: cannot open the window: %s: %s\n", program.c_str(),
-               std::strerror(errno));
+               HostErrorWords(errno).c_str());
   return 2;
 }
 
