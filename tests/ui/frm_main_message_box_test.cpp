@@ -18,6 +18,7 @@ struct SeenBox {
   int buttons = 0;
   QMessageBox::StandardButtons standard_buttons;
   Qt::TextInteractionFlags text_flags;
+  Qt::TextFormat text_format = Qt::AutoText;
 };
 
 TEST(FrmMainMessageBoxTest, IsAModalBoxTitledQuillmoorWithOneOkButtonAndSelectableText) {
@@ -31,6 +32,7 @@ TEST(FrmMainMessageBoxTest, IsAModalBoxTitledQuillmoorWithOneOkButtonAndSelectab
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.text_flags = box->textInteractionFlags();
+    seen.text_format = box->textFormat();
     seen.buttons = static_cast<int>(box->buttons().size());
     seen.standard_buttons = box->standardButtons();
     box->accept();
@@ -46,6 +48,8 @@ TEST(FrmMainMessageBoxTest, IsAModalBoxTitledQuillmoorWithOneOkButtonAndSelectab
   EXPECT_EQ(1, seen.buttons);
   EXPECT_EQ(QMessageBox::StandardButtons(QMessageBox::Ok), seen.standard_buttons);
   EXPECT_TRUE(seen.text_flags & Qt::TextSelectableByMouse);
+  // A folder named like markup ("<b>PICS") is shown as it is named.
+  EXPECT_EQ(Qt::PlainText, seen.text_format);
 }
 
 }  // namespace
