@@ -47,9 +47,23 @@ void Write(const std::string& bytes, std::FILE* stream) {
   std::fwrite(shown.data(), 1, shown.size(), stream);
 }
 
+// Standard output, each piece out at once so that a long run can be watched;
+// the first failure is kept, to be told once the run has ended.
+struct StandardOutput {
+  bool lost = false;
+  int error = 0;
+  void Write(const std::string& bytes) {
+    quillmoor::Write(bytes, stdout);
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout) != 0) && !lost) {
+      lost = true;
+      error = errno;
+    }
+  }
+};
+
 std::string Now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); }
 
-CommandResult Run(const CommandLine& command) {
+CommandResult Run(const CommandLine& command, const Output& out) {
   if (const auto* information = std::get_if<InformationText>(&command)) {
     return CommandResult{kExitDone, information->text, {}};
   }
@@ -62,15 +76,17 @@ CommandResult Run(const CommandLine& command) {
   PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
   PosixDirectoryLocks locks(UserWatchLockFolder());
   const auto stop_requested = [] { return stop_signal != 0; };
-  if (std::holds_alternative<HistoryCommand>(command)) return RunHistoryCommand(files, records);
+  if (const auto* history = std::get_if<HistoryCommand>(&command)) {
+    return RunHistoryCommand(*history, files, records);
+  }
   // A run and an Undo stop between two files; the next Undo finishes one cut
   // short.
   StopOnSignals();
   if (const auto* undo = std::get_if<UndoCommand>(&command)) {
-    return RunUndoCommand(*undo, files, records, locks, stop_requested);
+    return RunUndoCommand(*undo, files, records, locks, stop_requested, out);
   }
   return RunOrganizeCommand(std::get<OrganizeCommand>(command), files, records, locks, Now(),
-                            stop_requested);
+                            stop_requested, out);
 }
 
 void WriteNow(const std::string& bytes, std::FILE* stream) {
@@ -107,16 +123,15 @@ int RunCommandLine(int argc, char* argv[], const CommandLine& command) {
   SetWarningSink(
       [](const std::string& message) { std::fprintf(stderr, "quillmoor: %s\n", message.c_str()); });
   if (const auto* watch = std::get_if<WatchCommand>(&command)) return Watch(*watch);
-  const CommandResult result = Run(command);
+  StandardOutput out;
+  const CommandResult result = Run(command, [&out](const std::string& bytes) { out.Write(bytes); });
   // The move list is out before the summary, whether the two streams go to
   // one file or two.
-  Write(result.out, stdout);
-  const bool out_written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-  const int out_error = errno;
+  out.Write(result.out);
   Write(result.err, stderr);
-  if (!out_written) {
+  if (out.lost) {
     std::fprintf(stderr, "quillmoor: the move list was lost: standard output: %s\n",
-                 HostErrorWords(out_error).c_str());
+                 HostErrorWords(out.error).c_str());
     return result.status == kExitInterrupted ? kExitInterrupted : kExitOutputLost;
   }
   return result.status;

@@ -66,7 +66,8 @@ constexpr Option kOptions[] = {
      "organize DIR without a window: a host path\n"
      "(/srv/photos/inbox, photos/inbox) or a drive path\n"
      "(C:\\srv\\photos\\inbox). The move list goes to standard\n"
-     "output, one line per file; a summary to standard error.",
+     "output line by line as the run makes it; a summary to\n"
+     "standard error.",
      nullptr, "a folder"},
     {nullptr, "min", "N",
      "the number of files a root needs, read as the window reads\n"
@@ -97,6 +98,10 @@ constexpr Option kOptions[] = {
      "put back the files of the newest run not yet undone, from\n"
      "the window or the command line"},
     {nullptr, "history", nullptr, "list the kept records of runs, newest first"},
+    {nullptr, "json", nullptr,
+     "with --organize, --watch, --undo or --history: write JSON\n"
+     "Lines to standard output, one object per line of the move\n"
+     "list (or record), then a summary object"},
     {"h", "help", nullptr, "show this text"},
     {"v", "version", nullptr, "show the version, the copyright and the licence"},
 };
@@ -129,6 +134,7 @@ std::string HelpText() {
          "       quillmoor --organize DIR --min N [--keep-case] [-n|--testing] [--wait SECONDS]\n"
          "       quillmoor --watch DIR --min N [--keep-case] [--settle SECONDS]\n"
          "       quillmoor --undo [--wait SECONDS] | --history\n"
+         "       (each of these four takes --json)\n"
          "\n"
          "Gives every root that at least N numbered file names of a directory share\n"
          "(beach01.jpg, beach02.jpg: the root beach) a sub-directory of its own, and\n"
@@ -207,6 +213,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return Usage("--wait goes with --organize DIR or --undo");
   }
   if (set("settle") && !set("watch")) return Usage("--settle goes with --watch DIR");
+  if (set("json") && commands == 0) {
+    return Usage("--json goes with --organize DIR, --watch DIR, --undo or --history");
+  }
   if (set("watch")) {
     if (!folders.isEmpty()) {
       return Usage("a folder for the window cannot go with --watch: '" + Bytes(folders.first()) +
@@ -220,7 +229,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (set("settle")) settle = Seconds(Bytes(parser.value(QStringLiteral("settle"))));
     if (!settle) return Usage("--settle needs a whole number of seconds");
     return WatchCommand{directory, Bytes(parser.value(QStringLiteral("min"))), !set("keep-case"),
-                        *settle};
+                        *settle, set("json")};
   }
   const bool organize_choice = set("min") || set("keep-case") || set("testing");
   for (const char* alone : {"undo", "history"}) {
@@ -233,8 +242,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (organize_choice) {
       return Usage("--min, --keep-case and --testing go with --organize DIR, not with " + name);
     }
-    if (name == "--undo") return UndoCommand{*wait_seconds};
-    return HistoryCommand{};
+    if (name == "--undo") return UndoCommand{*wait_seconds, set("json")};
+    return HistoryCommand{set("json")};
   }
   if (set("organize")) {
     if (!folders.isEmpty()) {
@@ -244,8 +253,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!set("min")) return Usage("--organize needs --min N");
     const std::string directory = Bytes(parser.value(QStringLiteral("organize")));
     if (directory.empty()) return Usage("--organize needs a directory, not an empty text");
-    return OrganizeCommand{directory, Bytes(parser.value(QStringLiteral("min"))), !set("keep-case"),
-                           set("testing"), *wait_seconds};
+    return OrganizeCommand{directory,         Bytes(parser.value(QStringLiteral("min"))),
+                           !set("keep-case"), set("testing"),
+                           *wait_seconds,     set("json")};
   }
   if (organize_choice) {
     return Usage("--min, --keep-case and --testing go with --organize DIR");

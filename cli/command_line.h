@@ -19,6 +19,7 @@ struct OrganizeCommand {
   bool upper_case = true;
   bool just_testing = false;
   int wait_seconds = 0;  // how long to wait for another run of DIR
+  bool json = false;     // the move list and summary as JSON Lines
 };
 
 /// `--watch DIR --min N [--keep-case] [--settle SECONDS]`.
@@ -27,15 +28,19 @@ struct WatchCommand {
   std::string minimum;
   bool upper_case = true;
   int settle_seconds = 5;
+  bool json = false;
 };
 
 /// `--undo`: puts back the files of the newest GO not yet undone.
 struct UndoCommand {
   int wait_seconds = 0;  // how long to wait for another run of the directory
+  bool json = false;
 };
 
 /// `--history`: lists the kept records of GOs, newest first.
-struct HistoryCommand {};
+struct HistoryCommand {
+  bool json = false;
+};
 
 /// `--help` or `--version`: a text for standard output, and nothing else.
 struct InformationText {

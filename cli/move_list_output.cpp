@@ -1,18 +1,32 @@
 #include "cli/move_list_output.h"
 
+#include "cli/english_words.h"
 #include "core/host_text.h"
 #include "core/shown_name.h"
 
 namespace quillmoor {
 
-std::string HostLine(const MoveLine& line) {
-  return ToHostBytes(LineMove(line) + LineReasonText(line)) + '\n';
+namespace {
+
+Text StatusWord(StepEnd end) {
+  switch (end) {
+    case StepEnd::Moved: return U"moved";
+    case StepEnd::WouldMove: return U"would_move";
+    case StepEnd::NotMoved: return U"not_moved";
+    case StepEnd::PutBack: return U"put_back";
+    case StepEnd::NotPutBack: break;
+  }
+  return U"not_put_back";
 }
 
-std::string HostLines(const MoveList& lines) {
-  std::string bytes;
-  for (std::size_t i = 0; i < lines.size(); ++i) bytes += HostLine(lines[i]);
-  return bytes;
+bool Undoing(const MoveLine& line) {
+  return line.end == StepEnd::PutBack || line.end == StepEnd::NotPutBack;
+}
+
+}  // namespace
+
+std::string HostLine(const MoveLine& line) {
+  return ToHostBytes(LineMove(line) + LineReasonText(line)) + '\n';
 }
 
 std::string TerminalLines(std::string_view lines) {
@@ -23,6 +37,55 @@ std::string TerminalLines(std::string_view lines) {
     lines.remove_prefix(end + 1);
   }
   return shown + ShownName(lines);
+}
+
+std::string JsonLine(const MoveLine& line, DriveServices& files) {
+  const bool undoing = Undoing(line);
+  JsonObject object;
+  object.AddText("type", U"line").AddText("status", StatusWord(line.end));
+  object.AddText("before", undoing ? line.moved_name : line.name);
+  object.AddText("after", undoing ? line.name : line.moved_name);
+  object.AddText("sub_directory", line.sub_directory);
+  // The sub-directory is always a folder of the chosen directory.
+  if (const Result<std::string> sub = files.HostPath(line.sub_directory); sub.Ok()) {
+    const std::string directory = (*sub).substr(0, (*sub).rfind('/'));
+    const std::string in_directory = directory + "/" + ToHostBytes(line.name);
+    const std::string in_sub = *sub + "/" + ToHostBytes(line.moved_name);
+    object.AddHostBytes("from", undoing ? in_sub : in_directory);
+    object.AddHostBytes("to", undoing ? in_directory : in_sub);
+  }
+  object.AddText("reason", ReasonInWords(line));
+  return object.Line();
+}
+
+MoveLineSink LinesTo(const Output& out, bool json, DriveServices& files) {
+  if (json) return [out, &files](const MoveLine& line) { out(JsonLine(line, files)); };
+  return [out](const MoveLine& line) { out(HostLine(line)); };
+}
+
+JsonObject JsonSummary(const Text& directory, DriveServices& files) {
+  JsonObject object;
+  object.AddText("type", U"summary").AddText("directory", directory);
+  if (const Result<std::string> host = files.HostPath(directory); host.Ok()) {
+    object.AddHostBytes("host_directory", *host);
+  }
+  return object;
+}
+
+JsonObject JsonGoSummary(const Text& directory, DriveServices& files, const DirectoryRunEnd& end,
+                         bool just_testing, bool interrupted) {
+  const RunCounts& counts = end.counts;
+  JsonObject object = JsonSummary(directory, files);
+  object.AddFlag("testing", just_testing)
+      .AddNumber("moved", counts.moved)
+      .AddNumber("folders", counts.folders)
+      .AddNumber("not_moved", counts.not_moved)
+      .AddNumber("lines", counts.lines)
+      .AddFlag("stopped_early", counts.stopped_early)
+      .AddFlag("interrupted", interrupted)
+      .AddHostBytes("text", GoSummary(counts, just_testing));
+  if (end.cannot_undo) object.AddHostBytes("cannot_undo", UndoFaultInWords(*end.cannot_undo));
+  return object;
 }
 
 }  // namespace quillmoor

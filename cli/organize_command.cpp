@@ -3,16 +3,14 @@
 #include <chrono>
 #include <memory>
 
+#include "cli/directory_run.h"
 #include "cli/english_words.h"
 #include "cli/folder_argument.h"
 #include "cli/move_list_output.h"
 #include "core/dos_path.h"
-#include "core/go_recorder.h"
 #include "core/host_text.h"
 #include "core/number_text.h"
-#include "core/organize_run.h"
 #include "core/shown_name.h"
-#include "core/stoppable_file_services.h"
 
 namespace quillmoor {
 
@@ -35,7 +33,7 @@ std::function<bool()> WaitingFor(int seconds, const std::function<bool()>& stop_
 CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& files,
                                  RecordFolder& records, DirectoryLocks& locks,
                                  const std::string& time,
-                                 const std::function<bool()>& stop_requested) {
+                                 const std::function<bool()>& stop_requested, const Output& out) {
   const FolderPlace place = PlaceOfFolder(command.directory, files);
   if (!place.directory) return Refused(command.directory + ": " + place.problem);
   const Text& directory = *place.directory;
@@ -64,29 +62,30 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
                   "' is no number and reads as 0, so every root gets a folder\n";
   }
 
-  StoppableFileServices stoppable(files, stop_requested);
-  RootList roots;
-  const MessageSink say = [&result](RunMessage message) {
-    result.err += "quillmoor: " + RunMessageInWords(message) + "\n";
-  };
-  GoRecorder recorder(records, host_folder, time);
-  const RunOutcome outcome =
-      OrganizeRun(stoppable, roots,
-                  RunChoices{DriveTextOf(files, directory), directory, minimum, command.upper_case,
-                             command.just_testing},
-                  say, recorder);
-  // A run that stopped has ended too: its record tells what it planned, and
-  // Undo looks where each file is.
-  if (!command.just_testing) recorder.Finish();
-
-  result.out = HostLines(outcome.lines);
-  const RunCounts& counts = outcome.counts;
-  result.err += "quillmoor: " + GoSummary(counts, command.just_testing) + "\n";
-  if (!command.just_testing && recorder.CannotUndo()) {
-    result.err += "quillmoor: warning: this run cannot be undone: " +
-                  UndoFaultInWords(*recorder.CannotUndo()) + "\n";
+  const RunChoices choices{DriveTextOf(files, directory), directory, minimum, command.upper_case,
+                           command.just_testing};
+  const DirectoryRun run{
+      records,
+      host_folder,
+      time,
+      RecordKind::Go,
+      stop_requested,
+      LinesTo(out, command.json, files),
+      [&result](const std::string& words) { result.err += "quillmoor: " + words + "\n"; }};
+  const DirectoryRunEnd end = RunDirectoryOnce(files, choices, run);
+  const RunCounts& counts = end.counts;
+  const bool interrupted = end.stopped || stop_requested();
+  if (command.json) {
+    out(JsonGoSummary(directory, files, end, command.just_testing, interrupted).Line());
+  } else {
+    result.err += "quillmoor: " + GoSummary(counts, command.just_testing) + "\n";
   }
-  if (stoppable.stopped() || stop_requested()) {
+  if (end.cannot_undo) {
+    result.err +=
+        "quillmoor: warning: this run cannot be undone: " + UndoFaultInWords(*end.cannot_undo) +
+        "\n";
+  }
+  if (interrupted) {
     result.err += "quillmoor: interrupted; the files not listed were left where they were\n";
     result.status = kExitInterrupted;
   } else if (counts.not_moved > 0 || counts.stopped_early) {

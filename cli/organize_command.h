@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/command_line.h"
+#include "cli/move_list_output.h"
 #include "core/directory_locks.h"
 #include "core/drive_services.h"
 #include "core/record_folder.h"
@@ -28,7 +29,8 @@ struct CommandResult {
 };
 
 /// Organizes the directory of `command` as GO in the window does, over
-/// `files`, and gives the move list with a summary. A real run keeps its
+/// `files`, writing each line of the move list to `out` as it is made, then
+/// gives the summary (with --json, written to `out` as its last object). A real run keeps its
 /// record in `records`, as GO does, dated `time`.
 /// `stop_requested` is asked between moves; once it answers true the run
 /// ends there.
@@ -38,7 +40,8 @@ struct CommandResult {
 [[nodiscard]] CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& files,
                                                RecordFolder& records, DirectoryLocks& locks,
                                                const std::string& time,
-                                               const std::function<bool()>& stop_requested);
+                                               const std::function<bool()>& stop_requested,
+                                               const Output& out);
 
 /// Whether to go on waiting for another run: asked about every tenth of a
 /// second, true for `seconds` from now unless a stop is asked for.

@@ -5,15 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "cli/directory_run.h"
 #include "cli/english_words.h"
 #include "cli/folder_argument.h"
 #include "cli/move_list_output.h"
 #include "cli/organize_command.h"
-#include "core/go_recorder.h"
 #include "core/host_text.h"
-#include "core/organize_run.h"
 #include "core/shown_name.h"
-#include "core/stoppable_file_services.h"
 #include "platform/directory_watch.h"
 #include "platform/settled_file_services.h"
 
@@ -123,30 +121,29 @@ class Watch {
                        command_.upper_case, false};
     choices.joining_folders = files->ListSubdirectories(directory).ValueOr(std::vector<Text>{});
     SettledFileServices settled(*files, seconds(settle_.count() / 1000));
-    StoppableFileServices stoppable(settled, world_.stop_requested);
     const std::string time = world_.now();
-    GoRecorder recorder(world_.records, files->HostPath(directory), time, RecordKind::Watch);
-    RootList roots;
-    const MessageSink say = [this](RunMessage message) { Say(RunMessageInWords(message)); };
-    const RunOutcome outcome = OrganizeRun(stoppable, roots, choices, say, recorder);
-    recorder.Finish();
-    // A run that changed nothing leaves nothing to take back, and would
-    // only push an older run out of Undo's reach.
-    recorder.ForgetIfNothingChanged(outcome.counts);
-
-    world_.out(HostLines(outcome.lines));
-    if (!outcome.lines.empty()) {
-      std::string summary =
-          time + " " + command_.directory + ": " + GoSummary(outcome.counts, false);
-      Say(summary);
-      if (recorder.CannotUndo()) {
-        Say("warning: this run cannot be undone: " + UndoFaultInWords(*recorder.CannotUndo()));
+    const DirectoryRun run{world_.records,
+                           files->HostPath(directory),
+                           time,
+                           RecordKind::Watch,
+                           world_.stop_requested,
+                           LinesTo(world_.out, command_.json, *files),
+                           [this](const std::string& words) { Say(words); }};
+    const DirectoryRunEnd end = RunDirectoryOnce(settled, choices, run);
+    if (end.counts.lines > 0) {
+      if (command_.json) {
+        world_.out(JsonGoSummary(directory, *files, end, false, end.stopped)
+                       .AddHostBytes("time", time)
+                       .Line());
+      } else {
+        Say(time + " " + command_.directory + ": " + GoSummary(end.counts, false));
+      }
+      if (end.cannot_undo) {
+        Say("warning: this run cannot be undone: " + UndoFaultInWords(*end.cannot_undo));
       }
     }
-    if (stoppable.stopped()) return RunEnd::Cut;
-    for (std::size_t i = 0; i < outcome.lines.size(); ++i) {
-      if (outcome.lines[i].status == FsStatus::BeingWritten) return RunEnd::Waiting;
-    }
+    if (end.stopped) return RunEnd::Cut;
+    if (end.left_arriving) return RunEnd::Waiting;
     return RunEnd::Done;
   }
 

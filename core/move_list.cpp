@@ -90,10 +90,21 @@ Text LineMove(const MoveLine& line) {
   return line.moved_name + U"--> " + line.sub_directory;
 }
 
+Text ReasonInWords(const MoveLine& line) {
+  switch (line.end) {
+    case StepEnd::NotMoved: return StatusInWords(line.status);
+    case StepEnd::NotPutBack: return NotPutBackInWords(line.status);
+    case StepEnd::Moved:
+    case StepEnd::WouldMove:
+    case StepEnd::PutBack: break;
+  }
+  return Text();
+}
+
 Text LineReasonText(const MoveLine& line) {
   switch (line.end) {
-    case StepEnd::NotMoved: return U" (not moved: " + StatusInWords(line.status) + U")";
-    case StepEnd::NotPutBack: return U" (not put back: " + NotPutBackInWords(line.status) + U")";
+    case StepEnd::NotMoved: return U" (not moved: " + ReasonInWords(line) + U")";
+    case StepEnd::NotPutBack: return U" (not put back: " + ReasonInWords(line) + U")";
     case StepEnd::Moved:
     case StepEnd::WouldMove:
     case StepEnd::PutBack: break;

@@ -62,6 +62,10 @@ class MoveList {
 /// empty for a step that did.
 [[nodiscard]] Text LineReasonText(const MoveLine& line);
 
+/// Why the step did not happen, in the run's words: "the disk is full"; empty
+/// for a step that did.
+[[nodiscard]] Text ReasonInWords(const MoveLine& line);
+
 /// The whole line as the run writes it, ending in a carriage return and a
 /// line feed.
 [[nodiscard]] Text LineText(const MoveLine& line);

@@ -3,7 +3,7 @@
 
 _quillmoor() {
   local options='--organize --min --keep-case -n --testing --dry-run --watch --settle --wait
-    --undo --history -h --help -v --version'
+    --undo --history --json -h --help -v --version'
   local current=${COMP_WORDS[COMP_CWORD]}
   local previous=${COMP_WORDS[COMP_CWORD - 1]}
   COMPREPLY=()

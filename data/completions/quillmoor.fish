@@ -10,5 +10,6 @@ complete -c quillmoor -l settle -x -d 'How long DIR must be quiet before a watch
 complete -c quillmoor -l wait -x -d 'How long to wait for another run that holds DIR'
 complete -c quillmoor -l undo -d 'Put back the files of the newest run not yet undone'
 complete -c quillmoor -l history -d 'List the kept records of runs, newest first'
+complete -c quillmoor -l json -d 'Write JSON Lines: an object per line, then a summary'
 complete -c quillmoor -s h -l help -d 'Show the help'
 complete -c quillmoor -s v -l version -d 'Show the version, the copyright and the licence'

@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -76,6 +78,7 @@ class RunningProgram {
     ::close(err_pipe[1]);
     out_fd_ = out_pipe[0];
     err_fd_ = err_pipe[0];
+    reader_ = std::thread([this] { ReadStreams(); });
   }
   ~RunningProgram() {
     if (pid_ > 0) {
@@ -103,25 +106,19 @@ class RunningProgram {
     return true;
   }
 
+  // What the program has written to standard output so far.
+  [[nodiscard]] std::string OutSoFar() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return read_.out;
+  }
+
   // Reads both streams to their ends and waits for the exit.
   [[nodiscard]] ProgramResult Finish() {
+    if (reader_.joinable()) reader_.join();
     ProgramResult result;
-    pollfd fds[2] = {{out_fd_, POLLIN, 0}, {err_fd_, POLLIN, 0}};
-    std::string* texts[2] = {&result.out, &result.err};
-    int open = 2;
-    while (open > 0 && ::poll(fds, 2, -1) > 0) {
-      for (int i = 0; i < 2; ++i) {
-        if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-        char buffer[65536];
-        const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
-        if (got > 0) {
-          texts[i]->append(buffer, static_cast<size_t>(got));
-          continue;
-        }
-        ::close(fds[i].fd);
-        fds[i].fd = -1;
-        --open;
-      }
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      result = read_;
     }
     int status = 0;
     if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_) {
@@ -132,9 +129,35 @@ class RunningProgram {
   }
 
  private:
+  // Both streams are read all the while, so that a program that writes as
+  // it goes never waits on a full pipe.
+  void ReadStreams() {
+    pollfd fds[2] = {{out_fd_, POLLIN, 0}, {err_fd_, POLLIN, 0}};
+    std::string* texts[2] = {&read_.out, &read_.err};
+    int open = 2;
+    while (open > 0 && ::poll(fds, 2, -1) > 0) {
+      for (int i = 0; i < 2; ++i) {
+        if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+        char buffer[65536];
+        const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+        if (got > 0) {
+          const std::lock_guard<std::mutex> lock(mutex_);
+          texts[i]->append(buffer, static_cast<size_t>(got));
+          continue;
+        }
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+
   pid_t pid_ = -1;
   int out_fd_ = -1;
   int err_fd_ = -1;
+  mutable std::mutex mutex_;
+  ProgramResult read_;
+  std::thread reader_;
 };
 
 inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
