@@ -40,10 +40,17 @@ void StopOnSignals() {
   sigaction(SIGHUP, &action, nullptr);
 }
 
+// Whether a stream is a terminal, asked once: a run writes a piece per line.
+bool IsTerminal(std::FILE* stream) {
+  static const bool out_is_terminal = ::isatty(STDOUT_FILENO) == 1;
+  static const bool err_is_terminal = ::isatty(STDERR_FILENO) == 1;
+  return stream == stdout ? out_is_terminal : err_is_terminal;
+}
+
 // A terminal shows the names in the lines with their control characters
 // escaped; a pipe or a file gets them byte for byte.
 void Write(const std::string& bytes, std::FILE* stream) {
-  const std::string shown = ::isatty(::fileno(stream)) == 1 ? TerminalLines(bytes) : bytes;
+  const std::string shown = IsTerminal(stream) ? TerminalLines(bytes) : bytes;
   std::fwrite(shown.data(), 1, shown.size(), stream);
 }
 
