@@ -39,7 +39,10 @@ std::string Lower(std::string text) {
 
 class InterruptedProgramTest : public ProgramTest {
  protected:
-  void MakeTree() const {
+  // The inbox emptied, then given kFiles numbered names over kRoots roots.
+  void MakeFreshTree() const {
+    std::filesystem::remove_all(Inbox());
+    std::filesystem::create_directories(Inbox());
     std::vector<std::string> names;
     for (int n = 0; n < kFiles; ++n) {
       names.push_back(RootName(n % kRoots) + std::to_string(n / kRoots + 1) + ".jpg");
@@ -89,9 +92,7 @@ TEST_F(InterruptedProgramTest, ASignalAtAnyMomentStopsBetweenTwoMoves) {
   for (const auto& moment : kMoments) {
     SCOPED_TRACE(std::to_string(moment.signal) + " after " +
                  std::to_string(moment.delay_microseconds) + " us");
-    std::filesystem::remove_all(Inbox());
-    std::filesystem::create_directories(Inbox());
-    MakeTree();
+    MakeFreshTree();
     RunningProgram run({"--organize", Inbox(), "--min", "2"}, Isolated(), folder_.Path());
     ASSERT_TRUE(run.Started());
     if (moment.delay_microseconds >= 0) {
@@ -135,9 +136,7 @@ TEST_F(InterruptedProgramTest, AnUndoStoppedBySignalIsFinishedByTheNext) {
   for (const auto& moment : kMoments) {
     SCOPED_TRACE(std::to_string(moment.signal) + " after " +
                  std::to_string(moment.delay_microseconds) + " us");
-    std::filesystem::remove_all(Inbox());
-    std::filesystem::create_directories(Inbox());
-    MakeTree();
+    MakeFreshTree();
     ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
     RunningProgram run({"--undo"}, Isolated(), folder_.Path());
     ASSERT_TRUE(run.Started());
