@@ -125,7 +125,11 @@ std::string GoRecordPlanText(const std::string& time, const std::string& directo
   text += "directory\t" + Escaped(directory) + '\n';
   for (const Text& sub_directory : plan.sub_directories)
     text += "folder\t" + Field(sub_directory) + '\n';
-  for (const PlannedMove& move : plan.moves) text += "move\t" + MoveFields(move) + '\n';
+  PlannedMove move;
+  for (std::size_t i = 0; i < plan.moves.size(); ++i) {
+    plan.moves.CopyTo(i, move);
+    text += "move\t" + MoveFields(move) + '\n';
+  }
   text += "plan\t" + std::to_string(plan.sub_directories.size()) + '\t' +
           std::to_string(plan.moves.size()) + '\n';
   return text;
@@ -238,7 +242,7 @@ bool GoRecordReader::Move(const std::vector<std::string_view>& fields) {
   if (!sub_directory || *sub_directory >= record_.sub_directories.size() || !name || !new_name) {
     return false;
   }
-  record_.moves.push_back({*sub_directory, std::move(*name), std::move(*new_name)});
+  record_.moves.Add(*sub_directory, *name, *new_name);
   return true;
 }
 

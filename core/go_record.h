@@ -41,10 +41,10 @@ struct GoRecord {
   std::string time;
   std::string directory;  // the host folder, in the host's bytes
   std::vector<Text> sub_directories;
-  std::vector<PlannedMove> moves;  // the plan's, then the extras in order
-  std::size_t planned = 0;         // how many of `moves` are the plan's
-  std::vector<bool> made;          // by sub-directory, also the one cut short while made
-  std::vector<bool> failed;        // by move
+  PlannedMoves moves;        // the plan's, then the extras in order
+  std::size_t planned = 0;   // how many of `moves` are the plan's
+  std::vector<bool> made;    // by sub-directory, also the one cut short while made
+  std::vector<bool> failed;  // by move
   bool done = false;
   bool undone = false;
   // Set once an Undo ended with files left behind: the moves it left.

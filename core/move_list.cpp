@@ -1,40 +1,21 @@
 #include "core/move_list.h"
 
 #include "core/dos_path.h"
+#include "core/packed_texts.h"
 #include "core/status_words.h"
 
 namespace quillmoor {
 
 namespace {
 
-// A number in seven bits a byte, the lowest first, the high bit set on every
-// byte but the last: a name's characters of U+007F and below take a byte
-// each, and every code comes back as it went in.
-void PutNumber(std::string& packed, std::uint32_t number) {
-  while (number >= 0x80) {
-    packed += static_cast<char>(0x80 | (number & 0x7F));
-    number >>= 7;
-  }
-  packed += static_cast<char>(number);
-}
-
-std::uint32_t TakeNumber(const std::string& packed, std::size_t& at) {
-  std::uint32_t number = 0;
-  for (int shift = 0;; shift += 7) {
-    const auto byte = static_cast<unsigned char>(packed[at++]);
-    number |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-    if ((byte & 0x80) == 0) return number;
-  }
-}
-
 void PutName(std::string& packed, const Text& name) {
-  PutNumber(packed, static_cast<std::uint32_t>(name.size()));
-  for (const char32_t code : name) PutNumber(packed, code);
+  PackNumber(packed, static_cast<std::uint32_t>(name.size()));
+  for (const char32_t code : name) PackNumber(packed, code);
 }
 
 Text TakeName(const std::string& packed, std::size_t& at, std::uint32_t size) {
   Text name(size, U'\0');
-  for (char32_t& code : name) code = TakeNumber(packed, at);
+  for (char32_t& code : name) code = UnpackNumber(packed, at);
   return name;
 }
 
@@ -53,7 +34,7 @@ void MoveList::Add(const MoveLine& line) {
     sub_directories_.push_back(line.sub_directory);
     sub_directory_numbers_.emplace(line.sub_directory, number);
   }
-  PutNumber(packed_, static_cast<std::uint32_t>(number));
+  PackNumber(packed_, static_cast<std::uint32_t>(number));
   packed_ += static_cast<char>(line.end);
   packed_ += static_cast<char>(line.status);
   PutName(packed_, line.name);
@@ -69,12 +50,12 @@ void MoveList::Add(const MoveLine& line) {
 MoveLine MoveList::operator[](std::size_t line) const {
   std::size_t at = starts_[line];
   MoveLine unpacked;
-  unpacked.sub_directory = sub_directories_[TakeNumber(packed_, at)];
+  unpacked.sub_directory = sub_directories_[UnpackNumber(packed_, at)];
   unpacked.end = static_cast<StepEnd>(packed_[at++]);
   unpacked.status = static_cast<FsStatus>(packed_[at++]);
-  unpacked.name = TakeName(packed_, at, TakeNumber(packed_, at));
+  unpacked.name = TakeName(packed_, at, UnpackNumber(packed_, at));
   const bool renamed = packed_[at++] != '\0';
-  unpacked.moved_name = renamed ? TakeName(packed_, at, TakeNumber(packed_, at)) : unpacked.name;
+  unpacked.moved_name = renamed ? TakeName(packed_, at, UnpackNumber(packed_, at)) : unpacked.name;
   return unpacked;
 }
 

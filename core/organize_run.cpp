@@ -18,12 +18,12 @@ namespace {
 // Tallies the root of every numbered file name of the directory; keeps the
 // names listed in `listed` when it is given. How the listing started.
 FsStatus TallyRoots(FileServices& files, RootList& roots, const Text& directory,
-                    std::vector<Text>* listed) {
+                    PackedTexts* listed) {
   const FsStatus started = files.StartListing(JoinDosPath(directory, U"*.*"));
   if (started != FsStatus::Ok) return started;
   while (std::optional<Text> name_listed = files.NextName()) {
     Text name = StripExtension(*name_listed).value_or(*name_listed);
-    if (listed != nullptr) listed->push_back(std::move(*name_listed));
+    if (listed != nullptr) listed->push_back(*name_listed);
     if (!IsNumberedName(name)) continue;
     // A name without a root is left empty, and an empty root counts nothing.
     (void)GetRootName(name);
@@ -181,16 +181,18 @@ class Gathering {
   // The number of the move about to be made: its place in the plan, or the
   // next one after the plan's, told to the observer first.
   std::size_t Announce(const PlannedMove& move) {
-    const std::vector<PlannedMove>& planned = plan_.moves;
+    const PlannedMoves& planned = plan_.moves;
     // Both run in the listing order, root by root; a planned file that the
     // listing no longer gives is passed over.
-    while (next_planned_ < planned.size() &&
-           (planned[next_planned_].sub_directory < move.sub_directory ||
-            (planned[next_planned_].sub_directory == move.sub_directory &&
-             ListsBefore(planned[next_planned_].name, move.name)))) {
-      ++next_planned_;
+    for (; next_planned_ < planned.size(); ++next_planned_) {
+      planned.CopyTo(next_planned_, planned_move_);
+      if (planned_move_.sub_directory > move.sub_directory ||
+          (planned_move_.sub_directory == move.sub_directory &&
+           !ListsBefore(planned_move_.name, move.name))) {
+        break;
+      }
     }
-    if (next_planned_ < planned.size() && planned[next_planned_] == move) return next_planned_++;
+    if (next_planned_ < planned.size() && planned_move_ == move) return next_planned_++;
     if (observer_ != nullptr) observer_->Unplanned(move);
     return planned.size() + unplanned_++;
   }
@@ -203,6 +205,7 @@ class Gathering {
   // The files of sharing roots, with whether any of their lines took them.
   std::unordered_map<Text, bool> shared_files_;
   std::size_t next_planned_ = 0;
+  PlannedMove planned_move_;  // the plan's move at next_planned_, unpacked
   std::size_t unplanned_ = 0;
   // Each line is made in the same place, so that it costs no new copies.
   MoveLine line_;
@@ -220,7 +223,7 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
   (void)files.MakeDirectoryCurrent(choices.directory);
 
   const bool planning = observer != nullptr && !choices.just_testing;
-  std::vector<Text> listed;
+  PackedTexts listed;
   if (TallyRoots(files, roots, choices.directory, planning ? &listed : nullptr) ==
       FsStatus::Unreachable) {
     RunOutcome stopped;
@@ -232,7 +235,7 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
   RunPlan plan;
   if (planning) {
     plan = PlanMoves(choices.directory, listed, qualifying, choices.upper_case);
-    listed = {};
+    listed = PackedTexts();
     observer->Planned(plan);
   }
   Gathering gathering(files, choices, observer, plan, SharingRoots(qualifying));

@@ -30,29 +30,62 @@ bool LowerBegins(const Text& name, const Text& lower) {
 
 }  // namespace
 
-RunPlan PlanMoves(const Text& directory, const std::vector<Text>& listed,
+PlannedMoves::PlannedMoves(std::initializer_list<PlannedMove> moves) {
+  for (const PlannedMove& move : moves) Add(move.sub_directory, move.name, move.new_name);
+}
+
+void PlannedMoves::Add(std::size_t sub_directory, std::u32string_view name,
+                       std::u32string_view new_name) {
+  sub_directories_.push_back(static_cast<std::uint32_t>(sub_directory));
+  names_.push_back(name);
+  new_names_.push_back(new_name);
+}
+
+PlannedMove PlannedMoves::operator[](std::size_t place) const {
+  PlannedMove move;
+  CopyTo(place, move);
+  return move;
+}
+
+void PlannedMoves::CopyTo(std::size_t place, PlannedMove& move) const {
+  move.sub_directory = sub_directories_[place];
+  names_.CopyTo(place, move.name);
+  new_names_.CopyTo(place, move.new_name);
+}
+
+RunPlan PlanMoves(const Text& directory, const PackedTexts& listed,
                   std::vector<Text> sub_directories, bool upper_case) {
   RunPlan plan{directory, std::move(sub_directories), {}};
   // The listing order keeps every name that begins with a text, letter case
   // ignored, side by side, so each root looks only at its own stretch. The
   // names are mapped to lower case as they are compared, never kept twice.
   std::vector<bool> taken(listed.size(), false);
+  Text name;
 
   for (std::size_t position = 0; position < plan.sub_directories.size(); ++position) {
     const Text& root = plan.sub_directories[position];
     const Text pattern = root + U"*.*";
     const WildcardPattern wildcard(pattern);
     const Text prefix = LiteralPrefix(pattern);
-    for (auto it =
-             std::partition_point(listed.begin(), listed.end(),
-                                  [&](const Text& name) { return LowerBefore(name, prefix); });
-         it != listed.end() && LowerBegins(*it, prefix); ++it) {
-      const std::size_t index = static_cast<std::size_t>(it - listed.begin());
-      if (taken[index] || !wildcard.Matches(*it)) continue;
-      const Text name = CapitalizeName(*it, upper_case).value_or(*it);
-      if (!IsRootMember(name, root)) continue;
+    std::size_t first = 0;
+    for (std::size_t count = listed.size(); count > 0;) {
+      const std::size_t half = count / 2;
+      listed.CopyTo(first + half, name);
+      if (LowerBefore(name, prefix)) {
+        first += half + 1;
+        count -= half + 1;
+      } else {
+        count = half;
+      }
+    }
+    for (std::size_t index = first; index < listed.size(); ++index) {
+      listed.CopyTo(index, name);
+      if (!LowerBegins(name, prefix)) break;
+      if (taken[index] || !wildcard.Matches(name)) continue;
+      const Text new_name = CapitalizeName(name, upper_case).value_or(name);
+      if (!IsRootMember(new_name, root)) continue;
       taken[index] = true;
-      plan.moves.push_back({position, *it, name});
+      plan.moves.Add(position, name, new_name);
     }
   }
   return plan;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
+#include "core/packed_texts.h"
 #include "core/text.h"
 
 namespace quillmoor {
@@ -16,13 +20,35 @@ struct PlannedMove {
   friend bool operator==(const PlannedMove&, const PlannedMove&) = default;
 };
 
+/// Moves in their order, packed: a run plans one for each of 100,000 files,
+/// and a record read back holds as many.
+class PlannedMoves {
+ public:
+  PlannedMoves() = default;
+  PlannedMoves(std::initializer_list<PlannedMove> moves);
+
+  void Add(std::size_t sub_directory, std::u32string_view name, std::u32string_view new_name);
+  [[nodiscard]] std::size_t size() const { return sub_directories_.size(); }
+  [[nodiscard]] bool empty() const { return sub_directories_.empty(); }
+  /// The move at that place, unpacked.
+  [[nodiscard]] PlannedMove operator[](std::size_t place) const;
+  /// The same into `move`, whose storage is reused.
+  void CopyTo(std::size_t place, PlannedMove& move) const;
+  friend bool operator==(const PlannedMoves&, const PlannedMoves&) = default;
+
+ private:
+  std::vector<std::uint32_t> sub_directories_;
+  PackedTexts names_;
+  PackedTexts new_names_;
+};
+
 /// What a real run is about to do, known once its first pass has tallied:
 /// the sub-directory of every root that reaches the minimum, in the order the
 /// run makes them, and the moves into them in the order the run makes them.
 struct RunPlan {
   Text directory;  // the chosen directory, as the run was given it
   std::vector<Text> sub_directories;
-  std::vector<PlannedMove> moves;
+  PlannedMoves moves;
   friend bool operator==(const RunPlan&, const RunPlan&) = default;
 };
 
@@ -31,7 +57,7 @@ struct RunPlan {
 /// the names alone: each root takes the listed names that match the root and
 /// "*.*" and belong to it once written through CapitalizeName, except a name
 /// that an earlier root took already.
-[[nodiscard]] RunPlan PlanMoves(const Text& directory, const std::vector<Text>& listed,
+[[nodiscard]] RunPlan PlanMoves(const Text& directory, const PackedTexts& listed,
                                 std::vector<Text> sub_directories, bool upper_case);
 
 }  // namespace quillmoor

@@ -69,7 +69,7 @@ class OrganizeRunScenarios : public testing::Test {
     }
     void Unplanned(const PlannedMove& move) override {
       ASSERT_TRUE(planned_);
-      moves_.push_back(move);
+      moves_.Add(move.sub_directory, move.name, move.new_name);
     }
     void Moved(std::size_t move, FsStatus result) override {
       ASSERT_TRUE(planned_);
@@ -77,7 +77,7 @@ class OrganizeRunScenarios : public testing::Test {
       EXPECT_TRUE(numbers_.insert(move).second) << "move " << move << " told twice";
       if (result != FsStatus::Ok) return;
       ++arrived_;
-      const PlannedMove& done = moves_[move];
+      const PlannedMove done = moves_[move];
       const Text sub = JoinDosPath(plan_.directory, plan_.sub_directories[done.sub_directory]);
       EXPECT_TRUE(FoundIgnoringCase(JoinDosPath(sub, done.new_name))) << ToHostBytes(done.new_name);
       EXPECT_FALSE(world_.Exists(JoinDosPath(plan_.directory, done.name)))
@@ -104,7 +104,7 @@ class OrganizeRunScenarios : public testing::Test {
 
     ContractWorld<Impl>& world_;
     RunPlan plan_;
-    std::vector<PlannedMove> moves_;
+    PlannedMoves moves_;
     std::set<std::size_t> numbers_;
   };
 

@@ -1,0 +1,37 @@
+#include "core/packed_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace quillmoor {
+
+namespace {
+
+// Empty texts between others, codes of one to five bytes, and a long text
+// read into the storage of a short one and back.
+TEST(PackedTexts, GivesBackEachTextAsItWasAdded) {
+  const std::vector<Text> texts{
+      U"",
+      U"beach01.jpg",
+      U"",
+      U"caf\u00E9\xDCFF\u4E2D\U0010FFFF",
+      Text(1, char32_t{0xFFFFFFFF}),
+      Text(300, U'x'),
+      U"a",
+  };
+  PackedTexts packed;
+  for (const Text& text : texts) packed.push_back(text);
+
+  ASSERT_EQ(texts.size(), packed.size());
+  Text reused = U"left over from before";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(texts[i], packed[i]) << "text " << i;
+    packed.CopyTo(i, reused);
+    EXPECT_EQ(texts[i], reused) << "text " << i;
+  }
+}
+
+}  // namespace
+
+}  // namespace quillmoor
