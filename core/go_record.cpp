@@ -118,20 +118,27 @@ std::vector<std::size_t> GoRecord::MovesToPutBack() const {
   return moves;
 }
 
-std::string GoRecordPlanText(const std::string& time, const std::string& directory,
-                             const RunPlan& plan) {
-  std::string text = std::string(kMagic) + '\t' + std::string(kVersion) + '\n';
-  text += "time\t" + Escaped(time) + '\n';
-  text += "directory\t" + Escaped(directory) + '\n';
-  for (const Text& sub_directory : plan.sub_directories)
-    text += "folder\t" + Field(sub_directory) + '\n';
+void WriteGoRecordPlan(const std::string& time, const std::string& directory, const RunPlan& plan,
+                       const std::function<void(std::string_view)>& put) {
+  put(std::string(kMagic) + '\t' + std::string(kVersion) + '\n');
+  put("time\t" + Escaped(time) + '\n');
+  put("directory\t" + Escaped(directory) + '\n');
+  for (const Text& sub_directory : plan.sub_directories) {
+    put("folder\t" + Field(sub_directory) + '\n');
+  }
   PlannedMove move;
   for (std::size_t i = 0; i < plan.moves.size(); ++i) {
     plan.moves.CopyTo(i, move);
-    text += "move\t" + MoveFields(move) + '\n';
+    put("move\t" + MoveFields(move) + '\n');
   }
-  text += "plan\t" + std::to_string(plan.sub_directories.size()) + '\t' +
-          std::to_string(plan.moves.size()) + '\n';
+  put("plan\t" + std::to_string(plan.sub_directories.size()) + '\t' +
+      std::to_string(plan.moves.size()) + '\n');
+}
+
+std::string GoRecordPlanText(const std::string& time, const std::string& directory,
+                             const RunPlan& plan) {
+  std::string text;
+  WriteGoRecordPlan(time, directory, plan, [&text](std::string_view piece) { text += piece; });
   return text;
 }
 

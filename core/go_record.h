@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +58,11 @@ struct GoRecord {
   [[nodiscard]] std::vector<std::size_t> MovesToPutBack() const;
 };
 
-/// The record's first bytes: its version, time, directory and plan.
+/// Hands the record's first bytes to `put` a line at a time: its version,
+/// time, directory and plan.
+void WriteGoRecordPlan(const std::string& time, const std::string& directory, const RunPlan& plan,
+                       const std::function<void(std::string_view)>& put);
+/// The same bytes, whole.
 [[nodiscard]] std::string GoRecordPlanText(const std::string& time, const std::string& directory,
                                            const RunPlan& plan);
 [[nodiscard]] std::string MakingLine(std::size_t sub_directory);

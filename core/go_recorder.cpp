@@ -19,8 +19,8 @@ void GoRecorder::Planned(const RunPlan& plan) {
     cannot_undo_ = UndoFault{UndoReason::NoHostFolder};
     return;
   }
-  const Result<std::string> made =
-      folder_.Create(GoRecordPlanText(time_, *directory_, plan), kind_);
+  const Result<std::string> made = folder_.Create(
+      [&](const auto& put) { WriteGoRecordPlan(time_, *directory_, plan, put); }, kind_);
   if (!made.Ok()) {
     cannot_undo_ = CannotRecord(made.Fault());
     return;

@@ -234,8 +234,10 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
 
   RunPlan plan;
   if (planning) {
-    plan = PlanMoves(choices.directory, listed, qualifying, choices.upper_case);
-    listed = PackedTexts();
+    // The listing is let go once the plan is made, before the record is
+    // written from the plan.
+    plan = PlanMoves(choices.directory, PackedTexts(std::move(listed)), qualifying,
+                     choices.upper_case);
     observer->Planned(plan);
   }
   Gathering gathering(files, choices, observer, plan, SharingRoots(qualifying));

@@ -28,10 +28,14 @@ class RecordFolder {
  public:
   virtual ~RecordFolder() = default;
 
-  /// Stores a new record, newer than every other, whose bytes are `text`,
-  /// complete and on disk when this returns: a record is never seen half
-  /// written. Its name.
-  [[nodiscard]] virtual Result<std::string> Create(const std::string& text, RecordKind kind) = 0;
+  /// Hands a text over piece by piece, in order, to `put`.
+  using TextWriter = std::function<void(const std::function<void(std::string_view piece)>& put)>;
+
+  /// Stores a new record, newer than every other, whose bytes are the pieces
+  /// that `write` hands over, complete and on disk when this returns: a
+  /// record is never seen half written, and the plan of 100,000 moves is
+  /// never whole in memory. Its name.
+  [[nodiscard]] virtual Result<std::string> Create(const TextWriter& write, RecordKind kind) = 0;
 
   /// Adds `text` at the end of the record `name`; with `flush`, on disk when
   /// this returns.

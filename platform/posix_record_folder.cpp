@@ -34,6 +34,8 @@ constexpr std::uintmax_t kLargestRecord = std::uintmax_t{256} << 20;
 // Longer than any line of a record: a host folder of the longest path, or a
 // move of two of the longest names, each byte written out as four.
 constexpr std::size_t kLongestLine = std::size_t{64} << 10;
+// How much of a new record is gathered before it is written.
+constexpr std::size_t kWrittenBlock = std::size_t{64} << 10;
 
 // What stands between `prefix` and `suffix` when they begin and end `name`
 // with something between them; nullopt otherwise.
@@ -204,7 +206,7 @@ void PosixRecordFolder::ClearAbandoned(int folder_fd, const std::vector<std::str
   }
 }
 
-Result<std::string> PosixRecordFolder::Create(const std::string& text, RecordKind kind) {
+Result<std::string> PosixRecordFolder::Create(const TextWriter& write, RecordKind kind) {
   const Result<FileDescriptor> folder = OpenFolder(true);
   if (!folder.Ok()) return FolderFailure(folder.Fault());
   const int folder_fd = folder->Get();
@@ -223,9 +225,18 @@ Result<std::string> PosixRecordFolder::Create(const std::string& text, RecordKin
   if (const Result<> locked = calls_.Flock(file->Get(), LOCK_EX | LOCK_NB); !locked.Ok()) {
     return fail(locked.Fault());
   }
-  if (const Result<> written = WriteAll(calls_, file->Get(), text); !written.Ok()) {
-    return fail(written.Fault());
-  }
+  // Written a block at a time; after a failed write the rest is let go.
+  std::string block;
+  Result<> written;
+  write([&](std::string_view piece) {
+    if (!written.Ok()) return;
+    block += piece;
+    if (block.size() < kWrittenBlock) return;
+    written = WriteAll(calls_, file->Get(), block);
+    block.clear();
+  });
+  if (written.Ok()) written = WriteAll(calls_, file->Get(), block);
+  if (!written.Ok()) return fail(written.Fault());
   if (const Result<> flushed = calls_.Fsync(file->Get()); !flushed.Ok()) {
     return fail(flushed.Fault());
   }

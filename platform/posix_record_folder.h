@@ -29,7 +29,7 @@ class PosixRecordFolder : public RecordFolder {
   explicit PosixRecordFolder(std::string path, SystemCalls& calls = HostSystemCalls(),
                              uid_t user = geteuid());
 
-  [[nodiscard]] Result<std::string> Create(const std::string& text, RecordKind kind) override;
+  [[nodiscard]] Result<std::string> Create(const TextWriter& write, RecordKind kind) override;
   [[nodiscard]] Result<> Append(const std::string& name, const std::string& text,
                                 bool flush) override;
   [[nodiscard]] std::vector<std::string> Names() override;

@@ -28,6 +28,12 @@ Result<std::string> WholeRecord(RecordFolder& folder, const std::string& name) {
   return text;
 }
 
+// A record whose bytes are `text`, handed over whole.
+Result<std::string> CreateRecord(RecordFolder& folder, const std::string& text,
+                                 RecordKind kind = RecordKind::Go) {
+  return folder.Create([&text](const auto& put) { put(text); }, kind);
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
@@ -38,8 +44,8 @@ TEST(PosixRecordFolder, MakesAPrivateFolderAndKeepsRecordsNewestFirst) {
   const std::string path = home.Path() + "/state/Quillmoor";
   PosixRecordFolder folder(path);
 
-  const Result<std::string> first = folder.Create("one\n", RecordKind::Go);
-  const Result<std::string> second = folder.Create("two\n", RecordKind::Go);
+  const Result<std::string> first = CreateRecord(folder, "one\n");
+  const Result<std::string> second = CreateRecord(folder, "two\n");
 
   ASSERT_TRUE(first.Ok() && second.Ok());
   EXPECT_EQ(0700u, ModeOf(path));
@@ -59,8 +65,8 @@ TEST(PosixRecordFolder, AFolderOrRecordThatOthersMayWriteIsNotUsed) {
   TemporaryFolder home;
   const std::string path = home.Path() + "/Quillmoor";
   PosixRecordFolder folder(path);
-  const Result<std::string> kept = folder.Create("one\n", RecordKind::Go);
-  const Result<std::string> open = folder.Create("two\n", RecordKind::Go);
+  const Result<std::string> kept = CreateRecord(folder, "one\n");
+  const Result<std::string> open = CreateRecord(folder, "two\n");
   ASSERT_TRUE(kept.Ok() && open.Ok());
   EXPECT_EQ(std::nullopt, folder.Refusal());
 
@@ -73,7 +79,7 @@ TEST(PosixRecordFolder, AFolderOrRecordThatOthersMayWriteIsNotUsed) {
   for (const mode_t mode : {0770, 0702, 0777}) {
     SCOPED_TRACE(mode);
     ASSERT_EQ(0, ::chmod(path.c_str(), mode));
-    const Result<std::string> third = folder.Create("three\n", RecordKind::Go);
+    const Result<std::string> third = CreateRecord(folder, "three\n");
     EXPECT_EQ(std::nullopt, ValueOf(third));
     EXPECT_EQ(UndoFault{UndoReason::StateFolderOpen}, CannotRecord(third.Fault()));
     EXPECT_EQ(UndoFault{UndoReason::StateFolderOpen}, folder.Refusal());
@@ -87,8 +93,8 @@ TEST(PosixRecordFolder, AFolderOrRecordThatOthersMayWriteIsNotUsed) {
 TEST(PosixRecordFolder, AWatchsRunsAreNumberedWithTheGosAndToldApartByName) {
   TemporaryFolder home;
   PosixRecordFolder folder(home.Path() + "/Quillmoor");
-  const Result<std::string> go = folder.Create("go\n", RecordKind::Go);
-  const Result<std::string> watch = folder.Create("watch\n", RecordKind::Watch);
+  const Result<std::string> go = CreateRecord(folder, "go\n");
+  const Result<std::string> watch = CreateRecord(folder, "watch\n", RecordKind::Watch);
   ASSERT_TRUE(go.Ok() && watch.Ok());
 
   EXPECT_EQ("go-1.txt", *go);
@@ -101,8 +107,8 @@ TEST(PosixRecordFolder, AWatchsRunsAreNumberedWithTheGosAndToldApartByName) {
 TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
   TemporaryFolder home;
   ASSERT_TRUE(WriteHostFile(home.Path() + "/file", "not a folder"));
-  const Result<std::string> in_a_file =
-      PosixRecordFolder(home.Path() + "/file").Create("x\n", RecordKind::Go);
+  PosixRecordFolder in_a_file_folder(home.Path() + "/file");
+  const Result<std::string> in_a_file = CreateRecord(in_a_file_folder, "x\n");
   EXPECT_FALSE(in_a_file.Ok());
   EXPECT_EQ(UndoFault{UndoReason::StateFolderNotDirectory}, CannotRecord(in_a_file.Fault()));
 
@@ -123,17 +129,45 @@ TEST(PosixRecordFolder, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     FailingSystemCalls calls;
     calls.Fail(c.call, c.error, c.when);
     PosixRecordFolder folder(path, calls);
-    const Result<std::string> made = folder.Create("x\n", RecordKind::Go);
+    const Result<std::string> made = CreateRecord(folder, "x\n");
     EXPECT_FALSE(made.Ok());
     EXPECT_EQ(c.why, CannotRecord(made.Fault()));
     EXPECT_TRUE(HostEntries(path).empty());
   }
 }
 
+// A record handed over in many pieces is written a block at a time, and a
+// block that fails leaves no record behind.
+TEST(PosixRecordFolder, ARecordOfManyPiecesIsWrittenWholeOrNotAtAll) {
+  TemporaryFolder home;
+  std::string whole;
+  const RecordFolder::TextWriter write = [&whole](const auto& put) {
+    whole.clear();
+    for (int n = 0; n < 20000; ++n) {
+      const std::string line = "move\t0\tbeach" + std::to_string(n) + ".jpg\n";
+      whole += line;
+      put(line);
+    }
+  };
+  FailingSystemCalls calls;
+  PosixRecordFolder folder(home.Path(), calls);
+  const Result<std::string> made = folder.Create(write, RecordKind::Go);
+  ASSERT_TRUE(made.Ok());
+  EXPECT_EQ(std::optional<std::string>(whole), ValueOf(WholeRecord(folder, *made)));
+  EXPECT_LT(calls.Seen(Call::Write), 20);
+
+  folder.Remove(*made);
+  calls.Fail(Call::Write, ENOSPC, Once(1));
+  const Result<std::string> cut = folder.Create(write, RecordKind::Go);
+  EXPECT_FALSE(cut.Ok());
+  EXPECT_EQ(UndoFault{UndoReason::StateFolderFull}, CannotRecord(cut.Fault()));
+  EXPECT_TRUE(HostEntries(home.Path()).empty());
+}
+
 TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   TemporaryFolder home;
   PosixRecordFolder folder(home.Path());
-  const Result<std::string> name = folder.Create("mine\n", RecordKind::Go);
+  const Result<std::string> name = CreateRecord(folder, "mine\n");
   ASSERT_TRUE(name.Ok());
   ASSERT_TRUE(WriteHostFile(home.Path() + "/elsewhere", "not a record\n"));
   ASSERT_EQ(0,
@@ -148,7 +182,7 @@ TEST(PosixRecordFolder, OnlyPlainFilesOfTheUserAreRead) {
   // Seen by another user, the same folder and record are not theirs.
   PosixRecordFolder other(home.Path(), HostSystemCalls(), ::geteuid() + 1);
   EXPECT_FALSE(WholeRecord(other, *name).Ok());
-  const Result<std::string> theirs = other.Create("theirs\n", RecordKind::Go);
+  const Result<std::string> theirs = CreateRecord(other, "theirs\n");
   EXPECT_FALSE(theirs.Ok());
   EXPECT_EQ(UndoFault{UndoReason::StateFolderForeign}, CannotRecord(theirs.Fault()));
 }
@@ -162,7 +196,7 @@ TEST(PosixRecordFolder, NoFolderOnTheWayIsMadeInAnotherUsersFolder) {
   ASSERT_EQ(0, ::mkdir(home.c_str(), 0755));
   ASSERT_EQ(0, ::chown(home.c_str(), 4321, 4321));
   PosixRecordFolder records(home + "/.local/state/Quillmoor");
-  const Result<std::string> made = records.Create("one\n", RecordKind::Go);
+  const Result<std::string> made = CreateRecord(records, "one\n");
   ASSERT_FALSE(made.Ok());
   EXPECT_EQ(UndoFault{UndoReason::StateFolderForeign}, CannotRecord(made.Fault()));
   EXPECT_TRUE(HostEntries(home).empty());
@@ -198,7 +232,7 @@ TEST(PosixRecordFolder, ARecordIsReadLineByLineAndLeftAtTheLineThatStopsIt) {
   TemporaryFolder home;
   FailingSystemCalls calls;
   PosixRecordFolder folder(home.Path(), calls);
-  const Result<std::string> made = folder.Create("first\n", RecordKind::Go);
+  const Result<std::string> made = CreateRecord(folder, "first\n");
   ASSERT_TRUE(made.Ok());
   const std::string path = home.Path() + "/" + *made;
   ASSERT_EQ(0, ::truncate(path.c_str(), 200 << 20));  // a sparse tail of 200 MiB

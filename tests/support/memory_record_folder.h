@@ -17,8 +17,10 @@ namespace quillmoor {
 /// to append, and hold records that are not the user's own.
 class MemoryRecordFolder : public RecordFolder {
  public:
-  [[nodiscard]] Result<std::string> Create(const std::string& text, RecordKind kind) override {
+  [[nodiscard]] Result<std::string> Create(const TextWriter& write, RecordKind kind) override {
     if (refuse_create_) return *refuse_create_;
+    std::string text;
+    write([&text](std::string_view piece) { text += piece; });
     ++flushes_;  // a record is on disk once made
     return Store(text, kind);
   }
