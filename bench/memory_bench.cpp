@@ -1,19 +1,57 @@
 // Times the organizing run on the in-memory double: N files over R roots, in
 // testing mode and in a real run, at a tenth of N and at N, so that how the
-// time grows with the number of files shows.
+// time grows with the number of files shows; beside each time, the most heap
+// the run held above the seeded files (what the double adds as it records
+// each call and moves each file included). Last, what the lines of a move
+// list cost, held as the run keeps them, against the text they are written as.
 //
 //   quillmoor_bench [files [roots]]     (defaults 100000 3000)
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "core/host_text.h"
 #include "core/organize_run.h"
 #include "tests/support/memory_file_services.h"
 #include "tests/support/seeding_fault.h"
+
+namespace {
+
+// The heap this program holds, and the most it held since the last reset.
+std::atomic<std::size_t> held_bytes{0};
+std::atomic<std::size_t> peak_bytes{0};
+
+void* Allocate(std::size_t size) {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) throw std::bad_alloc();
+  const std::size_t held = held_bytes += malloc_usable_size(block);
+  for (std::size_t peak = peak_bytes;
+       held > peak && !peak_bytes.compare_exchange_weak(peak, held);) {
+  }
+  return block;
+}
+
+void Release(void* block) {
+  if (block == nullptr) return;
+  held_bytes -= malloc_usable_size(block);
+  std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete[](void* block) noexcept { Release(block); }
+void operator delete(void* block, std::size_t) noexcept { Release(block); }
+void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 
 namespace quillmoor {
 
@@ -24,6 +62,8 @@ void ReportSeedingFault(const std::string& message) {
 }
 
 namespace {
+
+constexpr double kMib = 1024.0 * 1024.0;
 
 // A root of letters only, so that no root is a member of another.
 Text RootName(int n) {
@@ -42,16 +82,57 @@ void SeedPictures(MemoryFileServices& files, int file_count, int root_count) {
   }
 }
 
-double TimeRun(int file_count, int root_count, bool just_testing) {
+RunChoices Choices(bool just_testing) { return {U"c:", U"C:\\PICS", U"2", true, just_testing}; }
+
+struct Measured {
+  double seconds = 0;
+  double peak_mib = 0;  // above the heap held when the run began
+};
+
+Measured MeasureRun(int file_count, int root_count, bool just_testing) {
   MemoryFileServices files;
   SeedPictures(files, file_count, root_count);
   RootList roots;
+  const std::size_t before = held_bytes;
+  peak_bytes = before;
   const auto start = std::chrono::steady_clock::now();
-  const Text moves =
-      OrganizeRun(files, roots, {U"c:", U"C:\\PICS", U"2", true, just_testing}, nullptr);
+  const Text moves = OrganizeRun(files, roots, Choices(just_testing), nullptr);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   if (moves.empty()) std::fprintf(stderr, "the run moved nothing\n");
-  return elapsed.count();
+  return {elapsed.count(), static_cast<double>(peak_bytes - before) / kMib};
+}
+
+// Hears nothing but the lines of a testing run.
+class NoObserver : public RunObserver {
+ public:
+  void Planned(const RunPlan&) override {}
+  void MakingDirectory(std::size_t) override {}
+  void MadeDirectory(std::size_t) override {}
+  void Unplanned(const PlannedMove&) override {}
+  void Moved(std::size_t, FsStatus) override {}
+};
+
+// The heap a testing run's move list holds, and that of its text, a line.
+void PrintLineCost(int file_count, int root_count) {
+  MemoryFileServices files;
+  SeedPictures(files, file_count, root_count);
+  RootList roots;
+  NoObserver observer;
+  const RunOutcome outcome = OrganizeRun(files, roots, Choices(true), nullptr, observer);
+  // Made again line by line as the run makes it, apart from what the run
+  // and the double leave behind.
+  const std::size_t before = held_bytes;
+  MoveList list;
+  for (std::size_t i = 0; i < outcome.lines.size(); ++i) list.Add(outcome.lines[i]);
+  const std::size_t with_lines = held_bytes;
+  const Text text = MoveListText(list);
+  const std::size_t with_text = held_bytes;
+  const double lines = static_cast<double>(list.size());
+  const double list_per_line = static_cast<double>(with_lines - before) / lines;
+  const double text_per_line = static_cast<double>(with_text - with_lines) / lines;
+  std::printf("move list of %zu lines: %.1f bytes a line, its text %.1f (%zu characters)\n",
+              list.size(), list_per_line, text_per_line, text.size());
+  std::printf("  list / text  %.2f   (goal <= 1)\n", list_per_line / text_per_line);
 }
 
 }  // namespace
@@ -66,14 +147,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: quillmoor_bench [files [roots]]\n");
     return 2;
   }
-  std::printf("%-8s %9s %7s %12s %14s\n", "mode", "files", "roots", "seconds", "us per file");
+  std::printf("%-8s %9s %7s %12s %14s %14s\n", "mode", "files", "roots", "seconds", "us per file",
+              "peak heap MiB");
   for (const bool just_testing : {true, false}) {
     for (const int files : {file_count / 10, file_count}) {
       const int roots = std::min(root_count, files);
-      const double seconds = TimeRun(files, roots, just_testing);
-      std::printf("%-8s %9d %7d %12.3f %14.2f\n", just_testing ? "testing" : "real", files, roots,
-                  seconds, seconds * 1e6 / files);
+      const Measured run = MeasureRun(files, roots, just_testing);
+      std::printf("%-8s %9d %7d %12.3f %14.2f %14.1f\n", just_testing ? "testing" : "real", files,
+                  roots, run.seconds, run.seconds * 1e6 / files, run.peak_mib);
     }
   }
+  PrintLineCost(file_count, std::min(root_count, file_count));
   return 0;
 }

@@ -13,10 +13,33 @@ void PutName(std::string& packed, const Text& name) {
   for (const char32_t code : name) PackNumber(packed, code);
 }
 
-Text TakeName(const std::string& packed, std::size_t& at, std::uint32_t size) {
-  Text name(size, U'\0');
+void TakeName(const std::string& packed, std::size_t& at, Text& name) {
+  name.resize(UnpackNumber(packed, at));
   for (char32_t& code : name) code = UnpackNumber(packed, at);
-  return name;
+}
+
+// The move a line tells of, at the end of `text`.
+void AppendLineMove(const MoveLine& line, Text& text) {
+  switch (line.end) {
+    case StepEnd::PutBack:
+    case StepEnd::NotPutBack:
+      text += line.name;
+      text += U"<-- ";
+      text += JoinDosPath(line.sub_directory, line.moved_name);
+      return;
+    case StepEnd::Moved:
+    case StepEnd::WouldMove:
+    case StepEnd::NotMoved: break;
+  }
+  text += line.moved_name;
+  text += U"--> ";
+  text += line.sub_directory;
+}
+
+void AppendLineText(const MoveLine& line, Text& text) {
+  AppendLineMove(line, text);
+  text += LineReasonText(line);
+  text += U"\r\n";
 }
 
 }  // namespace
@@ -48,27 +71,29 @@ void MoveList::Add(const MoveLine& line) {
 }
 
 MoveLine MoveList::operator[](std::size_t line) const {
-  std::size_t at = starts_[line];
   MoveLine unpacked;
-  unpacked.sub_directory = sub_directories_[UnpackNumber(packed_, at)];
-  unpacked.end = static_cast<StepEnd>(packed_[at++]);
-  unpacked.status = static_cast<FsStatus>(packed_[at++]);
-  unpacked.name = TakeName(packed_, at, UnpackNumber(packed_, at));
-  const bool renamed = packed_[at++] != '\0';
-  unpacked.moved_name = renamed ? TakeName(packed_, at, UnpackNumber(packed_, at)) : unpacked.name;
+  CopyTo(line, unpacked);
   return unpacked;
 }
 
-Text LineMove(const MoveLine& line) {
-  switch (line.end) {
-    case StepEnd::PutBack:
-    case StepEnd::NotPutBack:
-      return line.name + U"<-- " + JoinDosPath(line.sub_directory, line.moved_name);
-    case StepEnd::Moved:
-    case StepEnd::WouldMove:
-    case StepEnd::NotMoved: break;
+void MoveList::CopyTo(std::size_t line, MoveLine& unpacked) const {
+  std::size_t at = starts_[line];
+  unpacked.sub_directory = sub_directories_[UnpackNumber(packed_, at)];
+  unpacked.end = static_cast<StepEnd>(packed_[at++]);
+  unpacked.status = static_cast<FsStatus>(packed_[at++]);
+  TakeName(packed_, at, unpacked.name);
+  const bool renamed = packed_[at++] != '\0';
+  if (renamed) {
+    TakeName(packed_, at, unpacked.moved_name);
+  } else {
+    unpacked.moved_name = unpacked.name;
   }
-  return line.moved_name + U"--> " + line.sub_directory;
+}
+
+Text LineMove(const MoveLine& line) {
+  Text text;
+  AppendLineMove(line, text);
+  return text;
 }
 
 Text ReasonInWords(const MoveLine& line) {
@@ -93,11 +118,30 @@ Text LineReasonText(const MoveLine& line) {
   return Text();
 }
 
-Text LineText(const MoveLine& line) { return LineMove(line) + LineReasonText(line) + U"\r\n"; }
+Text LineText(const MoveLine& line) {
+  Text text;
+  AppendLineText(line, text);
+  return text;
+}
 
 Text MoveListText(const MoveList& lines) {
+  // Sized before it is filled: a text of 100,000 lines takes some 13 MiB,
+  // and grown by doubling it would be held twice at its last step.
+  MoveLine line;
+  Text line_text;
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines.CopyTo(i, line);
+    line_text.clear();
+    AppendLineText(line, line_text);
+    size += line_text.size();
+  }
   Text text;
-  for (std::size_t i = 0; i < lines.size(); ++i) text += LineText(lines[i]);
+  text.reserve(size);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines.CopyTo(i, line);
+    AppendLineText(line, text);
+  }
   return text;
 }
 

@@ -44,6 +44,8 @@ class MoveList {
   [[nodiscard]] bool empty() const { return starts_.empty(); }
   /// The line at that place, unpacked.
   [[nodiscard]] MoveLine operator[](std::size_t line) const;
+  /// The same into `unpacked`, whose storage is reused.
+  void CopyTo(std::size_t line, MoveLine& unpacked) const;
 
  private:
   std::string packed_;
