@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -47,6 +48,20 @@ bool IsTerminal(std::FILE* stream) {
   return stream == stdout ? out_is_terminal : err_is_terminal;
 }
 
+// Writes the whole of `bytes` to `fd`, however the host splits it: 0, or
+// the error that stopped it.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return 0;
+}
+
 // A terminal shows the names in the lines with their control characters
 // escaped; a pipe or a file gets them byte for byte.
 void Write(const std::string& bytes, std::FILE* stream) {
@@ -54,16 +69,18 @@ void Write(const std::string& bytes, std::FILE* stream) {
   std::fwrite(shown.data(), 1, shown.size(), stream);
 }
 
-// Standard output, each piece out at once so that a long run can be watched;
-// the first failure is kept, to be told once the run has ended.
+// Standard output, each piece written out at once by one call of its own,
+// so that tail -f shows a long run as it goes; the first failure is kept,
+// to be told once the run has ended.
 struct StandardOutput {
   bool lost = false;
   int error = 0;
   void Write(const std::string& bytes) {
-    quillmoor::Write(bytes, stdout);
-    if ((std::fflush(stdout) != 0 || std::ferror(stdout) != 0) && !lost) {
+    const int failed = IsTerminal(stdout) ? WriteAll(STDOUT_FILENO, TerminalLines(bytes))
+                                          : WriteAll(STDOUT_FILENO, bytes);
+    if (failed != 0 && !lost) {
       lost = true;
-      error = errno;
+      error = failed;
     }
   }
 };

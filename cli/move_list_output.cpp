@@ -26,7 +26,14 @@ bool Undoing(const MoveLine& line) {
 }  // namespace
 
 std::string HostLine(const MoveLine& line) {
-  return ToHostBytes(LineMove(line) + LineReasonText(line)) + '\n';
+  const Text move = LineMove(line);
+  const Text reason = LineReasonText(line);
+  std::string bytes;
+  bytes.reserve(move.size() + reason.size() + 1);
+  AppendHostBytes(bytes, move);
+  AppendHostBytes(bytes, reason);
+  bytes += '\n';
+  return bytes;
 }
 
 std::string TerminalLines(std::string_view lines) {

@@ -38,8 +38,9 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   if (!place.directory) return Refused(command.directory + ": " + place.problem);
   const Text& directory = *place.directory;
   // The run itself reads an unreadable directory as an empty one; here it is
-  // a directory that cannot be organized.
-  if (files.StartListing(JoinDosPath(directory, U"*.*")) != FsStatus::Ok) {
+  // a directory that cannot be organized. No name holds a "|", so this
+  // listing only reads the directory, without taking its names.
+  if (files.StartListing(JoinDosPath(directory, U"|")) != FsStatus::Ok) {
     return Refused(command.directory + ": cannot be read");
   }
 

@@ -101,16 +101,24 @@ void AppendUtf8Code(std::string& out, char32_t code) {
 std::string ToHostBytes(const Text& text) {
   std::string bytes;
   bytes.reserve(text.size());
+  AppendHostBytes(bytes, text);
+  return bytes;
+}
+
+void AppendHostBytes(std::string& out, std::u32string_view text) {
   for (const char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);  // most names are plain ASCII: no call
+      continue;
+    }
     if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
-      bytes += static_cast<char>(c - kEscapeBase);
+      out += static_cast<char>(c - kEscapeBase);
       continue;
     }
     // No host name can hold a code beyond Unicode; never write bad bytes.
     constexpr char32_t kReplacement = 0xFFFD;
-    AppendUtf8Code(bytes, c > 0x10FFFF ? kReplacement : c);
+    AppendUtf8Code(out, c > 0x10FFFF ? kReplacement : c);
   }
-  return bytes;
 }
 
 }  // namespace quillmoor

@@ -18,6 +18,9 @@ namespace quillmoor {
 /// again, so ToHostBytes(FromHostBytes(b)) == b for every byte string b.
 [[nodiscard]] std::string ToHostBytes(const Text& text);
 
+/// Appends ToHostBytes(text) to `out`.
+void AppendHostBytes(std::string& out, std::u32string_view text);
+
 /// Appends the UTF-8 form of one code of at most U+10FFFF, a surrogate
 /// included (as its three bytes), with no escape taken back.
 void AppendUtf8Code(std::string& out, char32_t code);

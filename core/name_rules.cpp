@@ -23,14 +23,21 @@ Text::size_type NumericTailLength(const Text& name) {
 bool IsNameLetter(char32_t c) { return c >= 65 && c <= 122; }
 
 std::optional<Text> StripExtension(const Text& name) {
+  Text stripped = name;
+  if (!CutExtension(stripped)) return std::nullopt;
+  return stripped;
+}
+
+bool CutExtension(Text& name) {
   if (name.find(U'.') == Text::npos) {
-    return name;
+    return true;
   }
   // Four characters go wherever the dot stands; the cut is not at the dot.
   if (name.size() < 4) {
-    return std::nullopt;
+    return false;
   }
-  return name.substr(0, name.size() - 4);
+  name.resize(name.size() - 4);
+  return true;
 }
 
 bool IsNumberedName(const Text& name) {
@@ -41,18 +48,22 @@ bool IsNumberedName(const Text& name) {
 }
 
 std::optional<Text> GetRootName(Text& name) {
+  if (!CutToRoot(name)) {
+    return std::nullopt;
+  }
+  return name;
+}
+
+bool CutToRoot(Text& name) {
   if (!IsNumberedName(name)) {
-    return name;
+    return true;
   }
   // Every cut lands in the caller's text at once, so a failure leaves it empty.
   name.resize(name.size() - NumericTailLength(name));
   while (!name.empty() && !IsNameLetter(name.back())) {
     name.pop_back();
   }
-  if (name.empty()) {
-    return std::nullopt;
-  }
-  return name;
+  return !name.empty();
 }
 
 std::optional<Text> CapitalizeName(const Text& text, bool upper_case) {

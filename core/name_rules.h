@@ -18,6 +18,10 @@ namespace quillmoor {
 ///   "my.photo01" => "my.pho"     "a.bc" => ""     "a.b" => fails
 [[nodiscard]] std::optional<Text> StripExtension(const Text& name);
 
+/// StripExtension in place, for one text reused over many names: false, the
+/// name left whole, where StripExtension fails.
+bool CutExtension(Text& name);
+
 /// Whether the name ends in a digit and does not begin with one.
 ///   "beach01" => true   "-5" => true   "7" => false   "" => false
 [[nodiscard]] bool IsNumberedName(const Text& name);
@@ -30,6 +34,9 @@ namespace quillmoor {
 ///   "beach01" => "beach"   "beach 1 2" => "beach"   "beach_01" => "beach_"
 ///   "a1b2" => "a1b"        "café1" => "caf"         "#1" => fails
 [[nodiscard]] std::optional<Text> GetRootName(Text& name);
+
+/// GetRootName without the copy of the root it gives: false where it fails.
+bool CutToRoot(Text& name);
 
 /// With the option on, the first character in upper case and the rest in
 /// lower case; with it off, the text unchanged. Fails for the empty text with

@@ -21,12 +21,15 @@ FsStatus TallyRoots(FileServices& files, RootList& roots, const Text& directory,
                     PackedTexts* listed) {
   const FsStatus started = files.StartListing(JoinDosPath(directory, U"*.*"));
   if (started != FsStatus::Ok) return started;
+  Text name;  // one text for every name, cut to its root in place
   while (std::optional<Text> name_listed = files.NextName()) {
-    Text name = StripExtension(*name_listed).value_or(*name_listed);
+    name = *name_listed;
+    // A name that cannot lose its extension is taken whole.
+    (void)CutExtension(name);
     if (listed != nullptr) listed->push_back(*name_listed);
     if (!IsNumberedName(name)) continue;
     // A name without a root is left empty, and an empty root counts nothing.
-    (void)GetRootName(name);
+    (void)CutToRoot(name);
     (void)roots.AddRoot(name);
   }
   return started;

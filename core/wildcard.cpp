@@ -1,5 +1,6 @@
 #include "core/wildcard.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/letter_case.h"
@@ -40,7 +41,14 @@ bool MatchesLower(std::u32string_view name, std::u32string_view lower_pattern) {
 
 }  // namespace
 
-WildcardPattern::WildcardPattern(const Text& pattern) : lower_(LowerCased(pattern)) {}
+WildcardPattern::WildcardPattern(const Text& pattern) : lower_(LowerCased(pattern)) {
+  std::u32string_view rest = lower_;
+  if (rest.ends_with(kAnyExtension)) rest.remove_suffix(kAnyExtension.size());
+  rest.remove_prefix(std::min(rest.find_first_of(U"*?"), rest.size()));
+  // At least one star: neither "beach.*" nor "dog.gif" takes every name that
+  // begins with it.
+  prefix_only_ = !rest.empty() && rest.find_first_not_of(U'*') == std::u32string_view::npos;
+}
 
 bool WildcardPattern::Matches(std::u32string_view name) const {
   const std::u32string_view pattern = lower_;

@@ -24,8 +24,17 @@ class WildcardPattern {
 
   [[nodiscard]] bool Matches(std::u32string_view name) const;
 
+  /// Whether the pattern is its literal prefix followed by stars alone, and
+  /// perhaps a last ".*": then every name that begins with the prefix
+  /// (LiteralPrefix) matches, and a listing that gives only such names need
+  /// not match each one.
+  ///   "beach*.*" => true   "*.*" => true   "*" => true   "beach.*" => false
+  ///   "a*b" => false   "DOG1.GIF" => false
+  [[nodiscard]] bool IsPrefixOnly() const { return prefix_only_; }
+
  private:
   Text lower_;
+  bool prefix_only_ = false;
 };
 
 /// Whether a name matches a wildcard pattern (see WildcardPattern).

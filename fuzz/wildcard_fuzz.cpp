@@ -77,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(LowerCased(name).starts_with(LiteralPrefix(pattern)),
             "every match begins with the literal prefix", name + U"|" + pattern);
   }
+  if (WildcardPattern(pattern).IsPrefixOnly()) {
+    Require(matched == LowerCased(name).starts_with(LiteralPrefix(pattern)),
+            "a prefix-only pattern matches every name of its prefix", name + U"|" + pattern);
+  }
   CheckRootPattern(name, pattern);
   CheckSplit(pattern + U";" + name);
   return 0;

@@ -36,6 +36,9 @@ std::string EncodedText(const Text& text) {
 
 // The reverse of EncodedText, for bytes it wrote, into `text`.
 void DecodeInto(std::string_view bytes, Text& text) {
+  // Most names are plain ASCII: widened in one go.
+  text.assign(bytes.begin(), bytes.end());
+  if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; })) return;
   text.clear();
   for (std::size_t i = 0; i < bytes.size();) {
     const auto at = [&](std::size_t k) -> char32_t {
@@ -277,6 +280,16 @@ void DirectoryNames::SortRead() {
   slots_.erase(std::unique(slots_.begin(), slots_.end(),
                            [&](const Slot& a, const Slot& b) { return !before(a, b); }),
                slots_.end());
+  // The bytes follow in the same order, so a walk through the names in order
+  // reads its memory in order, not in the order the directory gave them.
+  std::string sorted;
+  sorted.reserve(bytes_.size());
+  for (Slot& slot : slots_) {
+    const auto offset = static_cast<std::uint32_t>(sorted.size());
+    sorted.append(bytes_, slot.offset, std::size_t{slot.lower_size} + slot.own_size);
+    slot.offset = offset;
+  }
+  bytes_ = std::move(sorted);
 }
 
 void DirectoryNames::Pack() {

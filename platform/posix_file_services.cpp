@@ -192,7 +192,7 @@ FsStatus PosixFileServices::StartListingWith(const Text& pattern, Look look) {
   const Result<> listed =
       VisitVisible(split->directory, look, EntryKind::File, LiteralPrefix(split->name),
                    [&](const Text& name, std::string_view stored) {
-                     if (!wildcard.Matches(name)) return;
+                     if (!wildcard.IsPrefixOnly() && !wildcard.Matches(name)) return;
                      listing_names_ += stored;
                      listing_ends_.push_back(listing_names_.size());
                    });

@@ -102,6 +102,31 @@ TEST(Wildcard, LiteralPrefixBeginsEveryMatch) {
   }
 }
 
+// A prefix-only pattern lets a listing take every name of its prefix
+// unmatched, so it must match each of them.
+TEST(Wildcard, APrefixOnlyPatternMatchesEveryNameOfItsPrefix) {
+  const struct {
+    Text pattern;
+    bool prefix_only;
+  } kCases[] = {
+      {U"Beach*.*", true},    {U"*.*", true},       {U"*", true},      {U"x.y**", true},
+      {U"beach.*", false},    {U"DOG1.GIF", false}, {U"ab?d*", false}, {U"a*b", false},
+      {U"beach*.*.*", false}, {U".*", false},
+  };
+  const Text kNames[] = {U"beach",  U"Beach01.JPG", U"beach.txt", U"beach1",  U"x.y",
+                         U"x.y3.z", U"dog1.gifs",   U"abXdef",    U".hidden", U"zebra"};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Show(c.pattern));
+    const WildcardPattern wildcard(c.pattern);
+    EXPECT_EQ(c.prefix_only, wildcard.IsPrefixOnly());
+    if (!wildcard.IsPrefixOnly()) continue;
+    for (const Text& name : kNames) {
+      EXPECT_EQ(LowerCased(name).starts_with(LiteralPrefix(c.pattern)), wildcard.Matches(name))
+          << Show(name);
+    }
+  }
+}
+
 TEST(Wildcard, SplitsAListAtItsSemicolonsWithoutTheBlanks) {
   const struct {
     Text patterns;
