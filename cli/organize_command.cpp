@@ -6,6 +6,7 @@
 #include "cli/directory_run.h"
 #include "cli/english_words.h"
 #include "cli/folder_argument.h"
+#include "cli/gathered_output.h"
 #include "cli/move_list_output.h"
 #include "core/dos_path.h"
 #include "core/host_text.h"
@@ -65,15 +66,21 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
 
   const RunChoices choices{DriveTextOf(files, directory), directory, minimum, command.upper_case,
                            command.just_testing};
+  // A testing run makes its lines as fast as it reads the names, with no step
+  // between two that could keep a line waiting, so they go out a few
+  // kilobytes at a time; a real run's each go out as its step ends.
+  GatheredOutput gathered(out);
+  const Output lines_out = command.just_testing ? gathered.AsOutput() : out;
   const DirectoryRun run{
       records,
       host_folder,
       time,
       RecordKind::Go,
       stop_requested,
-      LinesTo(out, command.json, files),
+      LinesTo(lines_out, command.json, files),
       [&result](const std::string& words) { result.err += "quillmoor: " + words + "\n"; }};
   const DirectoryRunEnd end = RunDirectoryOnce(files, choices, run);
+  gathered.Flush();
   const RunCounts& counts = end.counts;
   const bool interrupted = end.stopped || stop_requested();
   if (command.json) {

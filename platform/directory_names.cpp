@@ -274,14 +274,13 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
 }
 
 void DirectoryNames::SortRead() {
-  const auto before = [this](const Slot& a, const Slot& b) { return Before(a, View(b)); };
-  std::sort(slots_.begin(), slots_.end(), before);
-  // A directory changed while it is read may give a name twice.
-  slots_.erase(std::unique(slots_.begin(), slots_.end(),
-                           [&](const Slot& a, const Slot& b) { return !before(a, b); }),
-               slots_.end());
-  // The bytes follow in the same order, so a walk through the names in order
-  // reads its memory in order, not in the order the directory gave them.
+  // First by the heads alone, which the slots hold, so that the names' bytes,
+  // still in the order the directory gave them, are not read at random.
+  std::sort(slots_.begin(), slots_.end(),
+            [](const Slot& a, const Slot& b) { return a.head < b.head; });
+  // Then the bytes follow in that order: the slots of one head, sorted next,
+  // find their names side by side, and a walk through the names in order
+  // reads its memory in order.
   std::string sorted;
   sorted.reserve(bytes_.size());
   for (Slot& slot : slots_) {
@@ -290,6 +289,17 @@ void DirectoryNames::SortRead() {
     slot.offset = offset;
   }
   bytes_ = std::move(sorted);
+  const auto before = [this](const Slot& a, const Slot& b) { return Before(a, View(b)); };
+  for (auto run = slots_.begin(); run != slots_.end();) {
+    const auto run_end = std::find_if(run + 1, slots_.end(),
+                                      [&](const Slot& slot) { return slot.head != run->head; });
+    std::sort(run, run_end, before);
+    run = run_end;
+  }
+  // A directory changed while it is read may give a name twice.
+  slots_.erase(std::unique(slots_.begin(), slots_.end(),
+                           [&](const Slot& a, const Slot& b) { return !before(a, b); }),
+               slots_.end());
 }
 
 void DirectoryNames::Pack() {

@@ -21,12 +21,16 @@ using Model = std::map<ListingKey, EntryKind>;
 
 // Short names over letters that differ only in case, an accented pair, an
 // escaped host byte and a character beyond Unicode, so that many names
-// collide ignoring case and share prefixes.
+// collide ignoring case and share prefixes; half of them after a prefix of
+// eight letters, in one of two cases, so that only what follows orders them.
 Text RandomName(std::mt19937& random) {
   static const Text kLetters = U"aAbBéÉ.\xDCFF\x110000";
   std::uniform_int_distribution<std::size_t> length(1, 3);
   std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  std::uniform_int_distribution<int> prefix(0, 3);
   Text name;
+  const int chosen = prefix(random);
+  if (chosen < 2) name = chosen == 0 ? U"pictures" : U"Pictures";
   for (std::size_t n = length(random); n > 0; --n) name += kLetters[letter(random)];
   return name;
 }

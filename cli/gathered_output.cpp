@@ -1,0 +1,20 @@
+#include "cli/gathered_output.h"
+
+namespace quillmoor {
+
+void GatheredOutput::Write(const std::string& bytes) {
+  gathered_ += bytes;
+  if (gathered_.size() >= kPieceBytes) Flush();
+}
+
+void GatheredOutput::Flush() {
+  if (gathered_.empty()) return;
+  out_(gathered_);
+  gathered_.clear();
+}
+
+Output GatheredOutput::AsOutput() {
+  return [this](const std::string& bytes) { Write(bytes); };
+}
+
+}  // namespace quillmoor
