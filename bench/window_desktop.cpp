@@ -8,7 +8,7 @@
 namespace quillmoor {
 
 Desktop::Desktop(const std::string& drive_folder)
-    : files(DrivesFromFolders({{U'Q', drive_folder}})) {
+    : files(DrivesFromFolders({{U'Q', drive_folder}})), records(drive_folder + "-records") {
   settings.values[kDriveKey] = QStringLiteral("q:");
   settings.values[kDirectoryKey] = QStringLiteral("Q:\\PICS");
   settings.values[kMinFilesKey] = QStringLiteral("2");

@@ -1,8 +1,8 @@
 #pragma once
 
 // The window opened offscreen on drive Q:, remembered at Q:\PICS with the
-// minimum 2, with the program's layer and doubles for its settings, its
-// messages and its records: what a benchmark of the window needs.
+// minimum 2, with the program's layer and record folder and doubles for its
+// settings and its messages: what a benchmark of the window needs.
 
 #include <QCoreApplication>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/posix_file_services.h"
-#include "tests/support/memory_record_folder.h"
+#include "platform/posix_record_folder.h"
 #include "tests/support/memory_settings_store.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
@@ -30,7 +30,8 @@ class CountingMessageBox : public MessageBox {
 };
 
 struct Desktop {
-  /// Drive Q: is `drive_folder`, which holds PICS.
+  /// Drive Q: is `drive_folder`, which holds PICS; the records go to a
+  /// folder beside it.
   explicit Desktop(const std::string& drive_folder);
 
   /// Start-up as the program does it, until the shown window is drawn.
@@ -42,7 +43,9 @@ struct Desktop {
   PosixFileServices files;
   MemorySettingsStore settings;
   CountingMessageBox messages;
-  MemoryRecordFolder records;  // a GO keeps its record, as in the program
+  // A GO writes its record to the disk as the program does, not into memory
+  // that the window's peak would count.
+  PosixRecordFolder records;
   std::unique_ptr<frmMain> window;
 };
 
