@@ -63,12 +63,10 @@ int AccessibleMoveList::cursorPosition() const {
 void AccessibleMoveList::setCursorPosition(int position) { box().select(position, position); }
 
 QString AccessibleMoveList::text(int start_offset, int end_offset) const {
-  return box().toPlainText().mid(start_offset, end_offset - start_offset);
+  return box().textBetween(start_offset, end_offset);
 }
 
-int AccessibleMoveList::characterCount() const {
-  return static_cast<int>(box().toPlainText().size());
-}
+int AccessibleMoveList::characterCount() const { return static_cast<int>(box().textLength()); }
 
 QRect AccessibleMoveList::characterRect(int offset) const {
   const QRect inside = box().characterRect(offset);

@@ -241,11 +241,11 @@ void frmMain::organize() {
     GoRecorder recorder(records_, host_folder,
                         QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
     RunProgress progress(recorder, [this](int done, int total) { emit progressed(done, total); });
-    const RunOutcome outcome = OrganizeRun(files, root_list_, choices, say, progress);
+    RunOutcome outcome = OrganizeRun(files, root_list_, choices, say, progress);
     // A stopped run has ended too: its record tells what it planned, and
     // Undo looks where each file is.
     if (!choices.just_testing) recorder.Finish();
-    txtMoveList->showLines(shownLines(outcome.lines));
+    txtMoveList->showLines(std::make_unique<ShownMoveList>(std::move(outcome.lines)));
     Dir1->refresh();
     File1->refresh();
     showFileCount();
@@ -320,7 +320,7 @@ void frmMain::undoLastGo() {
 
 void frmMain::putBackLastGo() {
   PeriodicRepaint repaint;
-  const UndoOutcome outcome = UndoLastGo(
+  UndoOutcome outcome = UndoLastGo(
       files_, records_, WarnOnLog,
       [this, &repaint](int done, int total) {
         emit progressed(done, total);
@@ -332,7 +332,7 @@ void frmMain::putBackLastGo() {
     emit undoChanged();
     return;
   }
-  txtMoveList->showLines(shownLines(outcome.lines));
+  txtMoveList->showLines(std::make_unique<ShownMoveList>(std::move(outcome.lines)));
   const QString directory = toQString(outcome.directory);
   // Choosing the drive shown already changes nothing.
   Drive1->selectDrive(directory);

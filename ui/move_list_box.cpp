@@ -15,6 +15,8 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
+#include "ui/shown_lines.h"
+
 namespace quillmoor {
 
 namespace {
@@ -23,22 +25,68 @@ bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 }  // namespace
 
-MoveListBox::MoveListBox(QWidget* parent) : QPlainTextEdit(parent) {}
+MoveListBox::MoveListBox(QWidget* parent) : QPlainTextEdit(parent) {
+  takeLines(std::make_unique<ShownLines>());
+}
 
-void MoveListBox::showLines(QString lines) {
+int MoveListBox::takeLines(std::unique_ptr<const BoxLines> lines) {
+  lines_ = std::move(lines);
+  made_row_ = -1;
+  made_line_.clear();
+  starts_.clear();
+  starts_.reserve(static_cast<std::size_t>(lines_->count()));
+  // The longest line in characters stands for the widest, so that the
+  // horizontal scroll bar reaches it before it has been seen.
+  int longest = 0;
+  qsizetype longest_length = -1;
+  qsizetype at = 0;
+  for (int row = 0; row < lines_->count(); ++row) {
+    starts_.push_back(at);
+    const qsizetype length = lines_->length(row);
+    if (length > longest_length) {
+      longest = row;
+      longest_length = length;
+    }
+    at += length + 1;
+  }
+  end_ = at - 1;
+  return longest;
+}
+
+const QString& MoveListBox::line(int row) const {
+  if (row != made_row_) {
+    made_line_ = lines_->line(row);
+    made_row_ = row;
+  }
+  return made_line_;
+}
+
+qsizetype MoveListBox::lineEnd(int row) const {
+  return row + 1 < rowCount() ? start(row + 1) - 1 : end_;
+}
+
+int MoveListBox::rowAt(qsizetype position) const {
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+  return static_cast<int>(after - starts_.begin()) - 1;
+}
+
+QChar MoveListBox::characterAt(qsizetype position) const {
+  const int row = rowAt(position);
+  return position < lineEnd(row) ? line(row)[position - start(row)] : QChar(u'\n');
+}
+
+void MoveListBox::showLines(QString text) {
+  showLines(std::make_unique<ShownLines>(std::move(text)));
+}
+
+void MoveListBox::showLines(std::unique_ptr<const BoxLines> lines) {
   // An empty document draws nothing of its own under the list.
   if (!document()->isEmpty()) QPlainTextEdit::setPlainText(QString());
-  lines_ = ShownLines(std::move(lines));
+  const int longest = takeLines(std::move(lines));
   list_shown_ = true;
   anchor_ = cursor_ = 0;
   wanted_x_ = -1;
   widest_ = 0;
-  // The longest line in characters stands for the widest, so that the
-  // horizontal scroll bar reaches it before it has been seen.
-  int longest = 0;
-  for (int row = 0; row < lines_.count(); ++row) {
-    if (lines_.line(row).size() > lines_.line(longest).size()) longest = row;
-  }
   QTextLayout layout;
   layOut(layout, longest);
   widest_ = layout.lineAt(0).naturalTextWidth() + 2 * margin();
@@ -49,12 +97,30 @@ void MoveListBox::showLines(QString lines) {
 }
 
 QString MoveListBox::toPlainText() const {
-  return list_shown_ ? lines_.text() : QPlainTextEdit::toPlainText();
+  return list_shown_ ? lines_->text() : QPlainTextEdit::toPlainText();
+}
+
+qsizetype MoveListBox::textLength() const {
+  return list_shown_ ? end_ : QPlainTextEdit::toPlainText().size();
+}
+
+QString MoveListBox::textBetween(qsizetype from, qsizetype to) const {
+  if (!list_shown_) return QPlainTextEdit::toPlainText().mid(from, to - from);
+  from = std::clamp<qsizetype>(from, 0, end_);
+  to = std::clamp<qsizetype>(to, from, end_);
+  QString text;
+  for (int row = rowAt(from); row < rowCount() && start(row) < to; ++row) {
+    const qsizetype begin = std::max(from, start(row));
+    const qsizetype stop = std::min(to, lineEnd(row));
+    if (stop > begin) text += QStringView(line(row)).mid(begin - start(row), stop - begin);
+    if (to > lineEnd(row)) text += u'\n';
+  }
+  return text;
 }
 
 void MoveListBox::setPlainText(const QString& text) {
   list_shown_ = false;
-  lines_ = ShownLines();
+  takeLines(std::make_unique<ShownLines>());
   QPlainTextEdit::setPlainText(text);
 }
 
@@ -65,12 +131,12 @@ void MoveListBox::becomeDocument() {
   const int top = verticalScrollBar()->value();
   const int left = horizontalScrollBar()->value();
   list_shown_ = false;
-  QPlainTextEdit::setPlainText(lines_.text());
+  QPlainTextEdit::setPlainText(lines_->text());
   QTextCursor cursor(document());
   cursor.setPosition(static_cast<int>(anchor_));
   cursor.setPosition(static_cast<int>(cursor_), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
-  lines_ = ShownLines();
+  takeLines(std::make_unique<ShownLines>());
   verticalScrollBar()->setValue(top);
   horizontalScrollBar()->setValue(left);
 }
@@ -89,7 +155,7 @@ qreal MoveListBox::rowHeight() const {
 // As the text box lays out a line of its document: unwrapped, its leading
 // included, at the document's margin.
 void MoveListBox::layOut(QTextLayout& layout, int row) const {
-  layout.setText(lines_.line(row).toString());
+  layout.setText(line(row));
   layout.setFont(font());
   QTextOption option = document()->defaultTextOption();
   option.setWrapMode(QTextOption::NoWrap);
@@ -116,7 +182,7 @@ int MoveListBox::rowsInView() const {
 void MoveListBox::setScrollRanges() {
   if (!list_shown_) return;
   const int in_view = rowsInView();
-  verticalScrollBar()->setRange(0, std::max(0, lines_.count() - in_view));
+  verticalScrollBar()->setRange(0, std::max(0, rowCount() - in_view));
   verticalScrollBar()->setPageStep(in_view);
   verticalScrollBar()->setSingleStep(1);
   horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(widest_) - viewport()->width()));
@@ -174,7 +240,7 @@ void MoveListBox::paintEvent(QPaintEvent* event) {
   const qreal left = -horizontalScrollBar()->value();
   painter.setPen(palette().color(QPalette::Text));
   const qreal widest = widest_;
-  for (int row = verticalScrollBar()->value(); row < lines_.count(); ++row) {
+  for (int row = verticalScrollBar()->value(); row < rowCount(); ++row) {
     const qreal top = rowTop(row);
     if (top > viewport()->height()) break;
     QTextLayout layout;
@@ -182,16 +248,16 @@ void MoveListBox::paintEvent(QPaintEvent* event) {
     widest_ = std::max(widest_, layout.lineAt(0).naturalTextWidth() + 2 * margin());
     // A selection past the line's end takes its line feed, as in the text box.
     QList<QTextLayout::FormatRange> selections;
-    const qsizetype start = lines_.start(row);
-    const qsizetype length = lines_.line(row).size() + 1;
-    if (from < start + length && to > start && to > from) {
-      const qsizetype begin = std::max(from, start) - start;
+    const qsizetype first = start(row);
+    const qsizetype length = lineEnd(row) - first + 1;
+    if (from < first + length && to > first && to > from) {
+      const qsizetype begin = std::max(from, first) - first;
       selections.push_back({static_cast<int>(begin),
-                            static_cast<int>(std::min(to - start, length) - begin), selected});
+                            static_cast<int>(std::min(to - first, length) - begin), selected});
     }
     layout.draw(&painter, QPointF(left, top), selections, area);
-    if (cursor_on_ && lines_.rowAt(cursor_) == row) {
-      layout.drawCursor(&painter, QPointF(left, top), static_cast<int>(cursor_ - start),
+    if (cursor_on_ && rowAt(cursor_) == row) {
+      layout.drawCursor(&painter, QPointF(left, top), static_cast<int>(cursor_ - first),
                         cursorWidth());
     }
   }
@@ -202,25 +268,25 @@ qsizetype MoveListBox::listPositionAt(QPointF point) const {
   const int top = verticalScrollBar()->value();
   const qreal above = top == 0 ? margin() : 0;
   const int row = std::clamp(top + static_cast<int>(std::floor((point.y() - above) / rowHeight())),
-                             0, lines_.count() - 1);
+                             0, rowCount() - 1);
   return positionAtX(row, point.x() + horizontalScrollBar()->value());
 }
 
 qsizetype MoveListBox::positionAtX(int row, qreal x) const {
   QTextLayout layout;
   layOut(layout, row);
-  return lines_.start(row) + layout.lineAt(0).xToCursor(x);
+  return start(row) + layout.lineAt(0).xToCursor(x);
 }
 
 qreal MoveListBox::xOf(qsizetype position) const {
-  const int row = lines_.rowAt(position);
+  const int row = rowAt(position);
   QTextLayout layout;
   layOut(layout, row);
-  return layout.lineAt(0).cursorToX(static_cast<int>(position - lines_.start(row)));
+  return layout.lineAt(0).cursorToX(static_cast<int>(position - start(row)));
 }
 
 void MoveListBox::moveCursor(qsizetype position, bool select) {
-  cursor_ = std::clamp<qsizetype>(position, 0, lines_.text().size());
+  cursor_ = std::clamp<qsizetype>(position, 0, end_);
   if (!select) anchor_ = cursor_;
   ensureVisible(cursor_);
   if (QAccessible::isActive()) {
@@ -232,7 +298,7 @@ void MoveListBox::moveCursor(qsizetype position, bool select) {
 }
 
 void MoveListBox::ensureVisible(qsizetype position) {
-  const int row = lines_.rowAt(position);
+  const int row = rowAt(position);
   QScrollBar& vertical = *verticalScrollBar();
   if (row < vertical.value()) vertical.setValue(row);
   if (row >= vertical.value() + rowsInView()) vertical.setValue(row - rowsInView() + 1);
@@ -248,44 +314,41 @@ void MoveListBox::ensureVisible(qsizetype position) {
 }
 
 qsizetype MoveListBox::wordStart(qsizetype position) const {
-  const QString& text = lines_.text();
   qsizetype at = position;
-  while (at > 0 && !isWordCharacter(text[at - 1])) --at;
-  while (at > 0 && isWordCharacter(text[at - 1])) --at;
+  while (at > 0 && !isWordCharacter(characterAt(at - 1))) --at;
+  while (at > 0 && isWordCharacter(characterAt(at - 1))) --at;
   return at;
 }
 
 qsizetype MoveListBox::wordEnd(qsizetype position) const {
-  const QString& text = lines_.text();
   qsizetype at = position;
-  while (at < text.size() && !isWordCharacter(text[at])) ++at;
-  while (at < text.size() && isWordCharacter(text[at])) ++at;
+  while (at < end_ && !isWordCharacter(characterAt(at))) ++at;
+  while (at < end_ && isWordCharacter(characterAt(at))) ++at;
   return at;
 }
 
 // The keys of a text box that move the cursor or select; true when `event`
 // is one of them.
 bool MoveListBox::navigate(const QKeyEvent& event) {
-  const int row = lines_.rowAt(cursor_);
-  const qsizetype end = lines_.text().size();
+  const int row = rowAt(cursor_);
+  const qsizetype end = end_;
   const auto vertically = [&](int rows, bool select) {
     if (wanted_x_ < 0) wanted_x_ = xOf(cursor_);
     const qreal x = wanted_x_;
-    const int to = std::clamp(row + rows, 0, lines_.count() - 1);
+    const int to = std::clamp(row + rows, 0, rowCount() - 1);
     moveCursor(positionAtX(to, x), select);
     wanted_x_ = x;
   };
-  const auto lineEnd = [&](int at) { return lines_.start(at) + lines_.line(at).size(); };
   // By as many lines as the viewport is high; the view follows by a page
   // when there were as many.
   const auto page = [&](int direction, bool select) {
     const int rows = static_cast<int>(std::ceil(viewport()->height() / rowHeight()));
-    const bool whole = direction > 0 ? row + rows < lines_.count() : row - rows >= 0;
+    const bool whole = direction > 0 ? row + rows < rowCount() : row - rows >= 0;
     if (whole) {
       verticalScrollBar()->triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd
                                                        : QAbstractSlider::SliderPageStepSub);
     }
-    vertically(whole ? direction * rows : direction * lines_.count(), select);
+    vertically(whole ? direction * rows : direction * rowCount(), select);
   };
   if (event.matches(QKeySequence::SelectAll)) {
     // Selecting everything leaves the lines in view where they are.
@@ -309,7 +372,7 @@ bool MoveListBox::navigate(const QKeyEvent& event) {
       moveCursor(wordStart(cursor_), select);
     } else if (is(QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine) ||
                is(QKeySequence::MoveToStartOfBlock, QKeySequence::SelectStartOfBlock)) {
-      moveCursor(lines_.start(row), select);
+      moveCursor(start(row), select);
     } else if (is(QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine) ||
                is(QKeySequence::MoveToEndOfBlock, QKeySequence::SelectEndOfBlock)) {
       moveCursor(lineEnd(row), select);
@@ -416,7 +479,7 @@ void MoveListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   if (event->button() != Qt::LeftButton) return;
   const qsizetype at = listPositionAt(event->position());
-  anchor_ = wordStart(std::min(at + 1, lines_.text().size()));
+  anchor_ = wordStart(std::min(at + 1, end_));
   if (anchor_ > at) anchor_ = at;
   moveCursor(wordEnd(at), true);
   copySelection(QClipboard::Selection);
@@ -480,7 +543,7 @@ std::pair<qsizetype, qsizetype> MoveListBox::selection() const {
 }
 
 void MoveListBox::select(qsizetype anchor, qsizetype position) {
-  const qsizetype end = toPlainText().size();
+  const qsizetype end = textLength();
   if (!list_shown_) {
     QTextCursor cursor(document());
     cursor.setPosition(static_cast<int>(std::clamp<qsizetype>(anchor, 0, end)));
@@ -501,11 +564,10 @@ QRect MoveListBox::characterRect(qsizetype position) const {
     cursor.movePosition(QTextCursor::NextCharacter);
     return QRect(at.topLeft(), QPoint(std::max(at.left(), cursorRect(cursor).left()), at.bottom()));
   }
-  const int row = lines_.rowAt(position);
+  const int row = rowAt(position);
   const qreal left = xOf(position) - horizontalScrollBar()->value();
-  const qreal right = position < lines_.start(row) + lines_.line(row).size()
-                          ? xOf(position + 1) - horizontalScrollBar()->value()
-                          : left;
+  const qreal right =
+      position < lineEnd(row) ? xOf(position + 1) - horizontalScrollBar()->value() : left;
   return QRectF(QPointF(left, rowTop(row)), QPointF(right, rowTop(row) + rowHeight())).toRect();
 }
 
@@ -520,12 +582,11 @@ void MoveListBox::showPosition(qsizetype position) {
     verticalScrollBar()->setValue(cursor.blockNumber());
     return;
   }
-  ensureVisible(std::clamp<qsizetype>(position, 0, lines_.text().size()));
+  ensureVisible(std::clamp<qsizetype>(position, 0, end_));
 }
 
 QString MoveListBox::selectedText() const {
-  const qsizetype from = std::min(anchor_, cursor_);
-  return lines_.text().mid(from, std::max(anchor_, cursor_) - from);
+  return textBetween(std::min(anchor_, cursor_), std::max(anchor_, cursor_));
 }
 
 void MoveListBox::copySelection(QClipboard::Mode mode) const {

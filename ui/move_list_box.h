@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QString>
+#include <memory>
 #include <utility>
+#include <vector>
 
-#include "ui/shown_lines.h"
+#include "ui/box_lines.h"
 
 class QTextLayout;
 
@@ -14,8 +16,8 @@ namespace quillmoor {
 
 /// The multi-line text box of the move list. A list of lines put in by the
 /// program is shown as a text box shows it, in the box's font, unwrapped,
-/// under both scroll bars, but only the lines on screen are laid out, so
-/// that 100,000 lines cost no more than a screenful. The user selects,
+/// under both scroll bars, but only the lines on screen are made and laid
+/// out, so that 100,000 lines cost no more than a screenful. The user selects,
 /// copies and moves through it with the mouse and the keys as in any text
 /// box; the first change the user makes turns it into an ordinary document
 /// of the same text, where the edit goes on as in any text box.
@@ -25,10 +27,16 @@ class MoveListBox : public QPlainTextEdit {
  public:
   explicit MoveListBox(QWidget* parent = nullptr);
 
-  /// Shows `lines`, each ended by a line feed, in place of what the box held.
-  void showLines(QString lines);
+  /// Shows `lines` in place of what the box held.
+  void showLines(std::unique_ptr<const BoxLines> lines);
+  /// Shows the lines of `text`, each ended by a line feed.
+  void showLines(QString text);
   /// What the box shows: the lines, or the document the user made of them.
   [[nodiscard]] QString toPlainText() const;
+  /// As many characters as toPlainText() holds, and those from `from` up to
+  /// `to`, without making the whole text.
+  [[nodiscard]] qsizetype textLength() const;
+  [[nodiscard]] QString textBetween(qsizetype from, qsizetype to) const;
   /// Puts `text` into the box as an ordinary document.
   void setPlainText(const QString& text);
   /// Leaves the box empty.
@@ -72,6 +80,18 @@ class MoveListBox : public QPlainTextEdit {
   /// Turns the list into an ordinary document of the same text, with the
   /// same selection and the same lines in view; nothing when it is one.
   void becomeDocument();
+  /// Takes `lines` as the list's; the row of its longest line.
+  int takeLines(std::unique_ptr<const BoxLines> lines);
+  /// The line at `row`, made when another was made last.
+  [[nodiscard]] const QString& line(int row) const;
+  [[nodiscard]] int rowCount() const { return static_cast<int>(starts_.size()); }
+  [[nodiscard]] qsizetype start(int row) const { return starts_[static_cast<std::size_t>(row)]; }
+  [[nodiscard]] qsizetype lineEnd(int row) const;
+  /// The row whose line holds `position` of the whole text, its line feed
+  /// counting as the line's.
+  [[nodiscard]] int rowAt(qsizetype position) const;
+  /// The character at `position` of the list, a line feed at a line's end.
+  [[nodiscard]] QChar characterAt(qsizetype position) const;
   void setScrollRanges();
   void layOut(QTextLayout& layout, int row) const;
   [[nodiscard]] qreal rowHeight() const;
@@ -93,7 +113,11 @@ class MoveListBox : public QPlainTextEdit {
   void copySelection(QClipboard::Mode mode) const;
   void restartBlink();
 
-  ShownLines lines_;
+  std::unique_ptr<const BoxLines> lines_;
+  std::vector<qsizetype> starts_;  // where each line begins in the whole text
+  qsizetype end_ = 0;              // the whole text's length
+  mutable int made_row_ = -1;      // the line made last, kept for the next ask
+  mutable QString made_line_;
   bool list_shown_ = true;
   qsizetype anchor_ = 0;
   qsizetype cursor_ = 0;

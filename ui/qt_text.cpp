@@ -22,11 +22,15 @@ QString toQString(const Text& text) {
   return result;
 }
 
-void appendToQString(QString& to, const Text& text) {
+qsizetype utf16Length(const Text& text) {
   qsizetype units = 0;
   for (const char32_t c : text) units += c < kFirstPlaneAbove ? 1 : 2;
+  return units;
+}
+
+void appendToQString(QString& to, const Text& text) {
   const qsizetype start = to.size();
-  to.resize(start + units);
+  to.resize(start + utf16Length(text));
   char16_t* out = reinterpret_cast<char16_t*>(to.data()) + start;
   for (const char32_t c : text) {
     if (c < kFirstPlaneAbove) {

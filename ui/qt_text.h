@@ -15,6 +15,8 @@ namespace quillmoor {
 /// would replace those lone surrogates.
 ///   U"café" <=> u"café"   U"a\xDCFFb" <=> u"a\xDCFFb"   U"\x1F600" <=> u"\xD83D\xDE00"
 [[nodiscard]] QString toQString(const Text& text);
+/// How many UTF-16 units toQString makes of `text`.
+[[nodiscard]] qsizetype utf16Length(const Text& text);
 /// Appends `text` to `to` as toQString converts it, with no text of its own
 /// in between.
 void appendToQString(QString& to, const Text& text);

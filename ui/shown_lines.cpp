@@ -1,7 +1,5 @@
 #include "ui/shown_lines.h"
 
-#include <algorithm>
-
 namespace quillmoor {
 
 ShownLines::ShownLines(QString text) : text_(std::move(text)) {
@@ -12,15 +10,14 @@ ShownLines::ShownLines(QString text) : text_(std::move(text)) {
   }
 }
 
-QStringView ShownLines::line(int row) const {
-  const qsizetype from = start(row);
-  const qsizetype to = row + 1 < count() ? start(row + 1) - 1 : text_.size();
-  return QStringView(text_).mid(from, to - from);
+QString ShownLines::line(int row) const {
+  return text_.mid(starts_[static_cast<std::size_t>(row)], length(row));
 }
 
-int ShownLines::rowAt(qsizetype position) const {
-  const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
-  return static_cast<int>(after - starts_.begin()) - 1;
+qsizetype ShownLines::length(int row) const {
+  const auto at = static_cast<std::size_t>(row);
+  const qsizetype end = at + 1 < starts_.size() ? starts_[at + 1] - 1 : text_.size();
+  return end - starts_[at];
 }
 
 }  // namespace quillmoor

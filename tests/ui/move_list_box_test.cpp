@@ -16,8 +16,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "core/move_list.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/accessible_names.h"
+#include "ui/qt_text.h"
+#include "ui/shown_move_list.h"
 
 namespace quillmoor {
 
@@ -252,6 +255,59 @@ TEST(MoveListBox, StaysAListUntilTheUserChangesItAndIsADocumentAfter) {
   EXPECT_EQ(QString("a\nb\n"), box.toPlainText());
   box.clear();
   EXPECT_EQ(QString(), box.toPlainText());
+}
+
+// A GO's lines, made only as the box asks for them, look and answer as the
+// text they make: drawn, selected by the keys and copied, found by the mouse,
+// and turned into the same document by the user's first edit.
+TEST(MoveListBox, ShowsTheLinesOfAGoAsTheTextTheyMake) {
+  MoveList steps;
+  for (int i = 1; i <= 40; ++i) {
+    const Text number = Text(i < 10 ? U"0" : U"") + toText(QString::number(i));
+    const Text name = (i % 9 == 0 ? U"\x1F600sea" : U"beach") + number + U".jpg";
+    steps.Add({name, name, U"C:\\PICS\\Beach", i % 5 == 0 ? StepEnd::NotMoved : StepEnd::Moved,
+               i % 5 == 0 ? FsStatus::DiskFull : FsStatus::Ok});
+  }
+  MoveListBox as_text;
+  MoveListBox as_lines;
+  for (MoveListBox* box : {&as_text, &as_lines}) {
+    LikeTheWindows(*box);
+    box->setFocusPolicy(Qt::NoFocus);
+  }
+  as_text.showLines(shownLines(steps));
+  as_lines.showLines(std::make_unique<ShownMoveList>(steps));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&as_lines));
+  const auto copied = [](MoveListBox& box) {
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+  };
+
+  EXPECT_EQ(as_text.toPlainText(), as_lines.toPlainText());
+  EXPECT_EQ(as_text.textLength(), as_lines.textLength());
+  EXPECT_EQ(as_text.horizontalScrollBar()->maximum(), as_lines.horizontalScrollBar()->maximum());
+  for (MoveListBox* box : {&as_text, &as_lines}) {
+    box->verticalScrollBar()->setValue(6);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, AtRow(*box, 2, 40));
+    Keys(*box, {{Qt::Key_Right, Qt::ControlModifier},
+                {Qt::Key_Down, Qt::ShiftModifier},
+                {Qt::Key_Down, Qt::ShiftModifier},
+                {Qt::Key_End, Qt::ShiftModifier}});
+  }
+  EXPECT_EQ(as_text.selection(), as_lines.selection());
+  EXPECT_TRUE(as_text.grab().toImage() == as_lines.grab().toImage());
+  EXPECT_EQ(copied(as_text), copied(as_lines));
+  EXPECT_TRUE(copied(as_lines).contains(QStringLiteral("(not moved: the disk is full)\n")));
+  Keys(as_lines, {{Qt::Key_A, Qt::ControlModifier}});
+  EXPECT_EQ(as_text.toPlainText(), copied(as_lines));
+
+  QTest::keyClicks(&as_lines, QStringLiteral("x"));
+  ASSERT_FALSE(as_lines.showsList());
+  EXPECT_EQ(QString("x"), as_lines.toPlainText());
+  as_lines.showLines(std::make_unique<ShownMoveList>(steps));
+  QTest::keyClick(&as_lines, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&as_lines, QStringLiteral("x"));
+  EXPECT_EQ(as_text.toPlainText() + u'x', as_lines.toPlainText());
 }
 
 }  // namespace

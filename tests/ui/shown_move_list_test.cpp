@@ -58,6 +58,29 @@ TEST(ShownMoveList, UndoLinesSayWhyAFileStayed) {
   EXPECT_EQ(WithLineFeeds(lines), shownLines(lines));
 }
 
+// The box places every position by these lengths before it makes a line,
+// so each must be that of the line it stands for: names beyond the first
+// plane take two units, and a reason is counted in the window's words.
+TEST(ShownMoveList, TellsEachLinesLengthAsTheLineIsMade) {
+  MoveList steps;
+  steps.Add({U"beach01.jpg", U"Beach01.jpg", U"C:\\PICS\\Beach", StepEnd::Moved});
+  steps.Add({U"\x1F600sea1.jpg", U"\x1F600sea1.jpg", U"C:\\PICS\\\x1F600sea", StepEnd::WouldMove});
+  steps.Add({U"caf\xE9\xDC80.jpg", U"Caf\xE9\xDC80.jpg", U"C:\\PICS\\Caf\xE9", StepEnd::NotMoved,
+             FsStatus::DiskFull});
+  steps.Add({U"beach02.jpg", U"Beach02.jpg", U"C:\\", StepEnd::PutBack});
+  steps.Add({U"beach03.jpg", U"Beach03.jpg", U"C:\\PICS\\Beach", StepEnd::NotPutBack,
+             FsStatus::AlreadyExists});
+  const ShownMoveList shown{steps};
+
+  ASSERT_EQ(6, shown.count());
+  for (int row = 0; row < shown.count(); ++row) {
+    EXPECT_EQ(shown.line(row).size(), shown.length(row)) << row;
+  }
+  EXPECT_EQ(QString(), shown.line(5));
+  EXPECT_EQ(shownLines(steps), shown.text());
+  EXPECT_EQ(shownLine(steps[2]), shown.line(2));
+}
+
 }  // namespace
 
 }  // namespace quillmoor
