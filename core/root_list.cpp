@@ -23,10 +23,12 @@ std::optional<std::int32_t> CountValue(const Text& digits) {
   return value;
 }
 
-// The root an entry is found by; nullopt for an entry without one.
-std::optional<Text> RootOf(const Text& entry) {
+// The length of the root an entry is found by, which begins the entry;
+// nullopt for an entry without one.
+std::optional<std::size_t> RootSizeOf(const Text& entry) {
   Text root = entry;
-  return GetRootName(root);
+  if (!GetRootName(root)) return std::nullopt;
+  return root.size();
 }
 
 }  // namespace
@@ -59,10 +61,7 @@ std::optional<Text> IncOrReturnRootCount(const Text& entry, const Text& mode,
 
 void RootList::Empty() {
   // The texts' memory goes too, so a table kept between runs holds none.
-  for (int position = 1; position <= used_; ++position) {
-    entries_[position - 1] = Text();
-    roots_[position - 1].reset();
-  }
+  for (int position = 1; position <= used_; ++position) entries_[position - 1] = Text();
   used_ = 0;
   by_root_.Clear();
   by_entry_.Clear();
@@ -73,9 +72,9 @@ bool RootList::AddRoot(const Text& root) {
   // The first entry visited, in position order, that matches the root or has
   // no root of its own decides, as a walk from position 1 would.
   constexpr int kNone = std::numeric_limits<int>::max();
-  const int by_root =
-      by_root_.First(root, [this](int at) -> const Text& { return *roots_[at - 1]; });
-  const int by_entry = by_entry_.First(root, [this](int at) -> const Text& { return At(at); });
+  const int by_root = by_root_.First(root, [this](int at) { return *RootAt(at); });
+  const int by_entry =
+      by_entry_.First(root, [this](int at) { return std::u32string_view(At(at)); });
   const int match = std::min(by_root == 0 ? kNone : by_root, by_entry == 0 ? kNone : by_entry);
   const int rootless = rootless_.empty() ? kNone : *rootless_.begin();
   if (rootless < match) return false;
@@ -95,46 +94,54 @@ bool RootList::AddRoot(const Text& root) {
   return true;
 }
 
+std::optional<std::u32string_view> RootList::RootAt(int position) const {
+  const std::size_t size = root_sizes_[position - 1];
+  if (size == kNoRoot) return std::nullopt;
+  return std::u32string_view(At(position)).substr(0, size);
+}
+
 void RootList::Store(int position, const Text& entry) {
   Text& stored = entries_[position - 1];
-  std::optional<Text>& stored_root = roots_[position - 1];
-  std::optional<Text> root = RootOf(entry);
-  if (!stored.empty()) {
+  const std::optional<std::size_t> root_size = RootSizeOf(entry);
+  std::optional<std::u32string_view> root;
+  if (root_size) root = std::u32string_view(entry).substr(0, *root_size);
+  // Raising a count keeps the root, and so its place in the index.
+  const bool was_used = !stored.empty();
+  const bool keeps_root = was_used && RootAt(position) == root;
+  if (was_used) {
     by_entry_.Remove(stored, position);
-    // Raising a count keeps the root, and so its place in the index.
-    if (stored_root != root) {
-      if (stored_root) {
-        by_root_.Remove(*stored_root, position);
+    if (!keeps_root) {
+      if (const std::optional<std::u32string_view> old_root = RootAt(position)) {
+        by_root_.Remove(*old_root, position);
       } else {
         rootless_.erase(position);
       }
-      stored_root.reset();
     }
   }
-  if (!stored_root) {
+  if (!keeps_root) {
     if (root) {
       by_root_.Add(*root, position);
     } else {
       rootless_.insert(position);
     }
-    stored_root = std::move(root);
   }
   stored = entry;
+  root_sizes_[position - 1] = root_size.value_or(kNoRoot);
   by_entry_.Add(entry, position);
 }
 
-std::size_t RootList::PositionIndex::BucketOf(const Text& text) {
-  return std::hash<Text>{}(text) & (kBuckets - 1);
+std::size_t RootList::PositionIndex::BucketOf(std::u32string_view text) {
+  return std::hash<std::u32string_view>{}(text) & (kBuckets - 1);
 }
 
-void RootList::PositionIndex::Add(const Text& text, int position) {
+void RootList::PositionIndex::Add(std::u32string_view text, int position) {
   int* link = &heads_[BucketOf(text)];
   while (*link != 0 && *link < position) link = &next_[*link];
   next_[position] = *link;
   *link = position;
 }
 
-void RootList::PositionIndex::Remove(const Text& text, int position) {
+void RootList::PositionIndex::Remove(std::u32string_view text, int position) {
   int* link = &heads_[BucketOf(text)];
   while (*link != 0 && *link != position) link = &next_[*link];
   if (*link == position) *link = next_[position];

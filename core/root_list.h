@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "core/message_sink.h"
 #include "core/text.h"
@@ -50,29 +51,34 @@ class RootList {
     // The smallest position whose text, as `text_at` gives it, equals
     // `text`; 0 for none.
     template <class TextAt>
-    [[nodiscard]] int First(const Text& text, const TextAt& text_at) const {
+    [[nodiscard]] int First(std::u32string_view text, const TextAt& text_at) const {
       for (int position = heads_[BucketOf(text)]; position != 0; position = next_[position]) {
-        const Text& there = text_at(position);
+        const std::u32string_view there = text_at(position);
         if (there.size() == text.size() && there == text) return position;
       }
       return 0;
     }
-    void Add(const Text& text, int position);
-    void Remove(const Text& text, int position);
+    void Add(std::u32string_view text, int position);
+    void Remove(std::u32string_view text, int position);
     void Clear();
 
    private:
     static constexpr std::size_t kBuckets = 4096;
-    [[nodiscard]] static std::size_t BucketOf(const Text& text);
+    [[nodiscard]] static std::size_t BucketOf(std::u32string_view text);
     std::array<int, kBuckets> heads_{};
     std::array<int, kSize + 1> next_{};  // by position; 0 ends a chain
   };
 
+  // An entry's root is the entry's beginning, so a position keeps only its
+  // length; kNoRoot for an entry without one.
+  static constexpr std::size_t kNoRoot = Text::npos;
+  [[nodiscard]] std::optional<std::u32string_view> RootAt(int position) const;
+
   void Store(int position, const Text& entry);
 
   std::array<Text, kSize> entries_;
-  std::array<std::optional<Text>, kSize> roots_;  // each entry's root; nullopt for none
-  int used_ = 0;                                  // entries occupy positions 1 to used_
+  std::array<std::size_t, kSize> root_sizes_{};  // by position, for the used ones
+  int used_ = 0;                                 // entries occupy positions 1 to used_
 
   // An index beside the entries so a root is found without walking them: the
   // positions of every entry, by its root and by itself, and the positions
