@@ -37,8 +37,14 @@ std::string EncodedText(const Text& text) {
 // The reverse of EncodedText, for bytes it wrote, into `text`.
 void DecodeInto(std::string_view bytes, Text& text) {
   // Most names are plain ASCII: widened in one go.
-  text.assign(bytes.begin(), bytes.end());
-  if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; })) return;
+  text.resize(bytes.size());
+  unsigned char any_bits = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    text[i] = byte;
+    any_bits |= byte;
+  }
+  if (any_bits < 0x80) return;
   text.clear();
   for (std::size_t i = 0; i < bytes.size();) {
     const auto at = [&](std::size_t k) -> char32_t {
