@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/posix_record_folder.h"
+#include "platform/user_account.h"
 
 namespace quillmoor {
 
@@ -67,9 +68,13 @@ std::unique_ptr<DirectoryHold> PosixDirectoryLocks::TryHold(const std::string& f
 }
 
 std::string UserWatchLockFolder() {
+  // Neither is taken inside a folder of another user, such as the runtime
+  // folder that sudo leaves in root's environment.
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && runtime[0] == '/') return runtime;
-  return UserRecordFolder().value_or(std::string());
+  if (runtime != nullptr && runtime[0] == '/' && MayMakeAt(runtime)) return runtime;
+  const std::optional<std::string> records = UserRecordFolder();
+  if (records && MayMakeAt(*records)) return *records;
+  return {};
 }
 
 }  // namespace quillmoor

@@ -24,8 +24,9 @@ class PosixDirectoryLocks : public DirectoryLocks {
 };
 
 /// Where a user's watches keep their lock files: $XDG_RUNTIME_DIR when it is
-/// an absolute path, else the user's record folder; empty when neither is
-/// known.
+/// an absolute path, else the user's record folder; of these only one the
+/// effective user may make things in (see MayMakeAt); empty when there is
+/// none.
 [[nodiscard]] std::string UserWatchLockFolder();
 
 }  // namespace quillmoor

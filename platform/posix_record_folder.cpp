@@ -92,43 +92,15 @@ Failure FolderFailure(Failure failure) {
   return failure;
 }
 
-// Whether a state folder may be made in, or kept in, a folder of `owner`:
-// the user's own, or the system's. Root run with another user's home in its
-// environment would otherwise leave folders there that the user cannot
-// change.
-bool MayHoldState(uid_t owner, uid_t user) { return owner == user || owner == 0; }
-
-// The owner of `path`, or of the nearest folder above it that exists.
-std::optional<uid_t> OwnerOfNearest(std::string path) {
-  for (;;) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) return info.st_uid;
-    const std::size_t slash = path.rfind('/');
-    if (errno != ENOENT || slash == std::string::npos) return std::nullopt;
-    path.resize(std::max<std::size_t>(slash, 1));
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> UserRecordFolder() {
-  std::vector<std::string> places;
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state != nullptr && state[0] == '/') places.push_back(std::string(state) + "/Quillmoor");
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') places.push_back(std::string(home) + kStateBelowHome);
-  if (const std::optional<UserAccount> account = AccountOfThisUser();
-      account && account->home.starts_with('/')) {
-    places.push_back(account->home + kStateBelowHome);
-  }
+  std::optional<std::string> state;
+  if (const char* home = std::getenv("XDG_STATE_HOME")) state = std::string(home) + "/Quillmoor";
+  const std::vector<std::string> places = UserPlaces(state, kStateBelowHome);
   if (places.empty()) return std::nullopt;
-  const uid_t user = ::geteuid();
-  for (const std::string& place : places) {
-    const std::optional<uid_t> owner = OwnerOfNearest(place);
-    if (owner && MayHoldState(*owner, user)) return place;
-  }
   // None is the user's: the first is refused when a GO opens it, and says why.
-  return places.front();
+  return FirstOwnPlace(places).value_or(places.front());
 }
 
 PosixRecordFolder::PosixRecordFolder(std::string path, SystemCalls& calls, uid_t user)
@@ -146,7 +118,7 @@ Result<FileDescriptor> PosixRecordFolder::OpenFolder(bool make) {
         above_owner = there->st_uid;
       } else if (there.Error() != ENOENT) {
         return there.Fault();
-      } else if (!MayHoldState(above_owner, user_)) {
+      } else if (!MayMakeInFolderOf(above_owner, user_)) {
         return Failure{FsStatus::NoPermission, EPERM};
       } else {
         const Result<> made = calls_.MkdirAt(AT_FDCWD, prefix.c_str(), 0700);

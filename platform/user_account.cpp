@@ -1,10 +1,12 @@
 #include "platform/user_account.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <vector>
+#include <cstdlib>
 
 namespace quillmoor {
 
@@ -20,6 +22,36 @@ std::optional<UserAccount> AccountOfThisUser() {
     return UserAccount{found->pw_name, found->pw_dir};
   }
   return std::nullopt;
+}
+
+bool MayMakeAt(const std::string& path) {
+  std::string nearest = path;
+  for (;;) {
+    struct stat info {};
+    if (::stat(nearest.c_str(), &info) == 0) return MayMakeInFolderOf(info.st_uid, ::geteuid());
+    const std::size_t slash = nearest.rfind('/');
+    if (errno != ENOENT || slash == std::string::npos) return false;
+    nearest.resize(std::max<std::size_t>(slash, 1));
+  }
+}
+
+std::vector<std::string> UserPlaces(const std::optional<std::string>& usual,
+                                    const std::string& below_home) {
+  std::vector<std::string> places;
+  if (usual && usual->starts_with('/')) places.push_back(*usual);
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') places.push_back(home + below_home);
+  if (const std::optional<UserAccount> account = AccountOfThisUser();
+      account && account->home.starts_with('/')) {
+    places.push_back(account->home + below_home);
+  }
+  return places;
+}
+
+std::optional<std::string> FirstOwnPlace(const std::vector<std::string>& places) {
+  const auto own = std::find_if(places.begin(), places.end(), MayMakeAt);
+  if (own == places.end()) return std::nullopt;
+  return *own;
 }
 
 }  // namespace quillmoor

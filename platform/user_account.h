@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quillmoor {
 
@@ -14,5 +17,25 @@ struct UserAccount {
 /// The entry of the process's effective user; nullopt when there is none.
 /// Safe to call from any thread: it keeps no shared buffer.
 [[nodiscard]] std::optional<UserAccount> AccountOfThisUser();
+
+/// Whether `user` may make things in a folder of `owner`: one of their own,
+/// or the system's. Root run over another user's home would otherwise leave
+/// there files and folders the user cannot change.
+[[nodiscard]] inline bool MayMakeInFolderOf(uid_t owner, uid_t user) {
+  return owner == user || owner == 0;
+}
+
+/// Whether the effective user may make `path` and the folders missing on its
+/// way: the nearest of them that exists is one they may make things in.
+[[nodiscard]] bool MayMakeAt(const std::string& path);
+
+/// Where a folder or file of the user's may be: `usual` when the environment
+/// names it, then `below_home` under $HOME and under the home the password
+/// database gives. Only absolute paths count.
+[[nodiscard]] std::vector<std::string> UserPlaces(const std::optional<std::string>& usual,
+                                                  const std::string& below_home);
+
+/// The first of `places` that the effective user may make; nullopt for none.
+[[nodiscard]] std::optional<std::string> FirstOwnPlace(const std::vector<std::string>& places);
 
 }  // namespace quillmoor

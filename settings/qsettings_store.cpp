@@ -1,7 +1,13 @@
 #include "settings/qsettings_store.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QVariant>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/user_account.h"
 
 namespace quillmoor {
 
@@ -9,17 +15,31 @@ namespace {
 
 constexpr char kName[] = "Quillmoor";  // organization and application alike
 constexpr char kGroup[] = "DefaultLocation";
+constexpr char kFileBelowHome[] = "/.config/Quillmoor/Quillmoor.ini";
+
+std::string HostPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Only the user's own file counts: opening it by name keeps the system-wide
+// fallbacks of QSettings out of the values read. Root run with another
+// user's home in its environment is given its own.
+QString UserFile() {
+  const QString usual =
+      QSettings(QSettings::IniFormat, QSettings::UserScope, kName, kName).fileName();
+  const std::vector<std::string> places = UserPlaces(HostPath(usual), kFileBelowHome);
+  const std::optional<std::string> own = FirstOwnPlace(places);
+  return own ? QFile::decodeName(own->c_str()) : usual;
+}
 
 }  // namespace
 
-// Only the user's own file counts: opening it by name keeps the system-wide
-// fallbacks of QSettings out of the values read.
-QSettingsStore::QSettingsStore()
-    : file_path_(QSettings(QSettings::IniFormat, QSettings::UserScope, kName, kName).fileName()) {}
+QSettingsStore::QSettingsStore() : file_path_(UserFile()) {}
 
 QSettingsStore::QSettingsStore(const QString& file_path) : file_path_(file_path) {}
 
+bool QSettingsStore::usable() const { return MayMakeAt(HostPath(file_path_)); }
+
 Result<QString> QSettingsStore::read(const char* key) {
+  if (!usable()) return QString();
   QSettings settings(file_path_, QSettings::IniFormat);
   if (settings.status() == QSettings::AccessError) return Failure{FsStatus::NotReady};
   if (settings.status() == QSettings::FormatError) return Failure{FsStatus::Failed};
@@ -28,6 +48,7 @@ Result<QString> QSettingsStore::read(const char* key) {
 }
 
 Result<> QSettingsStore::write(const char* key, const QString& value) {
+  if (!usable()) return Failure{FsStatus::Failed};
   QSettings settings(file_path_, QSettings::IniFormat);
   // A malformed file is written over with what could be read from it, so a
   // broken store heals at the next run instead of failing every start-up.

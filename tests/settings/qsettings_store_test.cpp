@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "tests/support/result_value.h"
@@ -113,6 +117,41 @@ TEST_F(QSettingsStoreTest, AWriteWhereNoFileCanBeMadeFailsAndMakesNothing) {
   EXPECT_EQ(FsStatus::Failed, QSettingsStore(file).write(kDriveKey, "c: [root]").Status());
   EXPECT_EQ(QByteArray("a plain file"), contentOf(blocker));
   EXPECT_EQ(QString(), ValueOf(QSettingsStore(file).read(kDriveKey)));
+}
+
+// Root run with another user's home in its environment finds a store there;
+// writing it would leave files of root's that the user cannot change.
+TEST_F(QSettingsStoreTest, AStoreInAnotherUsersHomeReadsAsNothingStoredAndStoresNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  const QString home = pathOf("ann");
+  const QString theirs = home + "/.config/Quillmoor/Quillmoor.ini";
+  ASSERT_TRUE(QDir().mkpath(home + "/.config/Quillmoor"));
+  writeFile(theirs, "[DefaultLocation]\nDrive=c: [ann]\n");
+  for (const QString& path : {home, home + "/.config", home + "/.config/Quillmoor", theirs}) {
+    ASSERT_EQ(0, chown(QFile::encodeName(path).constData(), 4321, 4321));
+  }
+  const auto entries = [&home] {
+    QStringList found;
+    for (QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+      found << it.next() + " " + QString::number(QFileInfo(it.filePath()).ownerId());
+    }
+    found.sort();
+    return found;
+  };
+  const QStringList before = entries();
+
+  // Their own file, a folder of theirs, and their home with nothing in it yet.
+  for (const QString& file :
+       {theirs, home + "/.config/Other/Quillmoor.ini", home + "/.cfg/Quillmoor/Quillmoor.ini"}) {
+    SCOPED_TRACE(file.toStdString());
+    QSettingsStore store(file);
+    EXPECT_EQ(QString(), ValueOf(store.read(kDriveKey)));
+    EXPECT_EQ(FsStatus::Failed, store.write(kDriveKey, "c: [root]").Status());
+  }
+  EXPECT_EQ(before, entries());
+  EXPECT_EQ(QByteArray("[DefaultLocation]\nDrive=c: [ann]\n"), contentOf(theirs));
 }
 
 TEST_F(QSettingsStoreTest, AWriteThatRunsOutOfRoomKeepsTheOldFileWhole) {
