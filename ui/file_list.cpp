@@ -19,7 +19,19 @@
 
 namespace quillmoor {
 
+namespace {
+
+QString CurrentDirectory(DriveServices& drives) {
+  const Result<Text> current = drives.CurrentDirectoryOf(Text{drives.CurrentDrive()});
+  return current.Ok() ? toQString(*current) : QString();
+}
+
+}  // namespace
+
 FileList::FileList(DriveServices& drives, QWidget* parent)
+    : FileList(drives, CurrentDirectory(drives), parent) {}
+
+FileList::FileList(DriveServices& drives, const QString& directory, QWidget* parent)
     : QListView(parent),
       drives_(drives),
       names_(new FileNames(this)),
@@ -29,8 +41,7 @@ FileList::FileList(DriveServices& drives, QWidget* parent)
   // Every row is one line in one font: one row is measured for all, not each
   // of many thousands (fitRowsToWidestName keeps long names in reach).
   setUniformItemSizes(true);
-  const Result<Text> current = drives_.CurrentDirectoryOf(Text{drives_.CurrentDrive()});
-  if (current.Ok()) list(toQString(*current), pattern_);
+  list(directory, pattern_);
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
     const QString host_path = hostPathText(hostPathOf(index));
     if (!host_path.isEmpty()) emit openRequested(host_path);
@@ -46,13 +57,23 @@ void FileList::setPattern(const QString& pattern) {
 
 QString FileList::pattern() const { return pattern_; }
 
+void FileList::choosePattern(const QString& pattern) {
+  pattern_ = pattern;
+  names_->clear();
+  tips_->forget();
+  waiting_tip_.reset();
+  path_.clear();
+}
+
 bool FileList::setPath(const QString& path) {
   const Result<Text> resolved = drives_.ResolveDirectory(toText(path));
-  if (!resolved.Ok()) return false;
-  const QString listed = toQString(*resolved);
+  return resolved.Ok() && setResolvedPath(toQString(*resolved));
+}
+
+bool FileList::setResolvedPath(const QString& directory) {
   // Only a refresh or another directory shows files added since the last read.
-  if (listed == path_) return true;
-  return list(listed, pattern_);
+  if (directory == path_) return true;
+  return list(directory, pattern_);
 }
 
 QString FileList::path() const { return path_; }

@@ -30,14 +30,22 @@ class FileList : public QListView {
  public:
   /// Lists the current directory with the match-all pattern "*.*".
   explicit FileList(DriveServices& drives, QWidget* parent = nullptr);
+  /// Lists `directory`, a path as the file services resolve it, with "*.*".
+  FileList(DriveServices& drives, const QString& directory, QWidget* parent = nullptr);
 
   /// Sets the pattern ("*.GIF;*.JPG; *.JPEG") and re-reads.
   void setPattern(const QString& pattern);
   [[nodiscard]] QString pattern() const;
+  /// Sets the pattern and forgets the names read with another, reading
+  /// nothing: the list is empty and on no directory until the next setPath.
+  void choosePattern(const QString& pattern);
 
   /// Lists the directory at `path`; setting the path already listed reads
   /// nothing. False, with path and entries unchanged, when it cannot be read.
   bool setPath(const QString& path);
+  /// As setPath, for a path that the file services have resolved already (a
+  /// directory list's): nothing is resolved again.
+  bool setResolvedPath(const QString& directory);
   /// The listed directory in display form.
   [[nodiscard]] QString path() const;
 

@@ -74,11 +74,13 @@ void frmMain::connectControls() {
 void frmMain::load() {
   guarded("Start-up", [this] {
     root_list_.Empty();
-    File1->setPattern(kPicturePattern);
+    // The pictures are read once, where start-up opens a directory.
+    File1->choosePattern(kPicturePattern);
     if (!restoreLocation()) {
       recoverToProgramFolder();
       return;
     }
+    listShownDirectory();
     txtMoveList->clear();
     showFileCount();
   });
@@ -88,8 +90,10 @@ bool frmMain::loadAt(const QString& directory) {
   bool opened = false;
   guarded("Start-up", [this, &directory, &opened] {
     root_list_.Empty();
-    File1->setPattern(kPicturePattern);
-    if (!openFolder(directory)) return;
+    File1->choosePattern(kPicturePattern);
+    const bool opened_there = openFolder(directory);
+    listShownDirectory();
+    if (!opened_there) return;
     if (const Result<QString> minimum = settings_.read(kMinFilesKey); minimum.Ok()) {
       txtMinFiles->setText(*minimum);
     }
@@ -134,6 +138,7 @@ void frmMain::recoverToProgramFolder() {
   messages_.show(tr("Start Drive/Directory set to %1 (default).").arg(shownName(folder)));
   Drive1->selectDrive(folder);
   static_cast<void>(openDirectory(folder));
+  listShownDirectory();
   // Shown even when neither list changed, or the box would stay empty while
   // the file list shows pictures.
   showFileCount();
@@ -152,10 +157,14 @@ bool frmMain::openDirectory(const QString& path) {
 bool frmMain::showDirectoryFiles() {
   bool shown = false;
   guarded("Listing the directory's pictures", [this, &shown] {
-    shown = File1->setPath(Dir1->path());
+    shown = File1->setResolvedPath(Dir1->path());
     if (shown) showFileCount();
   });
   return shown;
+}
+
+void frmMain::listShownDirectory() {
+  if (File1->path() != Dir1->path()) static_cast<void>(showDirectoryFiles());
 }
 
 void frmMain::showFileCount() { txtNumFilesRead->setText(toQString(NumberText(File1->count()))); }

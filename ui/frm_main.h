@@ -116,6 +116,9 @@ class frmMain : public QWidget {
   void recoverToProgramFolder();
   [[nodiscard]] bool openDirectory(const QString& path);
   [[nodiscard]] bool showDirectoryFiles();
+  /// Lists the pictures of the directory shown, unless the file list holds
+  /// them already.
+  void listShownDirectory();
   void showFileCount();
   /// When the directory shown no longer exists: says so, opens the nearest
   /// directory above it that does, and is true; the handler then does nothing

@@ -112,7 +112,8 @@ void frmMain::createControls() {
   Image1->setPixmap(decorativePicture());
 
   cmdRefresh = button(this, "cmdRefresh", tr("&Refresh File List"), boldFont("Metalcut", 10.2));
-  File1 = named(new FileList(files_, this), "File1", boldFont("ZapfHumnst BT", 10.2));
+  // The directory that the directory list opened; its drive is asked once.
+  File1 = named(new FileList(files_, Dir1->path(), this), "File1", boldFont("ZapfHumnst BT", 10.2));
 
   lblNumFilesRead =
       label(this, "lblNumFilesRead", tr("No. of files:"), boldFont("OPCIVET-Light", 9));

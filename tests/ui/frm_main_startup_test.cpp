@@ -1,7 +1,12 @@
+#include <map>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 
+#include "core/forwarding_drive_services.h"
 #include "tests/ui/frm_main_fixture.h"
+#include "ui/qt_text.h"
 
 namespace quillmoor {
 
@@ -142,6 +147,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrmMainStartUpTest, testing::ValuesIn(kStartUpCa
                          [](const testing::TestParamInfo<StartUpCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Counts the looks at each place: the drive's current directory, a
+// directory resolved, its sub-directories listed, its files listed.
+class CountingDisk : public ForwardingDriveServices {
+ public:
+  using ForwardingDriveServices::ForwardingDriveServices;
+
+  Result<Text> CurrentDirectoryOf(const Text& drive) override {
+    ++looks[{"current directory", drive.substr(0, 1)}];
+    return ForwardingDriveServices::CurrentDirectoryOf(drive);
+  }
+  Result<Text> ResolveDirectory(const Text& path) override {
+    ++looks[{"resolve", path}];
+    return ForwardingDriveServices::ResolveDirectory(path);
+  }
+  Result<std::vector<Text>> ListSubdirectories(const Text& directory) override {
+    ++looks[{"directories", directory}];
+    return ForwardingDriveServices::ListSubdirectories(directory);
+  }
+  Result<std::vector<Text>> ListMatchingFiles(const Text& directory,
+                                              const Text& patterns) override {
+    ++looks[{"files", directory}];
+    return ForwardingDriveServices::ListMatchingFiles(directory, patterns);
+  }
+
+  std::map<std::pair<std::string, Text>, int> looks;
+};
+
+// On a share every look is a round trip: start-up asks for the drive's
+// current directory once, and resolves and lists each directory once, the
+// one the lists open first as well as the remembered one.
+TEST_F(FrmMainTest, StartUpLooksAtEachPlaceOnce) {
+  Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
+  CountingDisk disk(files);
+  frmMain window(disk, settings, messages, records);
+  window.load();
+
+  ASSERT_EQ(QString("C:\\PICS"), File1(window)->path());
+  EXPECT_EQ(4, File1(window)->count());
+  for (const auto& [look, times] : disk.looks) {
+    EXPECT_EQ(1, times) << look.first << " " << toQString(look.second).toStdString();
+  }
+  EXPECT_EQ(1, disk.looks.count({"files", U"C:\\PICS"}));
+}
 
 }  // namespace
 
