@@ -102,28 +102,22 @@ Measured MeasureRun(int file_count, int root_count, bool just_testing) {
   return {elapsed.count(), static_cast<double>(peak_bytes - before) / kMib};
 }
 
-// Hears nothing but the lines of a testing run.
-class NoObserver : public RunObserver {
- public:
-  void Planned(const RunPlan&) override {}
-  void MakingDirectory(std::size_t) override {}
-  void MadeDirectory(std::size_t) override {}
-  void Unplanned(const PlannedMove&) override {}
-  void Moved(std::size_t, FsStatus) override {}
-};
-
-// The heap a testing run's move list holds, and that of its text, a line.
+// The heap a move list holds, a line, as a testing run over the seeded
+// pictures makes it root by root, and that of its text.
 void PrintLineCost(int file_count, int root_count) {
-  MemoryFileServices files;
-  SeedPictures(files, file_count, root_count);
-  RootList roots;
-  NoObserver observer;
-  const RunOutcome outcome = OrganizeRun(files, roots, Choices(true), nullptr, observer);
-  // Made again line by line as the run makes it, apart from what the run
-  // and the double leave behind.
   const std::size_t before = held_bytes;
   MoveList list;
-  for (std::size_t i = 0; i < outcome.lines.size(); ++i) list.Add(outcome.lines[i]);
+  for (int root = 0; root < root_count; ++root) {
+    Text folder = RootName(root);
+    folder[0] = U'P';
+    for (int n = root; n < file_count; n += root_count) {
+      const Text name =
+          RootName(root) + FromHostBytes(std::to_string(n / root_count + 1)) + U".jpg";
+      Text moved_name = name;
+      moved_name[0] = U'P';
+      list.Add({name, moved_name, U"C:\\PICS\\" + folder, StepEnd::WouldMove});
+    }
+  }
   const std::size_t with_lines = held_bytes;
   const Text text = MoveListText(list);
   const std::size_t with_text = held_bytes;
