@@ -106,6 +106,20 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
   const std::vector<std::size_t> to_put_back = record.MovesToPutBack();
   const int total = static_cast<int>(to_put_back.size());
   std::vector<std::size_t> stayed;
+  // Each sub-directory the GO made goes as soon as the last of its files has
+  // been tried, while the directory is still at hand; one that holds
+  // anything, or that the GO found already there, stays.
+  std::vector<std::size_t> last_tried(record.sub_directories.size(), to_put_back.size());
+  for (std::size_t k = 0; k < to_put_back.size(); ++k) {
+    last_tried[record.moves[to_put_back[k]].sub_directory] = k;
+  }
+  std::vector<bool> tried_removing(record.sub_directories.size(), false);
+  const auto remove_made = [&](std::size_t sub) {
+    if (record.made[sub] && !tried_removing[sub]) {
+      tried_removing[sub] = true;
+      (void)files.RemoveDirectory(JoinDosPath(*directory, record.sub_directories[sub]));
+    }
+  };
   // Looked at once, for the first file found nowhere: with the directory
   // away (renamed, its drive gone), every file may still come back.
   std::optional<bool> directory_there;
@@ -122,34 +136,32 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
     const FsStatus moved = files.PutBack(JoinDosPath(sub_directory, move.new_name),
                                          JoinDosPath(*directory, move.name));
     if (progress) progress(static_cast<int>(k) + 1, total);
-    bool gone = false;
-    if (moved == FsStatus::NotFound) {
-      if (IsThere(files, *directory, move.name)) continue;
-      if (!directory_there) directory_there = files.ResolveDirectory(*directory).Ok();
-      gone = *directory_there;
+    // Found under its old name, the file needs nothing.
+    if (moved != FsStatus::NotFound || !IsThere(files, *directory, move.name)) {
+      bool gone = false;
+      if (moved == FsStatus::NotFound) {
+        if (!directory_there) directory_there = files.ResolveDirectory(*directory).Ok();
+        gone = *directory_there;
+      }
+      const MoveLine line{move.name, move.new_name, sub_directory,
+                          moved == FsStatus::Ok ? StepEnd::PutBack : StepEnd::NotPutBack, moved};
+      if (moved == FsStatus::Ok) {
+        ++outcome.put_back;
+      } else {
+        ++outcome.not_put_back;
+        if (!gone) stayed.push_back(i);
+      }
+      outcome.lines.Add(line);
+      if (listed) listed(line);
+      if (moved == FsStatus::Unreachable) {
+        outcome.stopped_early = true;
+        return outcome;
+      }
     }
-    const MoveLine line{move.name, move.new_name, sub_directory,
-                        moved == FsStatus::Ok ? StepEnd::PutBack : StepEnd::NotPutBack, moved};
-    if (moved == FsStatus::Ok) {
-      ++outcome.put_back;
-    } else {
-      ++outcome.not_put_back;
-      if (!gone) stayed.push_back(i);
-    }
-    outcome.lines.Add(line);
-    if (listed) listed(line);
-    if (moved == FsStatus::Unreachable) {
-      outcome.stopped_early = true;
-      return outcome;
-    }
+    if (last_tried[move.sub_directory] == k) remove_made(move.sub_directory);
   }
   outcome.stayed = static_cast<int>(stayed.size());
-  for (std::size_t k = 0; k < record.sub_directories.size(); ++k) {
-    // One that holds anything, or that the GO found already there, stays.
-    if (record.made[k]) {
-      (void)files.RemoveDirectory(JoinDosPath(*directory, record.sub_directories[k]));
-    }
-  }
+  for (std::size_t sub = 0; sub < record.sub_directories.size(); ++sub) remove_made(sub);
   RemoveFoldersUndoneGosMade(files, folder, go, *directory);
   // Undone once every file is back or gone for good; until then the next
   // Undo offers this GO again and tries the files that stayed.

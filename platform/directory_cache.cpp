@@ -121,18 +121,6 @@ void DirectoryCache::Changed(const Key& key) {
   }
 }
 
-void DirectoryCache::Restamp(int dir_fd) {
-  const Result<Stamp> stamp = StampOf(dir_fd);
-  if (!stamp.Ok()) {
-    return;
-  }
-  const auto it = directories_.find(Key{stamp->device, stamp->inode});
-  if (it != directories_.end() && it->second.standing != Standing::Forgotten) {
-    it->second.stamp = *stamp;
-    it->second.standing = Standing::Stamped;
-  }
-}
-
 void DirectoryCache::KnowEmpty(const Key& key) {
   Cached& cached = directories_[key];
   cached.names.Clear();

@@ -65,12 +65,6 @@ class DirectoryCache {
   /// program's change since then would not show in its stamp.
   void Changed(const Key& key);
 
-  /// Takes the directory's stamp after the layer's own change, which the
-  /// caller has already written into its names; for a step that a look at
-  /// the disk follows at once, where reading the directory again would cost
-  /// more than this look.
-  void Restamp(int dir_fd);
-
   /// Keeps the directory `key`, which the layer has just made, as empty.
   void KnowEmpty(const Key& key);
 

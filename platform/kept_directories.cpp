@@ -86,6 +86,14 @@ void KeptDirectories::KeepMade(const AbsolutePath& path, const WithNames& parent
   kept_.push_front(Kept{path, OpenDirectory{std::move(*made), std::move(place)}, key});
 }
 
+std::optional<FileDescriptor> KeptDirectories::LetGo(const AbsolutePath& path) {
+  const auto kept = std::ranges::find(kept_, path, &Kept::written);
+  if (kept == kept_.end()) return std::nullopt;
+  FileDescriptor fd = std::move(kept->open.fd);
+  kept_.erase(kept);
+  return fd;
+}
+
 void KeptDirectories::CloseAll() {
   kept_.clear();
   cache_.Trim();

@@ -43,6 +43,10 @@ class KeptDirectories {
   /// made in `parent`, known to be empty, so the moves into it read nothing.
   void KeepMade(const AbsolutePath& path, const WithNames& parent, const Text& name);
 
+  /// The descriptor kept open at `path`, given up and no longer kept, for a
+  /// directory about to be removed; nullopt when none is kept there.
+  [[nodiscard]] std::optional<FileDescriptor> LetGo(const AbsolutePath& path);
+
   /// The names read of the directories, for the layer's own changes.
   [[nodiscard]] DirectoryCache& Names() { return cache_; }
 

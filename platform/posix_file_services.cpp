@@ -315,20 +315,24 @@ void PosixFileServices::NoteMove(FsStatus moved, const SourceFile& file,
 }
 
 FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
-  // The directory may be held open from an earlier step; it is looked at
-  // afresh.
-  directories_.CloseAll();
+  directories_.KeepFew();
   const Result<NamedPath> split = NamedEntry(path);
   if (!split.Ok()) {
     return split.Status();
   }
-  const Result<KeptDirectories::WithNames> parent =
-      directories_.Read(split->directory, Look::AtDisk);
+  // The names as known first, as a move takes them; where they lack the
+  // directory, or the removal finds it gone, another program changed the
+  // parent since, and a look at the disk settles it.
+  const FsStatus removed = RemoveNamedDirectory(*split, Look::AsKnown);
+  return removed == FsStatus::NotFound ? RemoveNamedDirectory(*split, Look::AtDisk) : removed;
+}
+
+FsStatus PosixFileServices::RemoveNamedDirectory(const NamedPath& path, Look look) {
+  const Result<KeptDirectories::WithNames> parent = directories_.Read(path.directory, look);
   if (!parent.Ok()) {
     return parent.Status();
   }
-  const ListingKey key = ListingKeyOf(split->name);
-  const Result<DirectoryNames::Entry> entry = parent->names->Find(key);
+  const Result<DirectoryNames::Entry> entry = parent->names->Find(ListingKeyOf(path.name));
   if (!entry.Ok()) {
     return entry.Status();
   }
@@ -339,21 +343,32 @@ FsStatus PosixFileServices::RemoveDirectory(const Text& path) {
   const int parent_fd = parent->directory->fd.Get();
   const std::string host_name = ToHostBytes(on_disk.second);
   // Held over the removal, so that the directory's space is freed when the
-  // releases let it go, not within the removal; should it not open, the
-  // removal frees it.
-  Result<FileDescriptor> held =
-      calls_.OpenAt(parent_fd, host_name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+  // releases let it go, not within the removal: the descriptor kept from the
+  // moves out of it, or else one opened now; should none open, the removal
+  // frees it.
+  AbsolutePath removed_path = path.directory;
+  removed_path.components.push_back(path.name);
+  std::optional<FileDescriptor> held = directories_.LetGo(removed_path);
+  if (!held) {
+    Result<FileDescriptor> opened = calls_.OpenAt(parent_fd, host_name.c_str(),
+                                                  O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (opened.Ok()) held = std::move(*opened);
+  }
   // The host removes only an empty directory, so whatever appeared in it
   // meanwhile keeps it.
   const Result<> removed = calls_.UnlinkAt(parent_fd, host_name.c_str(), AT_REMOVEDIR);
   if (!removed.Ok()) {
     directories_.Names().Forget(parent->key);
-    return removed.Error() == ENOTEMPTY || removed.Error() == EEXIST ? FsStatus::NotEmpty
-                                                                     : removed.Status();
+    switch (removed.Error()) {
+      case ENOTEMPTY:
+      case EEXIST: return FsStatus::NotEmpty;
+      case ENOTDIR: return FsStatus::NotFound;  // a file put in its place
+      default: return removed.Status();
+    }
   }
-  if (held.Ok()) releases_.Release(held->Release());
+  if (held) releases_.Release(held->Release());
   parent->names->Remove(on_disk);
-  directories_.Names().Restamp(parent_fd);
+  directories_.Names().Changed(parent->key);
   return FsStatus::Ok;
 }
 

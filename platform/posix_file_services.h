@@ -107,6 +107,10 @@ class PosixFileServices : public DriveServices {
   void NoteMove(FsStatus moved, const SourceFile& file, const KeptDirectories::WithNames& to,
                 const ListingKey& target_key);
 
+  // Removes the empty directory `path`, its parent's names looked at as
+  // `look` says.
+  [[nodiscard]] FsStatus RemoveNamedDirectory(const NamedPath& path, KeptDirectories::Look look);
+
   // Calls visit(name, stored) for the visible names of `path` of one kind, in
   // the listing order, served from the names that begin with `lower_prefix`
   // (DirectoryNames::VisitWithPrefix).

@@ -284,6 +284,28 @@ TEST_F(UndoOnMemory, WorkCutShortIsFinishedByTheNextUndoWithoutFalseReports) {
   EXPECT_TRUE(files_.Exists(U"C:\\PICS\\Dog")) << "not known to be the GO's";
 }
 
+// A file that came during the GO was moved after the plan's moves, into a
+// sub-directory whose files the plan had moved before another's; Undo
+// removes that sub-directory once the last of its files is back.
+TEST_F(UndoOnMemory, ASubDirectoryGoesOnceTheLastOfItsFilesIsBackWhereverItStands) {
+  const RunPlan plan{U"C:\\TRIP",
+                     {U"Sea", U"Sun"},
+                     {{0, U"sea1.jpg", U"Sea1.jpg"}, {1, U"sun1.jpg", U"Sun1.jpg"}}};
+  folder_.Plant(GoRecordPlanText("2026-12-22T08:00:00Z", "/C/TRIP", plan) + MadeLine(0) +
+                MadeLine(1) + ExtraLine({0, U"sea2.jpg", U"Sea2.jpg"}) + std::string(kDoneLine));
+  for (const Text path :
+       {U"C:\\TRIP\\Sea\\Sea1.jpg", U"C:\\TRIP\\Sun\\Sun1.jpg", U"C:\\TRIP\\Sea\\Sea2.jpg"}) {
+    files_.AddFile(path, "x");
+  }
+
+  const UndoOutcome undo = Undo();
+
+  EXPECT_EQ(3, undo.put_back);
+  EXPECT_EQ((std::vector<Text>{U"sea1.jpg", U"sea2.jpg", U"sun1.jpg"}),
+            files_.Entries(U"C:\\TRIP"));
+  EXPECT_TRUE(ReadGoRecords(folder_, nullptr).front().record.undone);
+}
+
 TEST_F(UndoOnMemory, AGoStoppedBetweenTwoMovesCountsOnlyTheMovesItMade) {
   const RunPlan plan{U"C:\\PICS",
                      {U"Beach", U"Dog"},

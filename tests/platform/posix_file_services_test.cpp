@@ -8,9 +8,12 @@
 #include <functional>
 #include <random>
 
+#include "core/go_recorder.h"
 #include "core/organize_run.h"
+#include "core/undo_go.h"
 #include "platform/atomic_move.h"
 #include "platform/layer_warnings.h"
+#include "platform/posix_record_folder.h"
 #include "tests/platform/failing_system_calls.h"
 #include "tests/platform/temporary_drives.h"
 #include "tests/support/result_value.h"
@@ -202,6 +205,101 @@ TEST_F(PosixLayer, ARunLooksAtEachDirectoryOnceHoweverManyFilesItMoves) {
     EXPECT_EQ(1 + (just_testing ? 0 : kRoots), calls.Seen(Call::Fstat));
   }
   EXPECT_EQ(size_t{kFilesPerRoot}, HostEntries(Host(U"C:\\home\\pics\\Roota")).size());
+}
+
+// Undo puts each file back with one rename and removes each sub-directory
+// with one removal, opening and reading each sub-directory once; the chosen
+// directory is read once, not again for each removal.
+TEST_F(PosixLayer, AnUndoTakesEachSubDirectoryInHandOnce) {
+  constexpr int kRoots = 10;
+  constexpr int kFilesPerRoot = 10;
+  for (int root = 0; root < kRoots; ++root) {
+    for (int file = 1; file <= kFilesPerRoot; ++file) {
+      Plant(U"C:\\home\\pics",
+            "root" + std::string(1, static_cast<char>('a' + root)) + std::to_string(file) + ".jpg",
+            "x");
+    }
+  }
+  const TemporaryFolder state;
+  {
+    PosixRecordFolder folder(state.Path());
+    GoRecorder recorder(folder, fs_.HostPath(U"C:\\home\\pics"), "2026-12-22T08:00:00Z");
+    RootList roots;
+    (void)OrganizeRun(
+        fs_, roots, {U"c:", U"C:\\home\\pics", U"2", true, false}, [](RunMessage) {}, recorder);
+    recorder.Finish();
+  }
+  ASSERT_EQ(size_t{kRoots}, HostEntries(Host(U"C:\\home\\pics")).size());
+  FailingSystemCalls calls;
+  PosixFileServices fs(drives_.Table(), calls);
+  PosixRecordFolder folder(state.Path());
+
+  const UndoOutcome undo = UndoLastGo(fs, folder, nullptr, nullptr, nullptr);
+
+  constexpr int kFiles = kRoots * kFilesPerRoot;
+  EXPECT_EQ(kFiles, undo.put_back);
+  EXPECT_EQ(size_t{kFiles}, HostEntries(Host(U"C:\\home\\pics")).size());
+  EXPECT_EQ(kFiles, calls.Seen(Call::RenameAt2));
+  EXPECT_EQ(kRoots, calls.Seen(Call::UnlinkAt));
+  EXPECT_EQ(1 + kRoots, calls.Seen(Call::ReadDirectory));
+  EXPECT_EQ(1 + kRoots, calls.Seen(Call::Fstat));
+  // Each sub-directory, and the way down to the chosen directory (the
+  // drive's root, home, pics) once for the moves out and once for the moves in.
+  EXPECT_EQ(kRoots + 2 * 3, calls.Seen(Call::OpenAt));
+}
+
+// Removing a sub-directory starts from the names known of its parent; what
+// another program did there since is settled by the removal itself or by a
+// look at the disk.
+TEST_F(PosixLayer, RemovingADirectorySeesWhatAnotherProgramDidSinceTheNamesWereRead) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& parent)> change;
+    Text removed;
+    FsStatus status;
+    std::vector<std::string> left;
+  } kCases[] = {
+      {"made since",
+       [](const std::string& parent) { std::filesystem::create_directory(parent + "/New"); },
+       U"new",
+       FsStatus::Ok,
+       {"Old", "a1.jpg"}},
+      {"renamed into another letter case",
+       [](const std::string& parent) { std::filesystem::rename(parent + "/Old", parent + "/OLD"); },
+       U"Old",
+       FsStatus::Ok,
+       {"a1.jpg"}},
+      {"replaced by a file",
+       [](const std::string& parent) {
+         std::filesystem::remove(parent + "/Old");
+         WriteHostFile(parent + "/Old", "file");
+       },
+       U"Old",
+       FsStatus::NotFound,
+       {"Old", "a1.jpg"}},
+      {"given a file",
+       [](const std::string& parent) { WriteHostFile(parent + "/Old/late.jpg", "late"); },
+       U"Old",
+       FsStatus::NotEmpty,
+       {"Old", "a1.jpg"}},
+      {"removed",
+       [](const std::string& parent) { std::filesystem::remove(parent + "/Old"); },
+       U"Old",
+       FsStatus::NotFound,
+       {"a1.jpg"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const Text folder = U"C:\\" + FromHostBytes(std::to_string(&c - kCases));
+    Plant(folder, "a1.jpg", "a");
+    std::filesystem::create_directory(Host(folder + U"\\Old"));
+    PosixFileServices fs(drives_.Table());
+    ASSERT_EQ(FsStatus::Ok, fs.StartListing(folder + U"\\*.*"));
+    c.change(Host(folder));
+
+    EXPECT_EQ(c.status, fs.RemoveDirectory(folder + U"\\" + c.removed));
+    EXPECT_EQ(c.left, HostEntries(Host(folder)));
+  }
 }
 
 // A run lists its directory root by root from the names it read first; the
