@@ -106,9 +106,17 @@ std::string ToHostBytes(const Text& text) {
 }
 
 void AppendHostBytes(std::string& out, std::u32string_view text) {
-  for (const char32_t c : text) {
+  // Most names are plain ASCII: written in one pass as far as they are.
+  const std::size_t start = out.size();
+  out.resize(start + text.size());
+  std::size_t ascii = 0;
+  for (; ascii < text.size() && text[ascii] < 0x80; ++ascii) {
+    out[start + ascii] = static_cast<char>(text[ascii]);
+  }
+  out.resize(start + ascii);
+  for (const char32_t c : text.substr(ascii)) {
     if (c < 0x80) {
-      out += static_cast<char>(c);  // most names are plain ASCII: no call
+      out += static_cast<char>(c);
       continue;
     }
     if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
