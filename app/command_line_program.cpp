@@ -21,25 +21,11 @@
 #include "platform/posix_directory_locks.h"
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
+#include "platform/stop_signals.h"
 
 namespace quillmoor {
 
 namespace {
-
-volatile std::sig_atomic_t stop_signal = 0;
-
-extern "C" void AskToStop(int signal) { stop_signal = signal; }
-
-void StopOnSignals() {
-  struct sigaction action {};
-  action.sa_handler = AskToStop;
-  sigemptyset(&action.sa_mask);
-  // Restarted calls: a signal never breaks a move off in the middle.
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
-}
 
 // Whether a stream is a terminal, asked once: a run writes a piece per line.
 bool IsTerminal(std::FILE* stream) {
@@ -99,7 +85,7 @@ CommandResult Run(const CommandLine& command, const Output& out) {
   // undone.
   PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
   PosixDirectoryLocks locks(UserWatchLockFolder());
-  const auto stop_requested = [] { return stop_signal != 0; };
+  const auto stop_requested = [] { return StopRequested(); };
   if (const auto* history = std::get_if<HistoryCommand>(&command)) {
     return RunHistoryCommand(*history, files, records);
   }
@@ -128,7 +114,7 @@ int Watch(const WatchCommand& command) {
       records,
       locks,
       Now,
-      [] { return stop_signal != 0; },
+      [] { return StopRequested(); },
       [](const std::string& bytes) { WriteNow(bytes, stdout); },
       [](const std::string& bytes) { WriteNow(bytes, stderr); },
   };

@@ -11,6 +11,8 @@
 #include <climits>
 #include <vector>
 
+#include "platform/stop_signals.h"
+
 namespace quillmoor {
 
 namespace {
@@ -29,6 +31,18 @@ std::string Parent(const std::string& path) {
   const std::string::size_type slash = path.find_last_of('/');
   if (slash == std::string::npos || slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+// Adds the stop signals' descriptor to a wait, when there is one.
+void AddStopSignals(std::vector<pollfd>& ready) {
+  if (StopSignalDescriptor() >= 0) ready.push_back({StopSignalDescriptor(), POLLIN, 0});
+}
+
+// Whether a wait ended for a signal: broken off, or told by the descriptor
+// of one that came before the wait began.
+bool Signalled(int waited, const std::vector<pollfd>& ready, std::size_t stop_at) {
+  if (waited < 0) return errno == EINTR;
+  return stop_at < ready.size() && (ready[stop_at].revents & POLLIN) != 0;
 }
 
 // Reads every event waiting on `fd` into `news`; `watch` is the descriptor of
@@ -77,12 +91,11 @@ FolderNews DirectoryWatch::Wait(std::chrono::milliseconds timeout) {
   // A watch sleeps for hours between runs: what the last run freed goes
   // back to the system first.
   if (timeout.count() < 0) (void)::malloc_trim(0);
-  struct pollfd ready {
-    inotify_, POLLIN, 0
-  };
-  const int waited =
-      ::poll(&ready, 1, timeout.count() < 0 ? -1 : static_cast<int>(timeout.count()));
-  if (waited < 0 && errno == EINTR) news.stopped = true;
+  std::vector<pollfd> ready{{inotify_, POLLIN, 0}};
+  AddStopSignals(ready);
+  const int waited = ::poll(ready.data(), ready.size(),
+                            timeout.count() < 0 ? -1 : static_cast<int>(timeout.count()));
+  news.stopped = Signalled(waited, ready, 1);
   if (waited > 0) Drain(inotify_, watch_, news);
   if (news.gone) watch_ = -1;
   return news;
@@ -108,8 +121,10 @@ bool DirectoryWatch::WaitForReturn() {
     }
     std::vector<pollfd> ready{{fd, POLLIN, 0}};
     if (mounts >= 0) ready.push_back({mounts, POLLPRI, 0});
+    const std::size_t stop_at = ready.size();
+    AddStopSignals(ready);
     const int waited = ::poll(ready.data(), ready.size(), -1);
-    const bool broken_off = waited < 0 && errno == EINTR;
+    const bool broken_off = Signalled(waited, ready, stop_at);
     ::close(fd);
     if (mounts >= 0) ::close(mounts);
     if (broken_off) return false;
