@@ -85,7 +85,6 @@ CommandResult Run(const CommandLine& command, const Output& out) {
   // undone.
   PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
   PosixDirectoryLocks locks(UserWatchLockFolder());
-  const auto stop_requested = [] { return StopRequested(); };
   if (const auto* history = std::get_if<HistoryCommand>(&command)) {
     return RunHistoryCommand(*history, files, records);
   }
@@ -93,10 +92,10 @@ CommandResult Run(const CommandLine& command, const Output& out) {
   // short.
   StopOnSignals();
   if (const auto* undo = std::get_if<UndoCommand>(&command)) {
-    return RunUndoCommand(*undo, files, records, locks, stop_requested, out);
+    return RunUndoCommand(*undo, files, records, locks, StopRequested, out);
   }
   return RunOrganizeCommand(std::get<OrganizeCommand>(command), files, records, locks, Now(),
-                            stop_requested, out);
+                            StopRequested, out);
 }
 
 void WriteNow(const std::string& bytes, std::FILE* stream) {
@@ -114,7 +113,7 @@ int Watch(const WatchCommand& command) {
       records,
       locks,
       Now,
-      [] { return StopRequested(); },
+      StopRequested,
       [](const std::string& bytes) { WriteNow(bytes, stdout); },
       [](const std::string& bytes) { WriteNow(bytes, stderr); },
   };

@@ -25,9 +25,8 @@ extern "C" void AskToStop(int signal) {
 }  // namespace
 
 void StopOnSignals() {
-  if (stop_pipe[0] < 0 && ::pipe2(stop_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-    stop_pipe[0] = stop_pipe[1] = -1;
-  }
+  // Without the pipe (it is left at -1) the waits end on the signal alone.
+  if (stop_pipe[0] < 0) (void)::pipe2(stop_pipe, O_CLOEXEC | O_NONBLOCK);
   struct sigaction action {};
   action.sa_handler = AskToStop;
   sigemptyset(&action.sa_mask);
