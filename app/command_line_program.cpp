@@ -2,12 +2,10 @@
 // SIGTERM and SIGHUP asking a run or an Undo to stop between two files.
 #include <QCoreApplication>
 #include <QDateTime>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "platform/posix_file_services.h"
 #include "platform/posix_record_folder.h"
 #include "platform/stop_signals.h"
+#include "platform/streamed_output.h"
 
 namespace quillmoor {
 
@@ -34,20 +33,6 @@ bool IsTerminal(std::FILE* stream) {
   return stream == stdout ? out_is_terminal : err_is_terminal;
 }
 
-// Writes the whole of `bytes` to `fd`, however the host splits it: 0, or
-// the error that stopped it.
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return 0;
-}
-
 // A terminal shows the names in the lines with their control characters
 // escaped; a pipe or a file gets them byte for byte.
 void Write(const std::string& bytes, std::FILE* stream) {
@@ -55,21 +40,9 @@ void Write(const std::string& bytes, std::FILE* stream) {
   std::fwrite(shown.data(), 1, shown.size(), stream);
 }
 
-// Standard output, each piece written out at once by one call of its own,
-// so that tail -f shows a long run as it goes; the first failure is kept,
-// to be told once the run has ended.
-struct StandardOutput {
-  bool lost = false;
-  int error = 0;
-  void Write(const std::string& bytes) {
-    const int failed = IsTerminal(stdout) ? WriteAll(STDOUT_FILENO, TerminalLines(bytes))
-                                          : WriteAll(STDOUT_FILENO, bytes);
-    if (failed != 0 && !lost) {
-      lost = true;
-      error = failed;
-    }
-  }
-};
+void WarningToStandardError(const std::string& message) {
+  std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
+}
 
 std::string Now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); }
 
@@ -129,18 +102,29 @@ int RunCommandLine(int argc, char* argv[], const CommandLine& command) {
   std::signal(SIGPIPE, SIG_IGN);
   // The layer's failure lines go to standard error as every other line
   // there does, under the program's name.
-  SetWarningSink(
-      [](const std::string& message) { std::fprintf(stderr, "quillmoor: %s\n", message.c_str()); });
+  SetWarningSink(WarningToStandardError);
   if (const auto* watch = std::get_if<WatchCommand>(&command)) return Watch(*watch);
-  StandardOutput out;
-  const CommandResult result = Run(command, [&out](const std::string& bytes) { out.Write(bytes); });
-  // The move list is out before the summary, whether the two streams go to
-  // one file or two.
-  out.Write(result.out);
+  // Each line goes out within milliseconds of its step's end, so that tail
+  // -f shows a long run as it goes; the first failure is told once the run
+  // has ended.
+  StreamedOutput out(STDOUT_FILENO);
+  const auto write_out = [&out](const std::string& bytes) {
+    out.Write(IsTerminal(stdout) ? TerminalLines(bytes) : bytes);
+  };
+  // A line on standard error follows the lines before it, whether the two
+  // streams go to one file or two.
+  SetWarningSink([&out](const std::string& message) {
+    out.Flush();
+    std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
+  });
+  const CommandResult result = Run(command, write_out);
+  write_out(result.out);
+  out.Flush();
+  SetWarningSink(WarningToStandardError);
   Write(result.err, stderr);
-  if (out.lost) {
+  if (const int error = out.Error(); error != 0) {
     std::fprintf(stderr, "quillmoor: the move list was lost: standard output: %s\n",
-                 HostErrorWords(out.error).c_str());
+                 HostErrorWords(error).c_str());
     return result.status == kExitInterrupted ? kExitInterrupted : kExitOutputLost;
   }
   return result.status;
