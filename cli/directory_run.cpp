@@ -35,7 +35,9 @@ DirectoryRunEnd RunDirectoryOnce(FileServices& files, const RunChoices& choices,
   const MessageSink say = [&run](RunMessage message) { run.say(RunMessageInWords(message)); };
   GoRecorder recorder(run.records, run.host_folder, run.time, run.kind);
   LineTeller teller(recorder, run.listed, end.left_arriving);
-  const RunOutcome outcome = OrganizeRun(stoppable, roots, choices, say, teller);
+  // Each line is written as it comes: the run need not keep them all.
+  const RunOutcome outcome =
+      OrganizeRun(stoppable, roots, choices, say, teller, LinesKept::OnlyTold);
   if (!choices.just_testing) {
     // A run that stopped has ended too: its record tells what it planned,
     // and Undo looks where each file is.

@@ -26,4 +26,10 @@ const char* StatusName(FsStatus status) {
 
 void PrintTo(FsStatus status, std::ostream* out) { *out << StatusName(status); }
 
+std::optional<Text> FileServices::NextName() {
+  Text name;
+  if (!NextNameInto(name)) return std::nullopt;
+  return name;
+}
+
 }  // namespace quillmoor

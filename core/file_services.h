@@ -71,9 +71,14 @@ class FileServices {
     return StartListing(pattern);
   }
 
-  /// The next name of the open listing, without its directory; nullopt at
-  /// its end (or when no listing is open).
-  [[nodiscard]] virtual std::optional<Text> NextName() = 0;
+  /// The next name of the open listing, without its directory, into `name`,
+  /// whose storage is reused so that a listing of many names costs no text
+  /// of its own for each; false, `name` left as it was, at its end (or when
+  /// no listing is open).
+  [[nodiscard]] virtual bool NextNameInto(Text& name) = 0;
+
+  /// The next name as a text of its own; nullopt at the listing's end.
+  [[nodiscard]] std::optional<Text> NextName();
 
   /// Creates the directory `path`. Fails with AlreadyExists when an entry of
   /// that name exists in any letter case.

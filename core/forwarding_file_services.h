@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/file_services.h"
 
 namespace quillmoor {
@@ -28,7 +26,9 @@ class FileServicesForwarder : public Services {
   [[nodiscard]] FsStatus StartListingAgain(const Text& pattern) override {
     return Passed(wrapped_.StartListingAgain(pattern));
   }
-  [[nodiscard]] std::optional<Text> NextName() override { return Passed(wrapped_.NextName()); }
+  [[nodiscard]] bool NextNameInto(Text& name) override {
+    return Passed(wrapped_.NextNameInto(name));
+  }
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override {
     return Passed(wrapped_.MakeDirectory(path));
   }

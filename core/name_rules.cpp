@@ -67,16 +67,21 @@ bool CutToRoot(Text& name) {
 }
 
 std::optional<Text> CapitalizeName(const Text& text, bool upper_case) {
-  if (!upper_case) {
-    return text;
-  }
-  if (text.empty()) {
+  if (upper_case && text.empty()) {
     return std::nullopt;
   }
-  Text capitalized(text.size(), U'\0');
+  Text capitalized;
+  CapitalizeInto(text, upper_case, capitalized);
+  return capitalized;
+}
+
+void CapitalizeInto(const Text& text, bool upper_case, Text& capitalized) {
+  capitalized = text;
+  if (!upper_case || text.empty()) {
+    return;
+  }
   capitalized.front() = UpperOf(text.front());
   std::transform(text.begin() + 1, text.end(), capitalized.begin() + 1, LowerOf);
-  return capitalized;
 }
 
 bool IsRootMember(const Text& file_name, const Text& root) {

@@ -44,6 +44,10 @@ bool CutToRoot(Text& name);
 ///   "BEACH01.JPG" => "Beach01.jpg"   "dOG" => "Dog"   "1abc" => "1abc"
 [[nodiscard]] std::optional<Text> CapitalizeName(const Text& text, bool upper_case);
 
+/// CapitalizeName into `capitalized`, whose storage is reused; the text
+/// unchanged where CapitalizeName fails.
+void CapitalizeInto(const Text& text, bool upper_case, Text& capitalized);
+
 /// Whether a listed file belongs to a root: decided only by the character
 /// after the root's length, which must exist and must not be a name letter.
 ///   ("beach01.jpg", "beach") => true   ("beach.jpg", "beach") => true

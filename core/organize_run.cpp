@@ -21,12 +21,14 @@ FsStatus TallyRoots(FileServices& files, RootList& roots, const Text& directory,
                     PackedTexts* listed) {
   const FsStatus started = files.StartListing(JoinDosPath(directory, U"*.*"));
   if (started != FsStatus::Ok) return started;
-  Text name;  // one text for every name, cut to its root in place
-  while (std::optional<Text> name_listed = files.NextName()) {
-    name = *name_listed;
+  // One text for every name listed, and one for its root, cut in place.
+  Text name_listed;
+  Text name;
+  while (files.NextNameInto(name_listed)) {
+    name = name_listed;
     // A name that cannot lose its extension is taken whole.
     (void)CutExtension(name);
-    if (listed != nullptr) listed->push_back(*name_listed);
+    if (listed != nullptr) listed->push_back(name_listed);
     if (!IsNumberedName(name)) continue;
     // A name without a root is left empty, and an empty root counts nothing.
     (void)CutToRoot(name);
@@ -100,12 +102,13 @@ std::vector<bool> SharingRoots(const std::vector<Text>& roots) {
 class Gathering {
  public:
   Gathering(FileServices& files, const RunChoices& choices, RunObserver* observer,
-            const RunPlan& plan, std::vector<bool> sharing)
+            const RunPlan& plan, std::vector<bool> sharing, LinesKept kept)
       : files_(files),
         choices_(choices),
         observer_(observer),
         plan_(plan),
-        sharing_(std::move(sharing)) {}
+        sharing_(std::move(sharing)),
+        kept_(kept) {}
 
   void Root(std::size_t position, const Text& root) {
     const Text sub_directory = JoinDosPath(choices_.directory, root);
@@ -132,33 +135,34 @@ class Gathering {
     if (listing == FsStatus::Unreachable) Stop();
     if (listing != FsStatus::Ok) return;
     bool any_arrived = false;
-    while (const std::optional<Text> listed = files_.NextName()) {
-      const Text name = CapitalizeName(*listed, choices_.upper_case).value_or(*listed);
+    // The line's texts take each name listed, and its moved form, in place.
+    const Text& listed = line_.name;
+    const Text& name = line_.moved_name;
+    while (files_.NextNameInto(line_.name)) {
+      CapitalizeInto(listed, choices_.upper_case, line_.moved_name);
       if (!IsRootMember(name, root)) continue;
-      line_.name = *listed;
-      line_.moved_name = name;
       line_.end = StepEnd::WouldMove;
       line_.status = FsStatus::Ok;
       if (!choices_.just_testing) {
-        const std::size_t move = Announce({position, *listed, name});
+        const std::size_t move = Announce({position, listed, name});
         // The file is taken by the name the listing gave, so that of two
         // names differing only in case the one listed is the one moved.
         FsStatus moved =
-            files_.Move(JoinDosPath(choices_.directory, *listed), JoinDosPath(sub_directory, name));
+            files_.Move(JoinDosPath(choices_.directory, listed), JoinDosPath(sub_directory, name));
         if (moved == FsStatus::NoTargetDirectory && made_failed) moved = made;
         if (observer_ != nullptr) observer_->Moved(move, moved);
         line_.end = moved == FsStatus::Ok ? StepEnd::Moved : StepEnd::NotMoved;
         line_.status = moved;
         if (moved == FsStatus::Unreachable) Stop();
       }
-      lines_.Add(line_);
+      if (kept_ == LinesKept::Kept) lines_.Add(line_);
       if (observer_ != nullptr) observer_->Listed(line_);
       const bool arrived = !Stayed(line_);
       ++counts_.lines;
       any_arrived = any_arrived || arrived;
       if (sharing_[position]) {
         // Known by the name listed, which stays the file's while it stays.
-        const auto [shared, first] = shared_files_.try_emplace(*listed, arrived);
+        const auto [shared, first] = shared_files_.try_emplace(listed, arrived);
         if (!first) shared->second = shared->second || arrived;
       } else {
         ++(arrived ? counts_.moved : counts_.not_moved);
@@ -205,6 +209,7 @@ class Gathering {
   RunObserver* observer_;
   const RunPlan& plan_;
   const std::vector<bool> sharing_;  // by the root's position
+  const LinesKept kept_;
   // The files of sharing roots, with whether any of their lines took them.
   std::unordered_map<Text, bool> shared_files_;
   std::size_t next_planned_ = 0;
@@ -218,7 +223,7 @@ class Gathering {
 };
 
 RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choices,
-                    const MessageSink& say, RunObserver* observer) {
+                    const MessageSink& say, RunObserver* observer, LinesKept kept) {
   roots.Empty();
   // Where the drive or directory cannot be made current the run goes on: every
   // path it forms is absolute, so nothing lands in an unrelated place.
@@ -243,7 +248,7 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
                      choices.upper_case);
     observer->Planned(plan);
   }
-  Gathering gathering(files, choices, observer, plan, SharingRoots(qualifying));
+  Gathering gathering(files, choices, observer, plan, SharingRoots(qualifying), kept);
   for (std::size_t position = 0; position < qualifying.size() && !gathering.Stopped(); ++position) {
     gathering.Root(position, qualifying[position]);
   }
@@ -254,12 +259,12 @@ RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choi
 
 Text OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
                  const MessageSink& say) {
-  return MoveListText(Organize(files, roots, choices, say, nullptr).lines);
+  return MoveListText(Organize(files, roots, choices, say, nullptr, LinesKept::Kept).lines);
 }
 
 RunOutcome OrganizeRun(FileServices& files, RootList& roots, const RunChoices& choices,
-                       const MessageSink& say, RunObserver& observer) {
-  return Organize(files, roots, choices, say, &observer);
+                       const MessageSink& say, RunObserver& observer, LinesKept kept) {
+  return Organize(files, roots, choices, say, &observer, kept);
 }
 
 }  // namespace quillmoor

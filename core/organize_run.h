@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/file_services.h"
@@ -42,10 +43,16 @@ struct RunOutcome {
   RunCounts counts;
 };
 
+/// Whether a run keeps its lines for its outcome, or only tells each to its
+/// observer: a caller that writes each line as it comes has no use for a
+/// second copy of them all.
+enum class LinesKept : std::uint8_t { Kept, OnlyTold };
+
 /// The same run, telling `observer` its plan, each move and each line as it
 /// goes; the files it touches and the move list are those of the run above.
+/// With LinesKept::OnlyTold the outcome's lines stay empty.
 [[nodiscard]] RunOutcome OrganizeRun(FileServices& files, RootList& roots,
                                      const RunChoices& choices, const MessageSink& say,
-                                     RunObserver& observer);
+                                     RunObserver& observer, LinesKept kept = LinesKept::Kept);
 
 }  // namespace quillmoor

@@ -13,9 +13,9 @@ FsStatus StoppableFileServices::StartListing(const Text& pattern) {
   return ForwardingFileServices::StartListing(pattern);
 }
 
-std::optional<Text> StoppableFileServices::NextName() {
-  if (Stopping()) return std::nullopt;
-  return ForwardingFileServices::NextName();
+bool StoppableFileServices::NextNameInto(Text& name) {
+  if (Stopping()) return false;
+  return ForwardingFileServices::NextNameInto(name);
 }
 
 FsStatus StoppableFileServices::MakeDirectory(const Text& path) {

@@ -17,7 +17,7 @@ class StoppableFileServices : public ForwardingFileServices {
       : ForwardingFileServices(files), stop_requested_(std::move(stop_requested)) {}
 
   [[nodiscard]] FsStatus StartListing(const Text& pattern) override;
-  [[nodiscard]] std::optional<Text> NextName() override;
+  [[nodiscard]] bool NextNameInto(Text& name) override;
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
 
   /// Whether a stop was asked for and has taken effect.

@@ -253,7 +253,7 @@ void DirectoryNames::VisitWithPrefix(
   });
 }
 
-Text DirectoryNames::NameOf(std::string_view stored) { return DecodedText(stored); }
+void DirectoryNames::NameInto(std::string_view stored, Text& name) { DecodeInto(stored, name); }
 
 void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   if (!IsAscii(host_name)) {

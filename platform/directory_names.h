@@ -65,14 +65,15 @@ class DirectoryNames {
 
   /// Visits, in the listing order, every entry of `kind` whose lower-cased
   /// name begins with `lower_prefix`, giving its name and the same name as
-  /// stored here, a few bytes that NameOf turns back into the name: cheaper
+  /// stored here, a few bytes that NameInto turns back into the name: cheaper
   /// to keep by the thousand.
   void VisitWithPrefix(
       const Text& lower_prefix, EntryKind kind,
       const std::function<void(const Text& name, std::string_view stored)>& visit) const;
 
-  /// The name that VisitWithPrefix gave as `stored`.
-  [[nodiscard]] static Text NameOf(std::string_view stored);
+  /// The name that VisitWithPrefix gave as `stored`, into `name`, whose
+  /// storage is reused.
+  static void NameInto(std::string_view stored, Text& name);
 
  private:
   // A name's place in bytes_: its lower-case form, followed by the name

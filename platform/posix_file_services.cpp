@@ -199,13 +199,14 @@ FsStatus PosixFileServices::StartListingWith(const Text& pattern, Look look) {
   return Reported("StartListing", pattern, {}, listed);
 }
 
-std::optional<Text> PosixFileServices::NextName() {
+bool PosixFileServices::NextNameInto(Text& name) {
   if (listing_next_ >= listing_ends_.size()) {
-    return std::nullopt;
+    return false;
   }
   const size_t begin = listing_next_ == 0 ? 0 : listing_ends_[listing_next_ - 1];
   const size_t end = listing_ends_[listing_next_++];
-  return DirectoryNames::NameOf(std::string_view(listing_names_).substr(begin, end - begin));
+  DirectoryNames::NameInto(std::string_view(listing_names_).substr(begin, end - begin), name);
+  return true;
 }
 
 FsStatus PosixFileServices::MakeDirectory(const Text& path) {

@@ -50,7 +50,7 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] FsStatus MakeDirectoryCurrent(const Text& path) override;
   [[nodiscard]] FsStatus StartListing(const Text& pattern) override;
   [[nodiscard]] FsStatus StartListingAgain(const Text& pattern) override;
-  [[nodiscard]] std::optional<Text> NextName() override;
+  [[nodiscard]] bool NextNameInto(Text& name) override;
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
   [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override;
 

@@ -328,6 +328,37 @@ TEST(OrganizeRunObserved, ATestingRunTellsOnlyItsLines) {
   EXPECT_EQ((std::vector<std::string>{"line sea1.jpg", "line sea2.jpg"}), observer.events_);
 }
 
+// A caller that writes each line as it comes hears every line and count a
+// keeping run gives, and the run holds none of them for its outcome.
+TEST(OrganizeRunObserved, ARunThatOnlyTellsItsLinesKeepsNone) {
+  for (const bool just_testing : {true, false}) {
+    std::vector<MoveLine> told[2];
+    RunCounts counts[2];
+    for (const LinesKept kept : {LinesKept::Kept, LinesKept::OnlyTold}) {
+      MemoryFileServices files;
+      files.AddDrive(U'C', U"SYSTEM");
+      for (const char32_t* name : {U"sea1.jpg", U"sea2.jpg", U"Sea3.jpg", U"cat1.jpg"}) {
+        files.AddFile(U"C:\\PICS\\" + Text(name), "");
+      }
+      files.FailOn(U"C:\\PICS\\sea2.jpg", FsStatus::DiskFull, FsOperation::Move);
+      RootList roots;
+      ListeningObserver observer;
+
+      const RunOutcome outcome = OrganizeRun(
+          files, roots, {U"c:", U"C:\\PICS", U"2", true, just_testing}, nullptr, observer, kept);
+
+      const auto k = static_cast<std::size_t>(kept);
+      told[k] = observer.lines_;
+      counts[k] = outcome.counts;
+      EXPECT_EQ(kept == LinesKept::Kept ? observer.lines_ : std::vector<MoveLine>{},
+                Unpacked(outcome.lines));
+    }
+    EXPECT_EQ(3U, told[0].size()) << "testing " << just_testing;
+    EXPECT_EQ(told[0], told[1]) << "testing " << just_testing;
+    EXPECT_EQ(counts[0], counts[1]) << "testing " << just_testing;
+  }
+}
+
 TEST(OrganizeRunLimits, AFullRootListStillGathersEveryPosition) {
   MemoryFileServices files;
   files.AddDrive(U'C', U"SYSTEM");

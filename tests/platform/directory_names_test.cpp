@@ -39,7 +39,9 @@ std::vector<Text> Visited(const DirectoryNames& names, const Text& prefix, Entry
   std::vector<Text> visited;
   names.VisitWithPrefix(prefix, kind, [&](const Text& name, std::string_view stored) {
     visited.push_back(name);
-    EXPECT_EQ(name, DirectoryNames::NameOf(stored));
+    Text decoded = U"an earlier name";
+    DirectoryNames::NameInto(stored, decoded);
+    EXPECT_EQ(name, decoded);
   });
   return visited;
 }

@@ -59,17 +59,18 @@ FsStatus MemoryFileServices::StartListing(const Text& pattern) {
   return Record(operation, pattern, {}, FsStatus::Ok);
 }
 
-std::optional<Text> MemoryFileServices::NextName() {
-  if (listing_next_ >= listing_.size()) return std::nullopt;
+bool MemoryFileServices::NextNameInto(Text& name) {
+  if (listing_next_ >= listing_.size()) return false;
   const auto drive = drives_.find(listing_directory_.drive);
   // A name that cannot be fetched ends the listing.
   if (drive == drives_.end() || !drive->second.ready ||
       Injected(FsOperation::NextName, {listing_directory_})) {
     listing_.clear();
     listing_next_ = 0;
-    return std::nullopt;
+    return false;
   }
-  return listing_[listing_next_++];
+  name = listing_[listing_next_++];
+  return true;
 }
 
 FsStatus MemoryFileServices::MakeDirectory(const Text& path) {

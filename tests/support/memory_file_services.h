@@ -113,7 +113,7 @@ class MemoryFileServices : public DriveServices {
   [[nodiscard]] FsStatus MakeDriveCurrent(const Text& drive) override;
   [[nodiscard]] FsStatus MakeDirectoryCurrent(const Text& path) override;
   [[nodiscard]] FsStatus StartListing(const Text& pattern) override;
-  [[nodiscard]] std::optional<Text> NextName() override;
+  [[nodiscard]] bool NextNameInto(Text& name) override;
   [[nodiscard]] FsStatus MakeDirectory(const Text& path) override;
   [[nodiscard]] FsStatus Move(const Text& from, const Text& to) override;
 

@@ -29,10 +29,10 @@ class SlowDisk : public MemoryFileServices {
     if (on_request) on_request();
     return MemoryFileServices::MakeDriveCurrent(drive);
   }
-  std::optional<Text> NextName() override {
+  bool NextNameInto(Text& name) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(15));
     if (on_request) on_request();
-    return MemoryFileServices::NextName();
+    return MemoryFileServices::NextNameInto(name);
   }
 };
 

@@ -35,11 +35,11 @@ class SteppedDisk : public ForwardingDriveServices {
     if (files_done_ == after_files_) Stepped();
     return made;
   }
-  std::optional<Text> NextName() override {
-    std::optional<Text> name = ForwardingDriveServices::NextName();
-    if (name) ++names_listed_;
+  bool NextNameInto(Text& name) override {
+    const bool listed = ForwardingDriveServices::NextNameInto(name);
+    if (listed) ++names_listed_;
     if (names_listed_ == after_names_) Stepped();
-    return name;
+    return listed;
   }
   FsStatus Move(const Text& from, const Text& to) override {
     const FsStatus moved = ForwardingDriveServices::Move(from, to);
