@@ -1,6 +1,7 @@
 #include "core/root_list.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -64,7 +65,6 @@ void RootList::Empty() {
   for (int position = 1; position <= used_; ++position) entries_[position - 1] = Text();
   used_ = 0;
   by_root_.Clear();
-  by_entry_.Clear();
   rootless_.clear();
 }
 
@@ -72,14 +72,14 @@ bool RootList::AddRoot(const Text& root) {
   // The first entry visited, in position order, that matches the root or has
   // no root of its own decides, as a walk from position 1 would.
   constexpr int kNone = std::numeric_limits<int>::max();
-  const int by_root = by_root_.First(root, [this](int at) { return *RootAt(at); });
-  const int by_entry =
-      by_entry_.First(root, [this](int at) { return std::u32string_view(At(at)); });
+  const int by_root = by_root_.First(root, [&](int at) { return RootAt(at) == root; });
+  const int by_entry = FirstEntryEqualTo(root);
   const int match = std::min(by_root == 0 ? kNone : by_root, by_entry == 0 ? kNone : by_entry);
   const int rootless = rootless_.empty() ? kNone : *rootless_.begin();
   if (rootless < match) return false;
 
   if (match != kNone) {
+    if (RaiseInPlace(match)) return true;
     const std::optional<Text> raised = IncOrReturnRootCount(At(match), U"I", nullptr);
     if (!raised) return false;
     Store(match, *raised);
@@ -100,6 +100,44 @@ std::optional<std::u32string_view> RootList::RootAt(int position) const {
   return std::u32string_view(At(position)).substr(0, size);
 }
 
+int RootList::FirstEntryEqualTo(const Text& root) const {
+  // An entry equal to a root that is not numbered is that root's own, and
+  // is found by its root: only a numbered one needs this look. Such an
+  // entry's root is the root's, and one without a root is among the
+  // rootless, which decide before it.
+  if (!IsNumberedName(root)) return 0;
+  Text own_root = root;
+  if (!CutToRoot(own_root)) return 0;
+  return by_root_.First(own_root, [&](int at) { return At(at) == root; });
+}
+
+bool RootList::RaiseInPlace(int position) {
+  Text& entry = entries_[position - 1];
+  const std::size_t root_size = root_sizes_[position - 1];
+  if (root_size == kNoRoot || root_size == 0 || !IsNameLetter(entry[root_size - 1]) ||
+      IsDigit(entry.front())) {
+    return false;
+  }
+  // The first file after the one that named the root: its count is 2.
+  if (entry.size() == root_size) {
+    entry += U'2';
+    return true;
+  }
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+  std::int64_t count = 0;
+  for (std::size_t at = root_size; at < entry.size(); ++at) {
+    if (!IsDigit(entry[at])) return false;
+    count = count * 10 + (entry[at] - U'0');
+    if (count > kLargest) return false;
+  }
+  if (count == kLargest) return false;
+  std::array<char, 16> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), count + 1);
+  entry.resize(root_size);
+  entry.append(digits.data(), written.ptr);
+  return true;
+}
+
 void RootList::Store(int position, const Text& entry) {
   Text& stored = entries_[position - 1];
   const std::optional<std::size_t> root_size = RootSizeOf(entry);
@@ -109,7 +147,6 @@ void RootList::Store(int position, const Text& entry) {
   const bool was_used = !stored.empty();
   const bool keeps_root = was_used && RootAt(position) == root;
   if (was_used) {
-    by_entry_.Remove(stored, position);
     if (!keeps_root) {
       if (const std::optional<std::u32string_view> old_root = RootAt(position)) {
         by_root_.Remove(*old_root, position);
@@ -127,7 +164,6 @@ void RootList::Store(int position, const Text& entry) {
   }
   stored = entry;
   root_sizes_[position - 1] = root_size.value_or(kNoRoot);
-  by_entry_.Add(entry, position);
 }
 
 std::size_t RootList::PositionIndex::BucketOf(std::u32string_view text) {

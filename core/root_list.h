@@ -48,13 +48,12 @@ class RootList {
   // positions from the smallest up, so that the index needs no allocation.
   class PositionIndex {
    public:
-    // The smallest position whose text, as `text_at` gives it, equals
-    // `text`; 0 for none.
-    template <class TextAt>
-    [[nodiscard]] int First(std::u32string_view text, const TextAt& text_at) const {
+    // The smallest position stored under `text` for which `wanted` holds;
+    // 0 for none.
+    template <class Wanted>
+    [[nodiscard]] int First(std::u32string_view text, const Wanted& wanted) const {
       for (int position = heads_[BucketOf(text)]; position != 0; position = next_[position]) {
-        const std::u32string_view there = text_at(position);
-        if (there.size() == text.size() && there == text) return position;
+        if (wanted(position)) return position;
       }
       return 0;
     }
@@ -74,6 +73,17 @@ class RootList {
   static constexpr std::size_t kNoRoot = Text::npos;
   [[nodiscard]] std::optional<std::u32string_view> RootAt(int position) const;
 
+  // The smallest position whose entry is `root` itself, for a root that
+  // could be found so and not by its root; 0 for none.
+  [[nodiscard]] int FirstEntryEqualTo(const Text& root) const;
+
+  // Raises the count of the entry at `position` in place, as
+  // IncOrReturnRootCount would, where the entry is its root followed by
+  // nothing or by count digits and the root ends in a name letter, so that
+  // the root stays; false, changing nothing, where it is not so or the
+  // count cannot be raised.
+  [[nodiscard]] bool RaiseInPlace(int position);
+
   void Store(int position, const Text& entry);
 
   std::array<Text, kSize> entries_;
@@ -81,10 +91,9 @@ class RootList {
   int used_ = 0;                                 // entries occupy positions 1 to used_
 
   // An index beside the entries so a root is found without walking them: the
-  // positions of every entry, by its root and by itself, and the positions
-  // whose entry has no root (where a walk would fail).
+  // positions of every entry by its root, and the positions whose entry has
+  // no root (where a walk would fail).
   PositionIndex by_root_;
-  PositionIndex by_entry_;
   std::set<int> rootless_;
 };
 

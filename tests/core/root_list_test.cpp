@@ -46,6 +46,10 @@ TEST(RootList, TalliesRootsInTheOrderFirstMet) {
       {{U"a1b", U"a1b", U"a1b"}, {U"a1b3"}},
       {{U"beach", U""}, {U"beach"}},
       {{U"", U"beach"}, {U"beach"}},
+      // A count written with leading zeros is read for its value.
+      {{U"x01", U"x"}, {U"x2"}},
+      // A root that ends in no name letter has another once counted.
+      {{U"beach-", U"beach-", U"beach-"}, {U"beach-2", U"beach-"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(Show(c.added.front()) + " x" + std::to_string(c.added.size()));
