@@ -1,9 +1,11 @@
 // The commands of the command line, over the real drives, with SIGINT,
 // SIGTERM and SIGHUP asking a run or an Undo to stop between two files.
-#include <QCoreApplication>
-#include <QDateTime>
+#include <time.h>
+
+#include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -44,7 +46,17 @@ void WarningToStandardError(const std::string& message) {
   std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
 }
 
-std::string Now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); }
+// The time in UTC to the second, as a record keeps it: 2026-12-22T07:58:31Z.
+std::string Now() {
+  const time_t now = ::time(nullptr);
+  tm utc{};
+  char text[32];
+  if (::gmtime_r(&now, &utc) == nullptr ||
+      std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0) {
+    return {};
+  }
+  return text;
+}
 
 CommandResult Run(const CommandLine& command, const Output& out) {
   if (const auto* information = std::get_if<InformationText>(&command)) {
@@ -95,8 +107,9 @@ int Watch(const WatchCommand& command) {
 
 }  // namespace
 
-int RunCommandLine(int argc, char* argv[], const CommandLine& command) {
-  const QCoreApplication application(argc, argv);
+int RunCommandLine(const CommandLine& command) {
+  // The host's words for an error are in the user's language.
+  std::setlocale(LC_ALL, "");
   // A closed pipe is a failed write to be told of, not a signal that ends
   // the program mid-run.
   std::signal(SIGPIPE, SIG_IGN);

@@ -6,6 +6,6 @@ namespace quillmoor {
 
 /// Runs a command of the command line and gives its exit status. Creates no
 /// window and needs no display.
-[[nodiscard]] int RunCommandLine(int argc, char* argv[], const CommandLine& command);
+[[nodiscard]] int RunCommandLine(const CommandLine& command);
 
 }  // namespace quillmoor

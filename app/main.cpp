@@ -1,6 +1,5 @@
 // The program is a command or a window: the command line decides which; the
 // window is a program of its own.
-#include <QtGlobal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -8,19 +7,17 @@
 
 #include "app/command_line_program.h"
 #include "app/window_start.h"
-#include "platform/layer_warnings.h"
 
 int main(int argc, char* argv[]) {
   using namespace quillmoor;
   // Memory that runs out ends the program with one line and a status, not an
   // abort: a move under way is whole at one of its two places either way.
   try {
-    SetWarningSink([](const std::string& message) { qWarning("%s", message.c_str()); });
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (const auto* window = std::get_if<WindowMode>(&command)) {
       return StartWindowProgram(argv[0], window->folder);
     }
-    return RunCommandLine(argc, argv, command);
+    return RunCommandLine(command);
   } catch (const std::bad_alloc&) {
     std::fputs("quillmoor: out of memory\n", stderr);
     return 1;

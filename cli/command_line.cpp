@@ -1,35 +1,16 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
-
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QStringList>
+#include <string_view>
 
 #include "core/shown_name.h"
 
 namespace quillmoor {
 
 namespace {
-
-// The arguments go through the parser as Latin-1, one character per byte, so
-// a host path that is not valid UTF-8 comes back byte for byte.
-QString Carried(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string Bytes(const QString& carried) { return carried.toLatin1().toStdString(); }
-
-// Qt's own words, as one clause of our line: "Missing value after '--min'."
-// becomes "missing value after '--min'".
-std::string Clause(const QString& sentence) {
-  std::string clause = Bytes(sentence);
-  if (!clause.empty() && clause.back() == '.') clause.pop_back();
-  if (!clause.empty() && clause[0] >= 'A' && clause[0] <= 'Z') clause[0] += 'a' - 'A';
-  return clause;
-}
 
 // A count of seconds as given: a whole number from 0 to a day.
 std::optional<int> Seconds(const std::string& text) {
@@ -127,6 +108,87 @@ std::string OptionLines() {
   return lines;
 }
 
+constexpr std::size_t kOptionCount = std::size(kOptions);
+
+// What the arguments gave: each option's values as often as it was given (a
+// switch's empty), and the arguments that are no option.
+struct ReadArguments {
+  std::array<std::vector<std::string>, kOptionCount> given;
+  std::vector<std::string> positional;
+  std::optional<std::string> unknown;  // the name of the first option not known
+  std::optional<std::string> error;    // the last other fault, in words
+};
+
+std::optional<std::size_t> LongOption(std::string_view name) {
+  for (std::size_t k = 0; k < kOptionCount; ++k) {
+    const Option& option = kOptions[k];
+    if (name == option.name || (option.other_name && name == option.other_name)) return k;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> ShortOption(char name) {
+  for (std::size_t k = 0; k < kOptionCount; ++k) {
+    if (kOptions[k].short_name && kOptions[k].short_name[0] == name) return k;
+  }
+  return std::nullopt;
+}
+
+// "--name VALUE", "--name=VALUE" and "--switch"; "-abc" is -a -b -c; after
+// "--", and for "-" alone, every argument is no option.
+ReadArguments ReadOptions(const std::vector<std::string>& arguments) {
+  ReadArguments read;
+  bool options_ended = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (options_ended || argument.size() < 2 || argument[0] != '-') {
+      read.positional.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      options_ended = true;
+      continue;
+    }
+    const auto unknown = [&read](const std::string& name) {
+      if (!read.unknown) read.unknown = name;
+    };
+    if (argument[1] != '-') {
+      for (std::size_t at = 1; at < argument.size(); ++at) {
+        const std::string name(1, argument[at]);
+        const std::optional<std::size_t> k = ShortOption(argument[at]);
+        if (!k) {
+          unknown(name);
+          continue;
+        }
+        read.given[*k].emplace_back();
+        if (at + 1 < argument.size() && argument[at + 1] == '=') {
+          read.error = "unexpected value after '-" + name + "'";
+          break;
+        }
+      }
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(2, equals - 2);
+    const std::optional<std::size_t> k = LongOption(name);
+    if (!k) {
+      unknown(name);
+      continue;
+    }
+    if (kOptions[*k].value == nullptr) {
+      if (equals != std::string::npos) read.error = "unexpected value after '--" + name + "'";
+      read.given[*k].emplace_back();
+    } else if (equals != std::string::npos) {
+      read.given[*k].push_back(argument.substr(equals + 1));
+    } else if (i + 1 < arguments.size()) {
+      read.given[*k].push_back(arguments[++i]);
+    } else {
+      read.error = "missing value after '--" + name + "'";
+    }
+  }
+  return read;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -161,17 +223,7 @@ std::string HelpText() {
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  QCommandLineParser parser;
-  for (const Option& option : kOptions) {
-    QStringList names;
-    if (option.short_name) names.append(QString::fromLatin1(option.short_name));
-    names.append(QString::fromLatin1(option.name));
-    if (option.other_name) names.append(QString::fromLatin1(option.other_name));
-    parser.addOption(QCommandLineOption(names, {}, QString::fromLatin1(option.value)));
-  }
-  const auto set = [&parser](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
-
-  // An option that needs a value and ends the line has none; the parser's
+  // An option that needs a value and ends the line has none; the reader's
   // own words would not say what it needs.
   if (arguments.size() > 1) {
     for (const Option& option : kOptions) {
@@ -180,14 +232,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       }
     }
   }
-  QStringList carried;
-  for (const std::string& argument : arguments) carried.append(Carried(argument));
-  if (!parser.parse(carried)) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.isEmpty()) return Usage(Clause(parser.errorText()));
-    const std::string name = Bytes(unknown.first());
-    return Usage("unknown option '" + std::string(name.size() == 1 ? "-" : "--") + name + "'");
+  const ReadArguments read = ReadOptions(arguments);
+  if (read.unknown) {
+    const std::string dashes = read.unknown->size() == 1 ? "-" : "--";
+    return Usage("unknown option '" + dashes + *read.unknown + "'");
   }
+  if (read.error) return Usage(*read.error);
+  const auto values = [&read](std::string_view name) -> const std::vector<std::string>& {
+    return read.given[*LongOption(name)];
+  };
+  const auto set = [&values](std::string_view name) { return !values(name).empty(); };
+  // The last value given: each option that takes one is refused when given
+  // twice.
+  const auto value = [&values](std::string_view name) { return values(name).back(); };
 
   if (set("help")) return InformationText{HelpText()};
   if (set("version")) {
@@ -197,17 +254,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                            "MIT License: free to use, copy, change and share, with no warranty.\n"};
   }
 
-  const QStringList folders = parser.positionalArguments();
+  const std::vector<std::string>& folders = read.positional;
   const int commands =
       int{set("organize")} + int{set("watch")} + int{set("undo")} + int{set("history")};
   if (commands > 1) return Usage("--organize, --watch, --undo and --history go one at a time");
   for (const char* once : {"organize", "watch", "min", "settle", "wait"}) {
-    if (parser.values(QString::fromLatin1(once)).size() > 1) {
+    if (values(once).size() > 1) {
       return Usage("--" + std::string(once) + " is given more than once");
     }
   }
   std::optional<int> wait_seconds = 0;
-  if (set("wait")) wait_seconds = Seconds(Bytes(parser.value(QStringLiteral("wait"))));
+  if (set("wait")) wait_seconds = Seconds(value("wait"));
   if (!wait_seconds) return Usage("--wait needs a whole number of seconds");
   if (set("wait") && !set("organize") && !set("undo")) {
     return Usage("--wait goes with --organize DIR or --undo");
@@ -217,27 +274,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return Usage("--json goes with --organize DIR, --watch DIR, --undo or --history");
   }
   if (set("watch")) {
-    if (!folders.isEmpty()) {
-      return Usage("a folder for the window cannot go with --watch: '" + Bytes(folders.first()) +
-                   "'");
+    if (!folders.empty()) {
+      return Usage("a folder for the window cannot go with --watch: '" + folders.front() + "'");
     }
     if (set("testing")) return Usage("--testing does not go with --watch");
     if (!set("min")) return Usage("--watch needs --min N");
-    const std::string directory = Bytes(parser.value(QStringLiteral("watch")));
+    const std::string directory = value("watch");
     if (directory.empty()) return Usage("--watch needs a directory, not an empty text");
     std::optional<int> settle = 5;
-    if (set("settle")) settle = Seconds(Bytes(parser.value(QStringLiteral("settle"))));
+    if (set("settle")) settle = Seconds(value("settle"));
     if (!settle) return Usage("--settle needs a whole number of seconds");
-    return WatchCommand{directory, Bytes(parser.value(QStringLiteral("min"))), !set("keep-case"),
-                        *settle, set("json")};
+    return WatchCommand{directory, value("min"), !set("keep-case"), *settle, set("json")};
   }
   const bool organize_choice = set("min") || set("keep-case") || set("testing");
   for (const char* alone : {"undo", "history"}) {
     if (!set(alone)) continue;
     const std::string name = "--" + std::string(alone);
-    if (!folders.isEmpty()) {
-      return Usage("a folder for the window cannot go with " + name + ": '" +
-                   Bytes(folders.first()) + "'");
+    if (!folders.empty()) {
+      return Usage("a folder for the window cannot go with " + name + ": '" + folders.front() +
+                   "'");
     }
     if (organize_choice) {
       return Usage("--min, --keep-case and --testing go with --organize DIR, not with " + name);
@@ -246,24 +301,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return HistoryCommand{set("json")};
   }
   if (set("organize")) {
-    if (!folders.isEmpty()) {
-      return Usage("a folder for the window cannot go with --organize: '" + Bytes(folders.first()) +
-                   "'");
+    if (!folders.empty()) {
+      return Usage("a folder for the window cannot go with --organize: '" + folders.front() + "'");
     }
     if (!set("min")) return Usage("--organize needs --min N");
-    const std::string directory = Bytes(parser.value(QStringLiteral("organize")));
+    const std::string directory = value("organize");
     if (directory.empty()) return Usage("--organize needs a directory, not an empty text");
-    return OrganizeCommand{directory,         Bytes(parser.value(QStringLiteral("min"))),
-                           !set("keep-case"), set("testing"),
-                           *wait_seconds,     set("json")};
+    return OrganizeCommand{directory,      value("min"),  !set("keep-case"),
+                           set("testing"), *wait_seconds, set("json")};
   }
   if (organize_choice) {
     return Usage("--min, --keep-case and --testing go with --organize DIR");
   }
   if (folders.size() > 1)
     return Usage("the window opens one folder, not " + std::to_string(folders.size()));
-  if (folders.isEmpty()) return WindowMode{};
-  return WindowMode{Bytes(folders.first())};
+  if (folders.empty()) return WindowMode{};
+  return WindowMode{folders.front()};
 }
 
 }  // namespace quillmoor

@@ -46,6 +46,9 @@ TEST(ParseCommandLine, ReadsTheWindowAndTheCommands) {
       {{"--organize", "/srv/in", "--help"}, "help"},
       {{"--version"}, "quillmoor " QUILLMOOR_VERSION "\n"},
       {{"-v"}, "quillmoor " QUILLMOOR_VERSION "\n"},
+      // Short options run together.
+      {{"-nv"}, "quillmoor " QUILLMOOR_VERSION "\n"},
+      {{"-"}, "window at -"},
       {{"--organize", "/srv/in", "--min", "2"}, "organize /srv/in min '2' upper"},
       {{"--min=3", "--organize=C:\\srv\\in", "--testing"},
        "organize C:\\srv\\in min '3' upper testing"},
@@ -56,6 +59,8 @@ TEST(ParseCommandLine, ReadsTheWindowAndTheCommands) {
       {{"--organize", "in", "--min", "-1"}, "organize in min '-1' upper"},
       {{"--organize", "in", "--min", ""}, "organize in min '' upper"},
       {{"--organize", "in", "--min", "two"}, "organize in min 'two' upper"},
+      // A value is the next argument, whatever it looks like.
+      {{"--organize", "in", "--min", "--testing"}, "organize in min '--testing' upper"},
       {{"--undo"}, "undo"},
       {{"--history"}, "history"},
       // Bytes that are not UTF-8 come through unchanged.
@@ -82,6 +87,10 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineSayingWhy) {
       {{"--organize", "a", "--organize", "b", "--min", "2"}, "--organize is given more than once"},
       {{"--organize", "a", "--min", "2", "--min", "3"}, "--min is given more than once"},
       {{"--testing=yes", "--organize", "a", "--min", "2"}, "unexpected value after '--testing'"},
+      {{"-n=yes", "--organize", "a", "--min", "2"}, "unexpected value after '-n'"},
+      {{"--organize=", "--min", "2"}, "--organize needs a directory"},
+      // An unknown option is told before any other fault.
+      {{"--testing=yes", "-nq", "--organize", "a", "--min", "2"}, "unknown option '-q'"},
       // The window's folder and the command line's options do not mix.
       {{"/srv/in", "--organize", "/srv/in", "--min", "2"}, "cannot go with --organize"},
       {{"/srv/in", "--min", "2"}, "go with --organize DIR"},
