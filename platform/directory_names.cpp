@@ -1,6 +1,9 @@
 #include "platform/directory_names.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <cstring>
 #include <tuple>
 
 #include "core/host_text.h"
@@ -279,20 +282,39 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
                         kind, false});
 }
 
+void DirectoryNames::SortByHeads() {
+  // A radix sort, byte by byte from the head's last: a directory of many
+  // names sorts in a few passes over its slots, and a byte that every head
+  // shares (names that begin alike) costs no pass at all.
+  constexpr int kBytes = sizeof(std::uint64_t);
+  std::array<std::array<std::size_t, 256>, kBytes> counts{};
+  for (const Slot& slot : slots_) {
+    for (int byte = 0; byte < kBytes; ++byte) ++counts[byte][(slot.head >> (8 * byte)) & 0xFF];
+  }
+  std::vector<Slot> sorted(slots_.size());
+  for (int byte = 0; byte < kBytes; ++byte) {
+    std::array<std::size_t, 256>& starts = counts[byte];
+    if (std::find(starts.begin(), starts.end(), slots_.size()) != starts.end()) continue;
+    std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
+    for (const Slot& slot : slots_) sorted[starts[(slot.head >> (8 * byte)) & 0xFF]++] = slot;
+    slots_.swap(sorted);
+  }
+}
+
 void DirectoryNames::SortRead() {
   // First by the heads alone, which the slots hold, so that the names' bytes,
   // still in the order the directory gave them, are not read at random.
-  std::sort(slots_.begin(), slots_.end(),
-            [](const Slot& a, const Slot& b) { return a.head < b.head; });
+  SortByHeads();
   // Then the bytes follow in that order: the slots of one head, sorted next,
   // find their names side by side, and a walk through the names in order
-  // reads its memory in order.
-  std::string sorted;
-  sorted.reserve(bytes_.size());
+  // reads its memory in order. Every byte read belongs to one slot.
+  std::string sorted(bytes_.size(), '\0');
+  std::size_t filled = 0;
   for (Slot& slot : slots_) {
-    const auto offset = static_cast<std::uint32_t>(sorted.size());
-    sorted.append(bytes_, slot.offset, std::size_t{slot.lower_size} + slot.own_size);
-    slot.offset = offset;
+    const std::size_t size = std::size_t{slot.lower_size} + slot.own_size;
+    std::memcpy(sorted.data() + filled, bytes_.data() + slot.offset, size);
+    slot.offset = static_cast<std::uint32_t>(filled);
+    filled += size;
   }
   bytes_ = std::move(sorted);
   const auto before = [this](const Slot& a, const Slot& b) { return Before(a, View(b)); };

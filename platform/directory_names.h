@@ -119,6 +119,7 @@ class DirectoryNames {
   void VisitLower(std::string_view lower, bool whole, const Visit& visit) const;
 
   void AppendRead(std::string_view host_name, EntryKind kind);
+  void SortByHeads();
   void SortRead();
   // Packs the live slots of both lists, in order, into fresh storage.
   void Pack();
