@@ -91,7 +91,10 @@ void MoveList::CopyTo(std::size_t line, MoveLine& unpacked) const {
 }
 
 Text LineMove(const MoveLine& line) {
+  // Sized once for either direction's three parts and what joins them, so
+  // that a line costs one allocation and no growing.
   Text text;
+  text.reserve(line.name.size() + line.moved_name.size() + line.sub_directory.size() + 5);
   AppendLineMove(line, text);
   return text;
 }

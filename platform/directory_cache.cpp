@@ -37,13 +37,15 @@ Result<DirectoryCache::Stamp> DirectoryCache::StampOf(int dir_fd) {
                info->st_ctim.tv_sec,
                info->st_ctim.tv_nsec,
                Owner{info->st_uid, info->st_gid, info->st_mode},
+               info->st_size,
                true};
 }
 
-Result<> DirectoryCache::Read(int dir_fd, DirectoryNames& names,
+Result<> DirectoryCache::Read(int dir_fd, const Stamp& stamp, DirectoryNames& names,
                               std::vector<std::string>& leftovers) {
   leftovers.clear();
-  const Result<> read = names.Refill([&](const auto& add) {
+  const std::size_t size = stamp.size > 0 ? static_cast<std::size_t>(stamp.size) : 0;
+  const Result<> read = names.Refill(size, [&](const auto& add) {
     return calls_.ReadDirectory(dir_fd, [&](const char* raw, unsigned char type) {
       if (std::strncmp(raw, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) == 0) {
         leftovers.emplace_back(raw);
@@ -83,10 +85,10 @@ Result<DirectoryCache::Names> DirectoryCache::NamesOf(int dir_fd) {
     // The stamp is taken before the reading, so a change made while the
     // directory is read shows at the next look.
     std::vector<std::string> leftovers;
-    Result<> read = Read(dir_fd, cached.names, leftovers);
+    Result<> read = Read(dir_fd, *stamp, cached.names, leftovers);
     if (read.Ok() && !leftovers.empty() && SettleInterruptedMoves(calls_, dir_fd, leftovers)) {
       stamp = StampOf(dir_fd);
-      read = stamp.Ok() ? Read(dir_fd, cached.names, leftovers) : Result<>(stamp.Fault());
+      read = stamp.Ok() ? Read(dir_fd, *stamp, cached.names, leftovers) : Result<>(stamp.Fault());
     }
     if (!read.Ok()) {
       directories_.erase(it);

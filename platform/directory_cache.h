@@ -82,6 +82,7 @@ class DirectoryCache {
     ino_t inode = 0;
     std::int64_t modified_s = 0, modified_ns = 0, changed_s = 0, changed_ns = 0;
     Owner owner;
+    std::int64_t size = 0;  // in bytes, as the file system tells it
     bool taken = false;
     friend bool operator==(const Stamp&, const Stamp&) = default;
   };
@@ -98,8 +99,9 @@ class DirectoryCache {
     std::uint64_t last_use = 0;
   };
 
-  // `leftovers` gets the raw names the layer wrote for itself.
-  [[nodiscard]] Result<> Read(int dir_fd, DirectoryNames& names,
+  // `leftovers` gets the raw names the layer wrote for itself; `stamp`'s
+  // size tells how much room the names may take.
+  [[nodiscard]] Result<> Read(int dir_fd, const Stamp& stamp, DirectoryNames& names,
                               std::vector<std::string>& leftovers);
   [[nodiscard]] Result<Stamp> StampOf(int dir_fd);
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <cstring>
+#include <numeric>
 #include <tuple>
 
 #include "core/host_text.h"
@@ -257,6 +257,17 @@ void DirectoryNames::VisitWithPrefix(
 }
 
 void DirectoryNames::NameInto(std::string_view stored, Text& name) { DecodeInto(stored, name); }
+
+void DirectoryNames::Reserve(std::size_t directory_size) {
+  // Each entry takes a dozen bytes of the directory at the least, and its
+  // name seldom more than its entry does; room set aside costs no memory
+  // until it is used. A size past any real directory's is no guide.
+  constexpr std::size_t kSmallestEntry = 12;
+  constexpr std::size_t kLargestGuide = std::size_t{64} << 20;
+  if (directory_size > kLargestGuide) return;
+  slots_.reserve(directory_size / kSmallestEntry);
+  bytes_.reserve(directory_size);
+}
 
 void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   if (!IsAscii(host_name)) {

@@ -53,10 +53,13 @@ class DirectoryNames {
 
   /// Replaces the names with those of a reading of the directory:
   /// read(add) calls add(host_name, kind) once for each entry, and its
-  /// result is given back.
+  /// result is given back. `directory_size`, the directory's size in bytes
+  /// as its file system tells it (0 when unknown), sets aside room for the
+  /// names once, so that a large directory is not copied as it grows.
   template <class Read>
-  auto Refill(Read&& read) {
+  auto Refill(std::size_t directory_size, Read&& read) {
     Clear();
+    Reserve(directory_size);
     auto result =
         read([this](std::string_view host_name, EntryKind kind) { AppendRead(host_name, kind); });
     SortRead();
@@ -118,6 +121,7 @@ class DirectoryNames {
   template <class Visit>
   void VisitLower(std::string_view lower, bool whole, const Visit& visit) const;
 
+  void Reserve(std::size_t directory_size);
   void AppendRead(std::string_view host_name, EntryKind kind);
   void SortByHeads();
   void SortRead();

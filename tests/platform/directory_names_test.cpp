@@ -90,7 +90,7 @@ TEST(DirectoryNames, AnswersAsAMapOfTheSameNamesThroughReadingsAddsAndRemoves) {
     }
     read.push_back(read.front());
     DirectoryNames names;
-    const int result = names.Refill([&](const auto& add) {
+    const int result = names.Refill(0, [&](const auto& add) {
       for (const auto& [host_name, kind] : read) add(host_name, kind);
       return 7;
     });
