@@ -31,8 +31,10 @@ void DrawPrint(QPainter& painter, QPointF centre, qreal angle, const QColor& sce
 }  // namespace
 
 QPixmap decorativePicture() {
-  // 24-bit colour with no alpha, so the picture looks the same on any screen.
-  QImage image(kWidth, kHeight, QImage::Format_RGB888);
+  // 24-bit colour with no alpha, so the picture looks the same on any screen;
+  // held in 32-bit words, which the painter draws on directly and many times
+  // faster than on packed 24-bit pixels, for the same pixels.
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
 
