@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QStringList>
 #include <QStyle>
@@ -53,12 +54,15 @@ QString Joined(const QString& directory, const QString& name) {
 }  // namespace
 
 DirectoryList::DirectoryList(DriveServices& drives, QWidget* parent)
+    : DirectoryList(drives, toQString(Text{drives.CurrentDrive(), U':'}), parent) {}
+
+DirectoryList::DirectoryList(DriveServices& drives, const QString& directory, QWidget* parent)
     : QListWidget(parent), drives_(drives) {
   setItemDelegate(new IndentingDelegate(this));
   // The style's open and closed folders come in different sizes otherwise.
   const int icon_size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
   setIconSize(QSize(icon_size, icon_size));
-  setPath(toQString(Text{drives_.CurrentDrive(), U':'}));
+  if (!directory.isEmpty()) setPath(directory);
   connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryList::openItem);
 }
 
@@ -96,18 +100,31 @@ void DirectoryList::keyPressEvent(QKeyEvent* event) {
   if (currentItem() != nullptr) openItem(currentItem());
 }
 
+void DirectoryList::changeEvent(QEvent* event) {
+  QListWidget::changeEvent(event);
+  if (event->type() != QEvent::StyleChange) return;
+  open_icon_ = QIcon();
+  closed_icon_ = QIcon();
+}
+
 void DirectoryList::openItem(QListWidgetItem* item) {
   // Copied first: opening another directory deletes the item.
   const QString path = item->data(kPathRole).toString();
   setPath(path);
 }
 
+const QIcon& DirectoryList::folderIcon(QStyle::StandardPixmap icon) {
+  // The style reads its icons from pictures, which costs far more than the
+  // entries themselves: each is read once, when first shown.
+  QIcon& kept = icon == QStyle::SP_DirOpenIcon ? open_icon_ : closed_icon_;
+  if (kept.isNull()) kept = style()->standardIcon(icon);
+  return kept;
+}
+
 void DirectoryList::showEntries(const QString& path, const std::vector<Text>& subdirectories) {
-  const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirIcon);
-  const auto add = [this](const QIcon& icon, const QString& name, const QString& full_path,
-                          int level) {
-    auto* item = new QListWidgetItem(icon, name, this);
+  const auto add = [this](QStyle::StandardPixmap icon, const QString& name,
+                          const QString& full_path, int level) {
+    auto* item = new QListWidgetItem(folderIcon(icon), name, this);
     item->setData(kPathRole, full_path);
     item->setData(kLevelRole, level);
     return item;
@@ -117,15 +134,15 @@ void DirectoryList::showEntries(const QString& path, const std::vector<Text>& su
   // "C:\PICS\2020" is the root "C:\", then PICS, then 2020, the open one.
   const QStringList names = path.split(u'\\', Qt::SkipEmptyParts);
   QString chain = names.front() + u'\\';
-  QListWidgetItem* open_item = add(open_icon, chain, chain, 0);
+  QListWidgetItem* open_item = add(QStyle::SP_DirOpenIcon, chain, chain, 0);
   for (qsizetype i = 1; i < names.size(); ++i) {
     chain = Joined(chain, names[i]);
-    open_item = add(open_icon, names[i], chain, static_cast<int>(i));
+    open_item = add(QStyle::SP_DirOpenIcon, names[i], chain, static_cast<int>(i));
   }
   const int below = static_cast<int>(names.size());
   for (const Text& name : subdirectories) {
     const QString shown = toQString(name);
-    add(closed_icon, shown, Joined(path, shown), below);
+    add(QStyle::SP_DirIcon, shown, Joined(path, shown), below);
   }
   // Where the desktop around the program finds the open directory.
   if (const QString host = hostPathText(drives_.HostPath(toText(path))); !host.isEmpty()) {

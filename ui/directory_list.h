@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include <QIcon>
 #include <QListWidget>
 #include <QString>
+#include <QStyle>
 
 #include "core/text.h"
 
@@ -22,6 +24,9 @@ class DirectoryList : public QListWidget {
  public:
   /// Opens the current directory of the current drive.
   explicit DirectoryList(DriveServices& drives, QWidget* parent = nullptr);
+  /// Opens `directory` as setPath does; the empty text opens nothing, and the
+  /// list is empty and on no directory until the first setPath.
+  DirectoryList(DriveServices& drives, const QString& directory, QWidget* parent = nullptr);
 
   /// The open directory in display form, "C:\PICS" ("C:\" at a root).
   [[nodiscard]] QString path() const;
@@ -42,13 +47,19 @@ class DirectoryList : public QListWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  /// Another style brings its own folder icons, shown from the next listing.
+  void changeEvent(QEvent* event) override;
 
  private:
   void openItem(QListWidgetItem* item);
+  /// The open folder's icon or the closed one's (SP_DirOpenIcon, SP_DirIcon).
+  [[nodiscard]] const QIcon& folderIcon(QStyle::StandardPixmap icon);
   void showEntries(const QString& path, const std::vector<Text>& subdirectories);
 
   DriveServices& drives_;
   QString path_;
+  QIcon open_icon_;
+  QIcon closed_icon_;
 };
 
 }  // namespace quillmoor

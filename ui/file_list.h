@@ -30,7 +30,8 @@ class FileList : public QListView {
  public:
   /// Lists the current directory with the match-all pattern "*.*".
   explicit FileList(DriveServices& drives, QWidget* parent = nullptr);
-  /// Lists `directory`, a path as the file services resolve it, with "*.*".
+  /// Lists `directory`, a path as the file services resolve it, with "*.*";
+  /// the empty text lists nothing, and the list is on no directory.
   FileList(DriveServices& drives, const QString& directory, QWidget* parent = nullptr);
 
   /// Sets the pattern ("*.GIF;*.JPG; *.JPEG") and re-reads.

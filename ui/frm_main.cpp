@@ -132,7 +132,9 @@ bool frmMain::restoreLocation() {
 
 void frmMain::recoverToProgramFolder() {
   // Should the program folder be unknown, the window stays on the directory
-  // that it shows, and the message names that one.
+  // that it shows, and the message names that one: the current directory of
+  // the drive shown, when the restore opened none.
+  if (Dir1->path().isEmpty()) static_cast<void>(openDirectory(Drive1->drive()));
   const Result<Text> program_folder = files_.ProgramFolder();
   const QString folder = program_folder.Ok() ? toQString(*program_folder) : Dir1->path();
   messages_.show(tr("Start Drive/Directory set to %1 (default).").arg(shownName(folder)));

@@ -101,7 +101,9 @@ void frmMain::createControls() {
   lblMinFiles->setBuddy(txtMinFiles);
 
   Drive1 = named(new DriveCombo(files_, this), "Drive1", boldFont("Metalcut", 10.8));
-  Dir1 = named(new DirectoryList(files_, this), "Dir1", boldFont("Futura Bk BT", 9));
+  // Both lists stay empty until start-up opens the directory they show:
+  // reading the current one first would be work thrown away.
+  Dir1 = named(new DirectoryList(files_, QString(), this), "Dir1", boldFont("Futura Bk BT", 9));
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -112,8 +114,7 @@ void frmMain::createControls() {
   Image1->setPixmap(decorativePicture());
 
   cmdRefresh = button(this, "cmdRefresh", tr("&Refresh File List"), boldFont("Metalcut", 10.2));
-  // The directory that the directory list opened; its drive is asked once.
-  File1 = named(new FileList(files_, Dir1->path(), this), "File1", boldFont("ZapfHumnst BT", 10.2));
+  File1 = named(new FileList(files_, QString(), this), "File1", boldFont("ZapfHumnst BT", 10.2));
 
   lblNumFilesRead =
       label(this, "lblNumFilesRead", tr("No. of files:"), boldFont("OPCIVET-Light", 9));

@@ -192,6 +192,20 @@ TEST_F(FrmMainTest, StartUpLooksAtEachPlaceOnce) {
   EXPECT_EQ(1, disk.looks.count({"files", U"C:\\PICS"}));
 }
 
+// The lists open where start-up places them, not first where the drive
+// stands (here its root) and then there.
+TEST_F(FrmMainTest, StartUpOnTheRememberedPlaceLooksNowhereElse) {
+  Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
+  CountingDisk disk(files);
+  frmMain window(disk, settings, messages, records);
+  window.load();
+
+  ASSERT_EQ(QString("C:\\PICS"), Dir1(window)->path());
+  for (const auto& [look, times] : disk.looks) {
+    EXPECT_EQ(Text(U"C:\\PICS"), look.second) << look.first;
+  }
+}
+
 }  // namespace
 
 }  // namespace quillmoor
