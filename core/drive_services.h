@@ -10,6 +10,7 @@
 
 #include "core/file_services.h"
 #include "core/named_folder.h"
+#include "core/packed_texts.h"
 #include "core/result.h"
 
 namespace quillmoor {
@@ -64,6 +65,12 @@ class DriveServices : public FileServices {
   /// whose name differs from it only in letter case stood beside the file
   /// before its GO, and still may. Only Undo puts a file back.
   [[nodiscard]] virtual FsStatus PutBack(const Text& from, const Text& to) = 0;
+
+  /// Tells that Undo is about to put files back under `names` in the
+  /// directory `directory`, one after another. Changes nothing that any call
+  /// answers: it is there so that a layer can make those puttings back
+  /// cheaper.
+  virtual void ExpectPutBacks(const Text& directory, const PackedTexts& names) = 0;
 
   /// The folder that holds the program's executable, in display form; fails
   /// with NotFound when it lies on no drive.

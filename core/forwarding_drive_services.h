@@ -40,6 +40,9 @@ class ForwardingDriveServices : public FileServicesForwarder<DriveServices> {
   [[nodiscard]] FsStatus PutBack(const Text& from, const Text& to) override {
     return wrapped().PutBack(from, to);
   }
+  void ExpectPutBacks(const Text& directory, const PackedTexts& names) override {
+    wrapped().ExpectPutBacks(directory, names);
+  }
   [[nodiscard]] Result<Text> ProgramFolder() override { return wrapped().ProgramFolder(); }
   [[nodiscard]] Result<std::string> HostPath(const Text& path) override {
     return wrapped().HostPath(path);

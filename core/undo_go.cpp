@@ -106,6 +106,15 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
   const std::vector<std::size_t> to_put_back = record.MovesToPutBack();
   const int total = static_cast<int>(to_put_back.size());
   std::vector<std::size_t> stayed;
+  {  // told of every old name first, the layer can make the puttings back cheaper
+    PackedTexts old_names;
+    PlannedMove move;
+    for (const std::size_t i : to_put_back) {
+      record.moves.CopyTo(i, move);
+      old_names.push_back(move.name);
+    }
+    files.ExpectPutBacks(*directory, old_names);
+  }
   // Each sub-directory the GO made goes as soon as the last of its files has
   // been tried, while the directory is still at hand; one that holds
   // anything, or that the GO found already there, stays.

@@ -10,6 +10,7 @@
 #include "platform/atomic_move.h"
 #include "platform/failure_log.h"
 #include "platform/host_paths.h"
+#include "platform/names_looked_up_ahead.h"
 #include "platform/parents_owner.h"
 #include "platform/regular_file.h"
 
@@ -253,6 +254,16 @@ FsStatus PosixFileServices::Move(const Text& from, const Text& to) {
 
 FsStatus PosixFileServices::PutBack(const Text& from, const Text& to) {
   return MoveFile("PutBack", from, to, InTheWay::ExactName);
+}
+
+void PosixFileServices::ExpectPutBacks(const Text& directory, const PackedTexts& names) {
+  directories_.KeepFew();
+  const Result<AbsolutePath> absolute = AbsoluteDirectory(directory);
+  if (!absolute.Ok()) return;
+  // A directory that does not open now makes each putting back fail, and
+  // each says why.
+  const Result<const OpenDirectory*> open = directories_.Open(*absolute);
+  if (open.Ok()) LookUpNamesAhead((*open)->fd.Get(), names);
 }
 
 FsStatus PosixFileServices::MoveFile(std::string_view call, const Text& from, const Text& to,

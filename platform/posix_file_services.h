@@ -63,6 +63,8 @@ class PosixFileServices : public DriveServices {
                                                             const Text& patterns) override;
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
   [[nodiscard]] FsStatus PutBack(const Text& from, const Text& to) override;
+  /// Looks the names up in the directory at once (LookUpNamesAhead).
+  void ExpectPutBacks(const Text& directory, const PackedTexts& names) override;
   [[nodiscard]] Result<Text> ProgramFolder() override;
   [[nodiscard]] Result<std::string> HostPath(const Text& path) override;
   [[nodiscard]] Result<Text> DrivePathOfHost(std::string_view host_path) override;

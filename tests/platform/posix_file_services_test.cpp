@@ -244,8 +244,8 @@ TEST_F(PosixLayer, AnUndoTakesEachSubDirectoryInHandOnce) {
   EXPECT_EQ(1 + kRoots, calls.Seen(Call::ReadDirectory));
   EXPECT_EQ(1 + kRoots, calls.Seen(Call::Fstat));
   // Each sub-directory, and the way down to the chosen directory (the
-  // drive's root, home, pics) once for the moves out and once for the moves in.
-  EXPECT_EQ(kRoots + 2 * 3, calls.Seen(Call::OpenAt));
+  // drive's root, home, pics) once.
+  EXPECT_EQ(kRoots + 3, calls.Seen(Call::OpenAt));
 }
 
 // Removing a sub-directory starts from the names known of its parent; what

@@ -47,6 +47,8 @@
 
 #include "core/dos_path.h"
 #include "core/drive_services.h"
+#include "core/host_text.h"
+#include "core/packed_texts.h"
 #include "core/text.h"
 #include "tests/support/file_stamp.h"
 #include "tests/support/result_value.h"
@@ -532,6 +534,42 @@ TYPED_TEST_P(FileServicesContract, PutBackIsStoppedOnlyByTheExactName) {
             this->SortedEntries(U"C:\\pics"));
 }
 
+// Undo tells the layer first of the names it is about to put back, so a
+// thousand of them. Whatever the layer makes of that, telling changes
+// nothing, and each putting back answers as it would have: a name taken
+// after the telling still stops its file.
+TYPED_TEST_P(FileServicesContract, PutBacksAnswerAsBeforeOnceExpected) {
+  constexpr int kFiles = 1000;
+  const auto name_of = [](int n) { return U"b" + FromHostBytes(std::to_string(n)) + U".jpg"; };
+  PackedTexts names;
+  for (int n = 0; n < kFiles; ++n) {
+    this->world_.AddFile(U"C:\\pics\\B", name_of(n), "b");
+    names.push_back(name_of(n));
+  }
+  names.push_back(U"gone.jpg");
+  this->world_.AddFile(U"C:\\pics", U"b1.jpg", "before");
+  this->world_.AddFile(U"C:\\pics", U"B2.JPG", "twin");
+  this->world_.AddDirectory(U"C:\\pics\\b4.jpg");
+  for (const Text& directory : {Text(U"C:\\pics"), Text(U"C:\\nowhere"), Text(U"Z:\\pics")}) {
+    this->Fs().ExpectPutBacks(directory, names);
+  }
+  EXPECT_EQ((std::vector<Text>{U"B", U"B2.JPG", U"b1.jpg", U"b4.jpg"}),
+            this->SortedEntries(U"C:\\pics"));
+  this->world_.AddFile(U"C:\\pics", U"b3.jpg", "after");
+  for (int n = 0; n < kFiles; ++n) {
+    const bool taken = n == 1 || n == 3 || n == 4;
+    EXPECT_EQ(taken ? FsStatus::AlreadyExists : FsStatus::Ok,
+              this->Fs().PutBack(U"C:\\pics\\B\\" + name_of(n), U"C:\\pics\\" + name_of(n)))
+        << n;
+  }
+  EXPECT_EQ(std::optional<std::string>("before"), this->world_.Content(U"C:\\pics\\b1.jpg"));
+  EXPECT_EQ(std::optional<std::string>("b"), this->world_.Content(U"C:\\pics\\b2.jpg"));
+  EXPECT_EQ(std::optional<std::string>("twin"), this->world_.Content(U"C:\\pics\\B2.JPG"));
+  EXPECT_EQ(std::optional<std::string>("after"), this->world_.Content(U"C:\\pics\\b3.jpg"));
+  EXPECT_EQ((std::vector<Text>{U"b1.jpg", U"b3.jpg", U"b4.jpg"}),
+            this->SortedEntries(U"C:\\pics\\B"));
+}
+
 // A run names one directory for thousands of moves, and a layer may parse
 // its path once; each path's last name is still checked, a directory written
 // otherwise is still found, and a missing file or directory is still missing.
@@ -823,7 +861,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     StartingAListingAbandonsTheOneBefore, AListingAgainShowsTheChangesMadeThroughTheServices,
     MakeDirectoryRefusesANameTakenInAnyCase, MoveCarriesTheWholeFileAndLeavesNothingBehind,
     MoveFindsSourceAndTargetIgnoringCase, MoveNeverReplaces, PutBackIsStoppedOnlyByTheExactName,
-    EachMoveChecksBothOfItsPaths, NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
+    PutBacksAnswerAsBeforeOnceExpected, EachMoveChecksBothOfItsPaths,
+    NameMatchingSeveralEntriesIgnoringCaseIsNotGuessed,
     NameThatIsNotValidUtf8IsListedAndMovesIntact, DriveTextsNameEveryDriveInLetterOrder,
     HostPathsAndDrivePathsMapOneIntoTheOther, ASmallPlainFileIsReadAtItsHostPathInTime,
     ANamedFolderStandsForTheDirectoryItNames, SubdirectoriesAreListedVisibleAndInOrder,

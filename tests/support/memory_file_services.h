@@ -126,6 +126,8 @@ class MemoryFileServices : public DriveServices {
                                                             const Text& patterns) override;
   [[nodiscard]] FsStatus RemoveDirectory(const Text& path) override;
   [[nodiscard]] FsStatus PutBack(const Text& from, const Text& to) override;
+  /// Nothing to make cheaper here.
+  void ExpectPutBacks(const Text& /*directory*/, const PackedTexts& /*names*/) override {}
   [[nodiscard]] Result<Text> ProgramFolder() override;
   [[nodiscard]] Result<std::string> HostPath(const Text& path) override;
   [[nodiscard]] Result<Text> DrivePathOfHost(std::string_view host_path) override;
