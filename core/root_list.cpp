@@ -64,11 +64,15 @@ void RootList::Empty() {
   // The texts' memory goes too, so a table kept between runs holds none.
   for (int position = 1; position <= used_; ++position) entries_[position - 1] = Text();
   used_ = 0;
+  last_raised_ = 0;
   by_root_.Clear();
   rootless_.clear();
 }
 
 bool RootList::AddRoot(const Text& root) {
+  if (last_raised_ != 0 && RootAt(last_raised_) == root && RaiseInPlace(last_raised_)) {
+    return true;
+  }
   // The first entry visited, in position order, that matches the root or has
   // no root of its own decides, as a walk from position 1 would.
   constexpr int kNone = std::numeric_limits<int>::max();
@@ -79,7 +83,12 @@ bool RootList::AddRoot(const Text& root) {
   if (rootless < match) return false;
 
   if (match != kNone) {
-    if (RaiseInPlace(match)) return true;
+    if (RaiseInPlace(match)) {
+      // A match by the entry itself may lie past the first of its root.
+      last_raised_ = match == by_root ? match : 0;
+      return true;
+    }
+    last_raised_ = 0;
     const std::optional<Text> raised = IncOrReturnRootCount(At(match), U"I", nullptr);
     if (!raised) return false;
     Store(match, *raised);

@@ -95,6 +95,11 @@ class RootList {
   // no root (where a walk would fail).
   PositionIndex by_root_;
   std::set<int> rootless_;
+  // The position whose count was last raised in place, found by its root;
+  // 0 for none. A tally meets a root's names one after another, and while
+  // nothing but such raises has changed an entry, that position is still
+  // the first that matches its root.
+  int last_raised_ = 0;
 };
 
 }  // namespace quillmoor

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "core/entry_path.h"
 #include "core/host_text.h"
 #include "core/letter_case.h"
 
@@ -115,13 +116,14 @@ bool DirectoryNames::Before(const Slot& slot, const Viewed& key) const {
   return std::tie(viewed.lower, viewed.name) < std::tie(key.lower, key.name);
 }
 
-DirectoryNames::Slot DirectoryNames::Stored(const Viewed& key, EntryKind kind) {
+DirectoryNames::Slot DirectoryNames::Stored(const Viewed& key, EntryKind kind, bool listed) {
   Slot slot{key.head,
             static_cast<std::uint32_t>(bytes_.size()),
             static_cast<std::uint16_t>(key.lower.size()),
             0,
             kind,
-            false};
+            false,
+            listed};
   bytes_ += key.lower;
   if (key.name != key.lower) {
     bytes_ += key.name;
@@ -220,7 +222,7 @@ void DirectoryNames::Add(const ListingKey& key, EntryKind kind) {
     recent->kind = kind;
     return;
   }
-  recent_.insert(LowerBound(recent_, added), Stored(added, kind));
+  recent_.insert(LowerBound(recent_, added), Stored(added, kind, IsListedName(key.second)));
   // A share of the whole, so that packing costs each added name a few slots.
   constexpr std::size_t kFewRecent = 64;
   if (recent_.size() > kFewRecent + slots_.size() / 16) Pack();
@@ -256,6 +258,14 @@ void DirectoryNames::VisitWithPrefix(
   });
 }
 
+void DirectoryNames::VisitListedStored(
+    const Text& lower_prefix, EntryKind kind,
+    const std::function<void(std::string_view stored)>& visit) const {
+  VisitLower(EncodedText(lower_prefix), false, [&](const Slot& slot) {
+    if (slot.kind == kind && slot.listed) visit(View(slot).name);
+  });
+}
+
 void DirectoryNames::NameInto(std::string_view stored, Text& name) { DecodeInto(stored, name); }
 
 void DirectoryNames::Reserve(std::size_t directory_size) {
@@ -273,7 +283,7 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   if (!IsAscii(host_name)) {
     const Text name = FromHostBytes(host_name);
     const Encoded encoded = EncodedKey({LowerCased(name), name});
-    slots_.push_back(Stored(ViewOf(encoded), kind));
+    slots_.push_back(Stored(ViewOf(encoded), kind, IsListedName(name)));
     return;
   }
   // Most names are ASCII, whose lower case is made in place.
@@ -287,10 +297,11 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
     }
   }
   if (lowered) bytes_ += host_name;
+  read_name_.assign(host_name.begin(), host_name.end());
   const auto size = static_cast<std::uint16_t>(host_name.size());
   slots_.push_back(Slot{HeadOf(std::string_view(bytes_).substr(offset, size)),
                         static_cast<std::uint32_t>(offset), size, lowered ? size : std::uint16_t{0},
-                        kind, false});
+                        kind, false, IsListedName(read_name_)});
 }
 
 void DirectoryNames::SortByHeads() {
@@ -345,7 +356,7 @@ void DirectoryNames::Pack() {
   DirectoryNames packed;
   packed.slots_.reserve(slots_.size() - removed_ + recent_.size());
   VisitLower({}, false, [&](const Slot& slot) {
-    packed.slots_.push_back(packed.Stored(View(slot), slot.kind));
+    packed.slots_.push_back(packed.Stored(View(slot), slot.kind, slot.listed));
   });
   *this = std::move(packed);
 }

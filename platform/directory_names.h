@@ -74,6 +74,12 @@ class DirectoryNames {
       const Text& lower_prefix, EntryKind kind,
       const std::function<void(const Text& name, std::string_view stored)>& visit) const;
 
+  /// VisitWithPrefix for the entries whose names a listing shows (those
+  /// IsListedName accepts), giving only their stored forms: a listing that
+  /// takes every name with the prefix need not decode one of them.
+  void VisitListedStored(const Text& lower_prefix, EntryKind kind,
+                         const std::function<void(std::string_view stored)>& visit) const;
+
   /// The name that VisitWithPrefix gave as `stored`, into `name`, whose
   /// storage is reused.
   static void NameInto(std::string_view stored, Text& name);
@@ -91,6 +97,7 @@ class DirectoryNames {
     std::uint16_t own_size = 0;  // 0: the name is its own lower-case form
     EntryKind kind = EntryKind::Other;
     bool removed = false;
+    bool listed = false;  // the name is one a listing shows
   };
   // A key in that encoding.
   struct Encoded {
@@ -110,7 +117,7 @@ class DirectoryNames {
   [[nodiscard]] static Encoded EncodedKey(const ListingKey& key);
   [[nodiscard]] Viewed View(const Slot& slot) const;
   [[nodiscard]] bool Before(const Slot& slot, const Viewed& key) const;
-  [[nodiscard]] Slot Stored(const Viewed& key, EntryKind kind);
+  [[nodiscard]] Slot Stored(const Viewed& key, EntryKind kind, bool listed);
   template <class Slots>
   [[nodiscard]] auto LowerBound(Slots& slots, const Viewed& key) const;
   // The slot holding exactly `key` (removed or not) in `slots`, else nullptr.
@@ -132,6 +139,7 @@ class DirectoryNames {
   std::vector<Slot> slots_;   // sorted; removed ones are marked
   std::vector<Slot> recent_;  // sorted; added since the last packing
   std::size_t removed_ = 0;
+  Text read_name_;  // each name of a reading in turn, so it costs no text of its own
 };
 
 }  // namespace quillmoor

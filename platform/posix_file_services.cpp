@@ -190,14 +190,25 @@ FsStatus PosixFileServices::StartListingWith(const Text& pattern, Look look) {
     return split.Status();
   }
   const WildcardPattern wildcard(split->name);
-  const Result<> listed =
-      VisitVisible(split->directory, look, EntryKind::File, LiteralPrefix(split->name),
-                   [&](const Text& name, std::string_view stored) {
-                     if (!wildcard.IsPrefixOnly() && !wildcard.Matches(name)) return;
-                     listing_names_ += stored;
-                     listing_ends_.push_back(listing_names_.size());
-                   });
-  return Reported("StartListing", pattern, {}, listed);
+  const Text prefix = LiteralPrefix(split->name);
+  const auto keep = [this](std::string_view stored) {
+    listing_names_ += stored;
+    listing_ends_.push_back(static_cast<std::uint32_t>(listing_names_.size()));
+  };
+  if (!wildcard.IsPrefixOnly()) {
+    const Result<> listed = VisitVisible(split->directory, look, EntryKind::File, prefix,
+                                         [&](const Text& name, std::string_view stored) {
+                                           if (wildcard.Matches(name)) keep(stored);
+                                         });
+    return Reported("StartListing", pattern, {}, listed);
+  }
+  // Every listed name with the prefix matches: none need be decoded here.
+  const Result<KeptDirectories::WithNames> read = directories_.Read(split->directory, look);
+  if (!read.Ok()) {
+    return Reported("StartListing", pattern, {}, read);
+  }
+  read->names->VisitListedStored(prefix, EntryKind::File, keep);
+  return FsStatus::Ok;
 }
 
 bool PosixFileServices::NextNameInto(Text& name) {

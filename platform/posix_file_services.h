@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -132,7 +133,7 @@ class PosixFileServices : public DriveServices {
   // The open listing, its names as the directory's names store them, one
   // after another, so a listing of a million names stays small.
   std::string listing_names_;
-  std::vector<size_t> listing_ends_;
+  std::vector<std::uint32_t> listing_ends_;
   size_t listing_next_ = 0;
 };
 
