@@ -8,8 +8,9 @@ namespace quillmoor {
 
 Result<> GiveParentsOwner(SystemCalls& calls, int parent_fd, const std::string& name,
                           const DirectoryCache::Owner& parent) {
-  // Only root may give a directory away.
-  const uid_t self = ::geteuid();
+  // Only root may give a directory away. The program never changes its
+  // user, so it asks once, not for every directory a run makes.
+  static const uid_t self = ::geteuid();
   if (self != 0 || parent.user == self) return Done{};
   // Opened without following a link, and checked to be still the process's
   // own, so that a name swapped meanwhile gives nothing away.
