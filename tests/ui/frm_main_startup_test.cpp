@@ -175,9 +175,9 @@ class CountingDisk : public ForwardingDriveServices {
   std::map<std::pair<std::string, Text>, int> looks;
 };
 
-// On a share every look is a round trip: start-up asks for the drive's
-// current directory once, and resolves and lists each directory once, the
-// one the lists open first as well as the remembered one.
+// On a share every look is a round trip: start-up resolves and lists the
+// remembered directory once, and looks nowhere else; the lists do not open
+// first where the drive stands (here its root).
 TEST_F(FrmMainTest, StartUpLooksAtEachPlaceOnce) {
   Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
   CountingDisk disk(files);
@@ -188,22 +188,9 @@ TEST_F(FrmMainTest, StartUpLooksAtEachPlaceOnce) {
   EXPECT_EQ(4, File1(window)->count());
   for (const auto& [look, times] : disk.looks) {
     EXPECT_EQ(1, times) << look.first << " " << toQString(look.second).toStdString();
-  }
-  EXPECT_EQ(1, disk.looks.count({"files", U"C:\\PICS"}));
-}
-
-// The lists open where start-up places them, not first where the drive
-// stands (here its root) and then there.
-TEST_F(FrmMainTest, StartUpOnTheRememberedPlaceLooksNowhereElse) {
-  Remember(QStringLiteral("c: [root]"), QStringLiteral("C:\\PICS"), QStringLiteral("2"));
-  CountingDisk disk(files);
-  frmMain window(disk, settings, messages, records);
-  window.load();
-
-  ASSERT_EQ(QString("C:\\PICS"), Dir1(window)->path());
-  for (const auto& [look, times] : disk.looks) {
     EXPECT_EQ(Text(U"C:\\PICS"), look.second) << look.first;
   }
+  EXPECT_EQ(1, disk.looks.count({"files", U"C:\\PICS"}));
 }
 
 }  // namespace
