@@ -9,14 +9,18 @@ void FileNames::assign(const std::vector<Text>& names) {
   packed_.clear();
   ends_.clear();
   ends_.reserve(names.size());
-  std::size_t code_points = 0;
-  for (const Text& name : names) code_points += name.size();
-  packed_.reserve(static_cast<qsizetype>(code_points));
+  // The text is made at its full length once, to the unit, and written name
+  // by name, rather than grown once for every name.
+  qsizetype units = 0;
+  for (const Text& name : names) units += utf16Length(name);
+  packed_.reserve(units);
+  packed_.resize(units);
+  char16_t* const begin = reinterpret_cast<char16_t*>(packed_.data());
+  char16_t* end = begin;
   for (const Text& name : names) {
-    appendToQString(packed_, name);
-    ends_.push_back(packed_.size());
+    end = writeUtf16(name, end);
+    ends_.push_back(end - begin);
   }
-  packed_.squeeze();
   last_row_size_ = QSize();
   endResetModel();
 }
@@ -33,6 +37,12 @@ void FileNames::setLastRowSize(QSize size) {
   last_row_size_ = size;
   const int rows = rowCount();
   if (rows > 0) emit dataChanged(index(rows - 1), index(rows - 1), {Qt::SizeHintRole});
+}
+
+QModelIndex FileNames::index(int row, int column, const QModelIndex& parent) const {
+  const bool inside =
+      row >= 0 && static_cast<std::size_t>(row) < ends_.size() && column == 0 && !parent.isValid();
+  return inside ? createIndex(row, column) : QModelIndex();
 }
 
 int FileNames::rowCount(const QModelIndex& parent) const {

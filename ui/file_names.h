@@ -31,6 +31,10 @@ class FileNames : public QAbstractListModel {
   /// The size the last row asks for; an invalid size asks for none.
   void setLastRowSize(QSize size);
 
+  /// As the list model's own, without asking rowCount and columnCount for
+  /// each of the rows that the view lays out.
+  [[nodiscard]] QModelIndex index(int row, int column = 0,
+                                  const QModelIndex& parent = QModelIndex()) const override;
   [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
   [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -31,7 +31,10 @@ qsizetype utf16Length(const Text& text) {
 void appendToQString(QString& to, const Text& text) {
   const qsizetype start = to.size();
   to.resize(start + utf16Length(text));
-  char16_t* out = reinterpret_cast<char16_t*>(to.data()) + start;
+  writeUtf16(text, reinterpret_cast<char16_t*>(to.data()) + start);
+}
+
+char16_t* writeUtf16(const Text& text, char16_t* out) {
   for (const char32_t c : text) {
     if (c < kFirstPlaneAbove) {
       *out++ = static_cast<char16_t>(c);
@@ -41,6 +44,7 @@ void appendToQString(QString& to, const Text& text) {
     *out++ = static_cast<char16_t>(0xD800 + (offset >> 10));
     *out++ = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
   }
+  return out;
 }
 
 Text toText(const QString& text) {

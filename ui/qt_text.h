@@ -20,6 +20,9 @@ namespace quillmoor {
 /// Appends `text` to `to` as toQString converts it, with no text of its own
 /// in between.
 void appendToQString(QString& to, const Text& text);
+/// Writes `text` as toQString converts it from `out` on, which has room for
+/// utf16Length(text) units; where the writing ended.
+char16_t* writeUtf16(const Text& text, char16_t* out);
 
 /// A surrogate pair becomes one code point; any other code unit, a lone
 /// surrogate included, stays one character.
