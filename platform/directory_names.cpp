@@ -82,11 +82,6 @@ Text DecodedText(std::string_view bytes) {
   return text;
 }
 
-bool IsAscii(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 }  // namespace
 
 std::uint64_t DirectoryNames::HeadOf(std::string_view lower) {
@@ -280,21 +275,26 @@ void DirectoryNames::Reserve(std::size_t directory_size) {
 }
 
 void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
-  if (!IsAscii(host_name)) {
+  // Most names are ASCII, whose lower case is made in place, in the same
+  // pass that finds whether the name is ASCII at all.
+  const std::size_t offset = bytes_.size();
+  bytes_.resize(offset + host_name.size());
+  char* lower = bytes_.data() + offset;
+  unsigned char any_bits = 0;
+  bool lowered = false;
+  for (std::size_t i = 0; i < host_name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(host_name[i]);
+    any_bits |= byte;
+    const bool upper = byte >= 'A' && byte <= 'Z';
+    lowered = lowered || upper;
+    lower[i] = static_cast<char>(upper ? byte - 'A' + 'a' : byte);
+  }
+  if (any_bits >= 0x80) {
+    bytes_.resize(offset);
     const Text name = FromHostBytes(host_name);
     const Encoded encoded = EncodedKey({LowerCased(name), name});
     slots_.push_back(Stored(ViewOf(encoded), kind, IsListedName(name)));
     return;
-  }
-  // Most names are ASCII, whose lower case is made in place.
-  const std::size_t offset = bytes_.size();
-  bytes_ += host_name;
-  bool lowered = false;
-  for (std::size_t i = offset; i < bytes_.size(); ++i) {
-    if (bytes_[i] >= 'A' && bytes_[i] <= 'Z') {
-      bytes_[i] = static_cast<char>(bytes_[i] - 'A' + 'a');
-      lowered = true;
-    }
   }
   if (lowered) bytes_ += host_name;
   read_name_.assign(host_name.begin(), host_name.end());
@@ -304,29 +304,50 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
                         kind, false, IsListedName(read_name_)});
 }
 
-void DirectoryNames::SortByHeads() {
-  // A radix sort, byte by byte from the head's last: a directory of many
-  // names sorts in a few passes over its slots, and a byte that every head
-  // shares (names that begin alike) costs no pass at all.
-  constexpr int kBytes = sizeof(std::uint64_t);
-  std::array<std::array<std::size_t, 256>, kBytes> counts{};
-  for (const Slot& slot : slots_) {
-    for (int byte = 0; byte < kBytes; ++byte) ++counts[byte][(slot.head >> (8 * byte)) & 0xFF];
+void DirectoryNames::SortByHeads(std::span<Slot> slots, int byte) {
+  // A radix sort in place, byte by byte from the head's first: a directory
+  // of many names sorts in a few passes over its slots without a second
+  // array of them, and a byte that every head of a part shares (names that
+  // begin alike) costs only its count. Small parts are left to a plain sort.
+  constexpr std::size_t kFewSlots = 64;
+  const auto head_before = [](const Slot& a, const Slot& b) { return a.head < b.head; };
+  for (; byte >= 0; --byte) {
+    if (slots.size() <= kFewSlots) break;
+    const auto digit = [byte](const Slot& slot) { return (slot.head >> (8 * byte)) & 0xFF; };
+    std::array<std::size_t, 256> counts{};
+    for (const Slot& slot : slots) ++counts[digit(slot)];
+    if (std::find(counts.begin(), counts.end(), slots.size()) != counts.end()) continue;
+    std::array<std::size_t, 256> next{};
+    std::array<std::size_t, 256> ends{};
+    std::exclusive_scan(counts.begin(), counts.end(), next.begin(), std::size_t{0});
+    std::inclusive_scan(counts.begin(), counts.end(), ends.begin());
+    // Each slot is swapped into its part until the part's place holds one
+    // of its own.
+    for (std::size_t part = 0; part < 256; ++part) {
+      while (next[part] < ends[part]) {
+        Slot& here = slots[next[part]];
+        const std::size_t own = digit(here);
+        if (own == part) {
+          ++next[part];
+        } else {
+          std::swap(here, slots[next[own]++]);
+        }
+      }
+    }
+    std::size_t begin = 0;
+    for (const std::size_t end : ends) {
+      if (end - begin > 1) SortByHeads(slots.subspan(begin, end - begin), byte - 1);
+      begin = end;
+    }
+    return;
   }
-  std::vector<Slot> sorted(slots_.size());
-  for (int byte = 0; byte < kBytes; ++byte) {
-    std::array<std::size_t, 256>& starts = counts[byte];
-    if (std::find(starts.begin(), starts.end(), slots_.size()) != starts.end()) continue;
-    std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
-    for (const Slot& slot : slots_) sorted[starts[(slot.head >> (8 * byte)) & 0xFF]++] = slot;
-    slots_.swap(sorted);
-  }
+  if (byte >= 0) std::sort(slots.begin(), slots.end(), head_before);
 }
 
 void DirectoryNames::SortRead() {
   // First by the heads alone, which the slots hold, so that the names' bytes,
   // still in the order the directory gave them, are not read at random.
-  SortByHeads();
+  SortByHeads(slots_, sizeof(std::uint64_t) - 1);
   // Then the bytes follow in that order: the slots of one head, sorted next,
   // find their names side by side, and a walk through the names in order
   // reads its memory in order. Every byte read belongs to one slot.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,11 @@ class DirectoryNames {
       const Text& lower_prefix, EntryKind kind,
       const std::function<void(const Text& name, std::string_view stored)>& visit) const;
 
+  /// How many names there are, and how many bytes their stored forms take
+  /// at most: room for a listing of them all.
+  [[nodiscard]] std::size_t Count() const { return slots_.size() - removed_ + recent_.size(); }
+  [[nodiscard]] std::size_t StoredBytes() const { return bytes_.size(); }
+
   /// VisitWithPrefix for the entries whose names a listing shows (those
   /// IsListedName accepts), giving only their stored forms: a listing that
   /// takes every name with the prefix need not decode one of them.
@@ -130,7 +136,9 @@ class DirectoryNames {
 
   void Reserve(std::size_t directory_size);
   void AppendRead(std::string_view host_name, EntryKind kind);
-  void SortByHeads();
+  // Sorts by the heads alone, from `byte` (7, the first) down; the heads
+  // agree in the bytes before it.
+  static void SortByHeads(std::span<Slot> slots, int byte);
   void SortRead();
   // Packs the live slots of both lists, in order, into fresh storage.
   void Pack();

@@ -207,6 +207,10 @@ FsStatus PosixFileServices::StartListingWith(const Text& pattern, Look look) {
   if (!read.Ok()) {
     return Reported("StartListing", pattern, {}, read);
   }
+  // Room for every name once, so that a listing of a large directory is not
+  // copied as it grows; a later listing finds the room already there.
+  listing_names_.reserve(read->names->StoredBytes());
+  listing_ends_.reserve(read->names->Count());
   read->names->VisitListedStored(prefix, EntryKind::File, keep);
   return FsStatus::Ok;
 }

@@ -115,6 +115,28 @@ TEST(DirectoryNames, AnswersAsAMapOfTheSameNamesThroughReadingsAddsAndRemoves) {
   }
 }
 
+// A reading large enough that its names are sorted in several passes, each
+// part of one pass sorted again by the bytes that follow.
+TEST(DirectoryNames, AReadingOfManyNamesIsInTheListingOrder) {
+  std::mt19937 random(20261226);
+  Model model;
+  std::vector<std::string> read;
+  for (int n = 0; n < 20000; ++n) {
+    Text name = RandomName(random);
+    for (int more = 0; more < 3; ++more) name += RandomName(random);
+    read.push_back(ToHostBytes(name));
+    model[ListingKeyOf(FromHostBytes(read.back()))] = EntryKind::File;
+  }
+  DirectoryNames names;
+  (void)names.Refill(0, [&](const auto& add) {
+    for (const std::string& host_name : read) add(host_name, EntryKind::File);
+    return 0;
+  });
+  EXPECT_EQ(Visited(model, Text(), EntryKind::File), Visited(names, Text(), EntryKind::File));
+  EXPECT_EQ(Visited(model, U"pictures", EntryKind::File),
+            Visited(names, U"pictures", EntryKind::File));
+}
+
 }  // namespace
 
 }  // namespace quillmoor
