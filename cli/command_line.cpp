@@ -94,9 +94,10 @@ std::string OptionLines() {
   const std::string indent(2 + kNamesWidth + 2, ' ');
   std::string lines;
   for (const Option& option : kOptions) {
-    std::string names = option.short_name ? "-" + std::string(option.short_name) + ", " : "";
-    names += "--" + std::string(option.name);
-    if (option.value) names += " " + std::string(option.value);
+    std::string names;
+    if (option.short_name) names.append("-").append(option.short_name).append(", ");
+    names.append("--").append(option.name);
+    if (option.value) names.append(" ").append(option.value);
     names.resize(std::max(names.size(), kNamesWidth), ' ');
     lines += "  " + names + "  ";
     for (const char* c = option.description; *c != '\0'; ++c) {
