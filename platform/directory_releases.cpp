@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstddef>
+
 namespace quillmoor {
 
 namespace {
@@ -11,6 +13,10 @@ namespace {
 // Enough for the frees to overlap on a disk that is slow at them; more gain
 // little.
 constexpr int kClosers = 4;
+// A closer is woken once this many wait, not for each: a wake costs the
+// releasing thread a call to the host, and an Undo releases thousands. Those
+// that wait meanwhile keep only their directories' space a little longer.
+constexpr std::size_t kWakeAt = 8;
 
 }  // namespace
 
@@ -24,11 +30,13 @@ DirectoryReleases::~DirectoryReleases() {
 }
 
 void DirectoryReleases::Release(int fd) {
+  bool wake = false;
   {
     const std::lock_guard lock(mutex_);
     to_close_.push_back(fd);
+    wake = to_close_.size() >= kWakeAt;
   }
-  arrived_.notify_one();
+  if (wake) arrived_.notify_one();
   if (!closers_.empty()) return;
   // Signals stay with the threads that asked for them: a closer takes none.
   sigset_t every_signal;
@@ -42,14 +50,17 @@ void DirectoryReleases::Release(int fd) {
 void DirectoryReleases::CloseAsTheyCome() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    arrived_.wait(lock, [this] { return ending_ || !to_close_.empty(); });
-    if (to_close_.empty()) return;
-    const int fd = to_close_.back();
-    to_close_.pop_back();
-    lock.unlock();
-    // What the close says changes nothing: the directory is gone already.
-    (void)::close(fd);
-    lock.lock();
+    arrived_.wait(lock, [this] { return ending_ || to_close_.size() >= kWakeAt; });
+    // Awake, it closes until none waits; at the end every one is closed.
+    while (!to_close_.empty()) {
+      const int fd = to_close_.back();
+      to_close_.pop_back();
+      lock.unlock();
+      // What the close says changes nothing: the directory is gone already.
+      (void)::close(fd);
+      lock.lock();
+    }
+    if (ending_) return;
   }
 }
 

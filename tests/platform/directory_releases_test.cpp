@@ -34,7 +34,7 @@ TEST(DirectoryReleases, ARemovedDirectoryIsGoneAtOnceAndNothingHeldOnItOutlivesT
   for (const bool hold_fails : {false, true}) {
     SCOPED_TRACE(hold_fails ? "no hold" : "held");
     TemporaryDrives drives;
-    constexpr int kDirectories = 40;
+    constexpr int kDirectories = 41;
     for (int k = 0; k < kDirectories; ++k) {
       ASSERT_EQ(
           0, ::mkdir(drives.HostPath(U"C:\\Sub" + FromHostBytes(std::to_string(k))).c_str(), 0755));
