@@ -128,7 +128,7 @@ int RunCommandLine(const CommandLine& command) {
   // streams go to one file or two.
   SetWarningSink([&out](const std::string& message) {
     out.Flush();
-    std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
+    WarningToStandardError(message);
   });
   const CommandResult result = Run(command, write_out);
   write_out(result.out);
