@@ -17,4 +17,12 @@ Output GatheredOutput::AsOutput() {
   return [this](const std::string& bytes) { Write(bytes); };
 }
 
+MoveLineSink GatheredOutput::Lines(bool json, DriveServices& files) {
+  if (json) return LinesTo(AsOutput(), json, files);
+  return [this](const MoveLine& line) {
+    AppendHostLine(line, gathered_);
+    if (gathered_.size() >= kPieceBytes) Flush();
+  };
+}
+
 }  // namespace quillmoor

@@ -22,6 +22,9 @@ class GatheredOutput {
   void Flush();
   /// An output that writes to this one.
   [[nodiscard]] Output AsOutput();
+  /// Writes each line to this one as LinesTo would: a line as text goes
+  /// straight in, made in place.
+  [[nodiscard]] MoveLineSink Lines(bool json, DriveServices& files);
 
  private:
   Output out_;

@@ -26,14 +26,15 @@ bool Undoing(const MoveLine& line) {
 }  // namespace
 
 std::string HostLine(const MoveLine& line) {
-  const Text move = LineMove(line);
-  const Text reason = LineReasonText(line);
   std::string bytes;
-  bytes.reserve(move.size() + reason.size() + 1);
-  AppendHostBytes(bytes, move);
-  AppendHostBytes(bytes, reason);
-  bytes += '\n';
+  AppendHostLine(line, bytes);
   return bytes;
+}
+
+void AppendHostLine(const MoveLine& line, std::string& bytes) {
+  ForEachLineMovePart(line, [&bytes](std::u32string_view part) { AppendHostBytes(bytes, part); });
+  AppendHostBytes(bytes, LineReasonText(line));
+  bytes += '\n';
 }
 
 std::string TerminalLines(std::string_view lines) {
@@ -67,7 +68,12 @@ std::string JsonLine(const MoveLine& line, DriveServices& files) {
 
 MoveLineSink LinesTo(const Output& out, bool json, DriveServices& files) {
   if (json) return [out, &files](const MoveLine& line) { out(JsonLine(line, files)); };
-  return [out](const MoveLine& line) { out(HostLine(line)); };
+  // One text for every line, so that a line costs no new one.
+  return [out, bytes = std::string()](const MoveLine& line) mutable {
+    bytes.clear();
+    AppendHostLine(line, bytes);
+    out(bytes);
+  };
 }
 
 JsonObject JsonSummary(const Text& directory, DriveServices& files) {

@@ -19,6 +19,9 @@ using Output = std::function<void(const std::string& bytes)>;
 /// shell's tools expect.
 [[nodiscard]] std::string HostLine(const MoveLine& line);
 
+/// Appends HostLine(line) to `bytes`.
+void AppendHostLine(const MoveLine& line, std::string& bytes);
+
 /// Lines of standard output as a terminal shows them: each control character
 /// but the line feed that ends a line, and each invalid byte, as \xHH, so
 /// that no name in them acts on the terminal. A pipe or a file gets the

@@ -70,14 +70,15 @@ CommandResult RunOrganizeCommand(const OrganizeCommand& command, DriveServices& 
   // between two that could keep a line waiting, so they go out a few
   // kilobytes at a time; a real run's each go out as its step ends.
   GatheredOutput gathered(out);
-  const Output lines_out = command.just_testing ? gathered.AsOutput() : out;
+  const MoveLineSink lines = command.just_testing ? gathered.Lines(command.json, files)
+                                                  : LinesTo(out, command.json, files);
   const DirectoryRun run{
       records,
       host_folder,
       time,
       RecordKind::Go,
       stop_requested,
-      LinesTo(lines_out, command.json, files),
+      lines,
       [&result](const std::string& words) { result.err += "quillmoor: " + words + "\n"; }};
   const DirectoryRunEnd end = RunDirectoryOnce(files, choices, run);
   gathered.Flush();

@@ -1,5 +1,6 @@
 #include "core/host_text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace quillmoor {
@@ -106,14 +107,22 @@ std::string ToHostBytes(const Text& text) {
 }
 
 void AppendHostBytes(std::string& out, std::u32string_view text) {
-  // Most names are plain ASCII: written in one pass as far as they are.
-  const std::size_t start = out.size();
-  out.resize(start + text.size());
+  // Most names are plain ASCII: how far they are is found a block at a time,
+  // and that far they are narrowed in one pass, both loops the compiler
+  // widens to many characters a step.
+  constexpr std::size_t kBlock = 16;
   std::size_t ascii = 0;
-  for (; ascii < text.size() && text[ascii] < 0x80; ++ascii) {
-    out[start + ascii] = static_cast<char>(text[ascii]);
+  for (; ascii + kBlock <= text.size(); ascii += kBlock) {
+    char32_t bits = 0;
+    for (std::size_t k = 0; k < kBlock; ++k) bits |= text[ascii + k];
+    if (bits >= 0x80) break;
   }
+  while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+  const std::size_t start = out.size();
   out.resize(start + ascii);
+  std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii),
+                 out.begin() + static_cast<std::ptrdiff_t>(start),
+                 [](char32_t c) { return static_cast<char>(c); });
   for (const char32_t c : text.substr(ascii)) {
     if (c < 0x80) {
       out += static_cast<char>(c);

@@ -1,6 +1,5 @@
 #include "core/move_list.h"
 
-#include "core/dos_path.h"
 #include "core/packed_texts.h"
 #include "core/status_words.h"
 
@@ -20,20 +19,7 @@ void TakeName(const std::string& packed, std::size_t& at, Text& name) {
 
 // The move a line tells of, at the end of `text`.
 void AppendLineMove(const MoveLine& line, Text& text) {
-  switch (line.end) {
-    case StepEnd::PutBack:
-    case StepEnd::NotPutBack:
-      text += line.name;
-      text += U"<-- ";
-      text += JoinDosPath(line.sub_directory, line.moved_name);
-      return;
-    case StepEnd::Moved:
-    case StepEnd::WouldMove:
-    case StepEnd::NotMoved: break;
-  }
-  text += line.moved_name;
-  text += U"--> ";
-  text += line.sub_directory;
+  ForEachLineMovePart(line, [&text](std::u32string_view part) { text += part; });
 }
 
 void AppendLineText(const MoveLine& line, Text& text) {

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "core/dos_path.h"
 #include "core/file_services.h"
 #include "core/text.h"
 
@@ -58,6 +60,26 @@ class MoveList {
 ///   "Beach01.jpg--> C:\PICS\Beach"
 ///   "beach01.jpg<-- C:\PICS\Beach\Beach01.jpg"
 [[nodiscard]] Text LineMove(const MoveLine& line);
+
+/// Hands the parts of LineMove(line) to `part` one after another, so that a
+/// writer takes the line in its own form without the whole text made first.
+template <class Part>
+void ForEachLineMovePart(const MoveLine& line, const Part& part) {
+  switch (line.end) {
+    case StepEnd::PutBack:
+    case StepEnd::NotPutBack:
+      part(std::u32string_view(line.name));
+      part(std::u32string_view(U"<-- "));
+      part(std::u32string_view(JoinDosPath(line.sub_directory, line.moved_name)));
+      return;
+    case StepEnd::Moved:
+    case StepEnd::WouldMove:
+    case StepEnd::NotMoved: break;
+  }
+  part(std::u32string_view(line.moved_name));
+  part(std::u32string_view(U"--> "));
+  part(std::u32string_view(line.sub_directory));
+}
 
 /// Why the step did not happen, as its line ends in the run's words:
 /// " (not moved: the disk is full)", " (not put back: its old name is taken)";

@@ -81,7 +81,11 @@ void CapitalizeInto(const Text& text, bool upper_case, Text& capitalized) {
     return;
   }
   capitalized.front() = UpperOf(text.front());
-  std::transform(text.begin() + 1, text.end(), capitalized.begin() + 1, LowerOf);
+  // Names are mostly ASCII, whose letters are mapped here without a call.
+  std::transform(text.begin() + 1, text.end(), capitalized.begin() + 1, [](char32_t c) -> char32_t {
+    if (c >= 0x80) return LowerOf(c);
+    return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+  });
 }
 
 bool IsRootMember(const Text& file_name, const Text& root) {

@@ -60,6 +60,13 @@ TEST(HostText, DecodesValidUtf8AndEscapesEachInvalidByte) {
       {"\xC3\xC3\xA9",
        U"\xDCC3"
        "é"},
+      // Long plain runs, the first other character at the edges of the
+      // blocks in which plain ASCII is found.
+      {std::string(15, 'a') + "\xC3\xA9", Text(15, U'a') + U"é"},
+      {std::string(16, 'a') + "\xC3\xA9", Text(16, U'a') + U"é"},
+      {std::string(33, 'a') + "\xFF" + std::string(20, 'b'),
+       Text(33, U'a') + U"\xDCFF" + Text(20, U'b')},
+      {std::string(40, 'a'), Text(40, U'a')},
   };
   for (const DecodeCase& c : kCases) {
     SCOPED_TRACE(Hex(c.bytes));
