@@ -1,6 +1,5 @@
 #include "core/host_text.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace quillmoor {
@@ -107,22 +106,22 @@ std::string ToHostBytes(const Text& text) {
 }
 
 void AppendHostBytes(std::string& out, std::u32string_view text) {
-  // Most names are plain ASCII: how far they are is found a block at a time,
-  // and that far they are narrowed in one pass, both loops the compiler
-  // widens to many characters a step.
-  constexpr std::size_t kBlock = 16;
-  std::size_t ascii = 0;
-  for (; ascii + kBlock <= text.size(); ascii += kBlock) {
-    char32_t bits = 0;
-    for (std::size_t k = 0; k < kBlock; ++k) bits |= text[ascii + k];
-    if (bits >= 0x80) break;
-  }
-  while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+  // Most names are plain ASCII: each character is narrowed in one pass that
+  // also finds whether all were, a loop the compiler widens to many
+  // characters a step; only a text that was not is written again from its
+  // first other character.
   const std::size_t start = out.size();
+  out.resize(start + text.size());
+  char* const narrowed = out.data() + start;
+  char32_t bits = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    narrowed[k] = static_cast<char>(text[k]);
+    bits |= text[k];
+  }
+  if (bits < 0x80) return;
+  std::size_t ascii = 0;
+  while (text[ascii] < 0x80) ++ascii;
   out.resize(start + ascii);
-  std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii),
-                 out.begin() + static_cast<std::ptrdiff_t>(start),
-                 [](char32_t c) { return static_cast<char>(c); });
   for (const char32_t c : text.substr(ascii)) {
     if (c < 0x80) {
       out += static_cast<char>(c);
