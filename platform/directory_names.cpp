@@ -112,17 +112,16 @@ bool DirectoryNames::Before(const Slot& slot, const Viewed& key) const {
 }
 
 DirectoryNames::Slot DirectoryNames::Stored(const Viewed& key, EntryKind kind, bool listed) {
-  Slot slot{key.head,
-            static_cast<std::uint32_t>(bytes_.size()),
-            static_cast<std::uint16_t>(key.lower.size()),
-            0,
-            kind,
-            false,
-            listed};
+  Slot slot;
+  slot.head = key.head;
+  slot.offset = static_cast<std::uint32_t>(bytes_.size());
+  slot.kind = kind;
+  slot.listed = listed;
+  slot.lower_size = static_cast<std::uint32_t>(key.lower.size());
   bytes_ += key.lower;
   if (key.name != key.lower) {
     bytes_ += key.name;
-    slot.own_size = static_cast<std::uint16_t>(key.name.size());
+    slot.own_size = static_cast<std::uint32_t>(key.name.size());
   }
   return slot;
 }
@@ -298,10 +297,14 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   }
   if (lowered) bytes_ += host_name;
   read_name_.assign(host_name.begin(), host_name.end());
-  const auto size = static_cast<std::uint16_t>(host_name.size());
-  slots_.push_back(Slot{HeadOf(std::string_view(bytes_).substr(offset, size)),
-                        static_cast<std::uint32_t>(offset), size, lowered ? size : std::uint16_t{0},
-                        kind, false, IsListedName(read_name_)});
+  const auto size = static_cast<std::uint32_t>(host_name.size());
+  Slot& slot = slots_.emplace_back();
+  slot.head = HeadOf(std::string_view(bytes_).substr(offset, size));
+  slot.offset = static_cast<std::uint32_t>(offset);
+  slot.kind = kind;
+  slot.listed = IsListedName(read_name_);
+  slot.lower_size = size;
+  slot.own_size = lowered ? size : 0;
 }
 
 void DirectoryNames::SortByHeads(std::span<Slot> slots, int byte) {

@@ -91,20 +91,24 @@ class DirectoryNames {
   static void NameInto(std::string_view stored, Text& name);
 
  private:
+  static constexpr int kSizeBits = 11;
   // A name's place in bytes_: its lower-case form, followed by the name
   // itself unless the two are the same. Each character is written as UTF-8
   // writes its code (an escaped host byte too), so the bytes compare in the
-  // order of the codes. A name on disk is at most 255 bytes, well within the
-  // sizes.
+  // order of the codes. A name on disk is at most 255 bytes, which take at
+  // most four bytes each in that encoding, well within the sizes. Sixteen
+  // bytes a slot, so that a sort moves little and a large directory's slots
+  // touch few pages.
   struct Slot {
     std::uint64_t head = 0;  // HeadOf the lower-case form
     std::uint32_t offset = 0;
-    std::uint16_t lower_size = 0;
-    std::uint16_t own_size = 0;  // 0: the name is its own lower-case form
-    EntryKind kind = EntryKind::Other;
-    bool removed = false;
-    bool listed = false;  // the name is one a listing shows
+    EntryKind kind : 8 = EntryKind::Other;
+    bool removed : 1 = false;
+    bool listed : 1 = false;  // the name is one a listing shows
+    std::uint32_t lower_size : kSizeBits = 0;
+    std::uint32_t own_size : kSizeBits = 0;  // 0: the name is its own lower-case form
   };
+  static_assert(sizeof(Slot) == 16);
   // A key in that encoding.
   struct Encoded {
     std::string lower;
