@@ -28,7 +28,12 @@ StreamedOutput::~StreamedOutput() {
 
 void StreamedOutput::Write(std::string_view bytes) {
   std::unique_lock lock(mutex_);
-  room_.wait(lock, [this] { return waiting_.size() < kMostWaiting; });
+  if (waiting_.size() >= kMostWaiting) {
+    // A writer in its pause ends it: a giver held back has nothing to wait
+    // for but the next write.
+    arrived_.notify_all();
+    room_.wait(lock, [this] { return waiting_.size() < kMostWaiting; });
+  }
   waiting_ += bytes;
   // A writer in its pause takes them when the pause ends, unwoken.
   if (writer_idle_) {
@@ -80,9 +85,10 @@ void StreamedOutput::WriteAsTheyCome() {
       const std::lock_guard lock(writing_);
       WriteWaiting();
     }
-    // A pause, so that the lines that come meanwhile go out in one write.
+    // A pause, so that the lines that come meanwhile go out in one write;
+    // cut short when so much waits that the giver is held back.
     std::unique_lock lock(mutex_);
-    arrived_.wait_for(lock, kPause, [this] { return ending_; });
+    arrived_.wait_for(lock, kPause, [this] { return ending_ || waiting_.size() >= kMostWaiting; });
   }
 }
 
