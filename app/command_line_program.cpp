@@ -122,7 +122,11 @@ int RunCommandLine(const CommandLine& command) {
   // has ended.
   StreamedOutput out(STDOUT_FILENO);
   const auto write_out = [&out](const std::string& bytes) {
-    out.Write(IsTerminal(stdout) ? TerminalLines(bytes) : bytes);
+    if (IsTerminal(stdout)) {
+      out.Write(TerminalLines(bytes));
+    } else {
+      out.Write(bytes);  // as it is: a run writes thousands of pieces
+    }
   };
   // A line on standard error follows the lines before it, whether the two
   // streams go to one file or two.

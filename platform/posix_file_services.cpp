@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/host_text.h"
+#include "core/letter_case.h"
 #include "core/wildcard.h"
 #include "platform/atomic_move.h"
 #include "platform/failure_log.h"
@@ -19,6 +21,13 @@ namespace quillmoor {
 namespace {
 
 using Look = KeptDirectories::Look;
+
+// ListingKeyOf(name), into `key`, whose storage is reused.
+void ListingKeyInto(const Text& name, ListingKey& key) {
+  key.first.resize(name.size());
+  std::ranges::transform(name, key.first.begin(), LowerOf);
+  key.second.assign(name);
+}
 
 // The folder that holds the host path `path`, which has a "/" in it.
 std::string HostParent(std::string_view path) {
@@ -97,21 +106,32 @@ Result<NamedPath> PosixFileServices::Named(std::optional<EntryPath> split) const
 }
 
 Result<NamedPath> PosixFileServices::NamedEntry(const Text& path) {
-  if (std::optional<Result<NamedPath>> known = resolved_.Find(path)) {
-    return std::move(*known);
-  }
-  Result<NamedPath> named = Named(SplitEntryPath(path));
-  if (named.Ok()) {
-    resolved_.Keep(path, named->directory);
+  NamedPath named;
+  if (const FsStatus status = NamedEntryInto(path, named); status != FsStatus::Ok) {
+    return Failure{status};
   }
   return named;
 }
 
-Result<PosixFileServices::SourceFile> PosixFileServices::SourceFileOf(const NamedPath& source) {
+FsStatus PosixFileServices::NamedEntryInto(const Text& path, NamedPath& named) {
+  if (const std::optional<FsStatus> known = resolved_.FindInto(path, named)) {
+    return *known;
+  }
+  Result<NamedPath> split = Named(SplitEntryPath(path));
+  if (!split.Ok()) {
+    return split.Status();
+  }
+  resolved_.Keep(path, split->directory);
+  named = std::move(*split);
+  return FsStatus::Ok;
+}
+
+Result<KeptDirectories::WithNames> PosixFileServices::SourceFileOf(const NamedPath& source,
+                                                                   ListingKey& key) {
   // The names as known, without a look at the disk for each move: a file
   // another program took away since shows in the call's own failure, one it
   // put there in a look at the disk when the known names lack it.
-  ListingKey key = ListingKeyOf(source.name);
+  ListingKeyInto(source.name, key);
   Result<KeptDirectories::WithNames> read = directories_.Read(source.directory, Look::AsKnown);
   Result<DirectoryNames::Entry> entry = read.Ok() ? read->names->Find(key) : read.Fault();
   if (read.Ok() && !entry.Ok()) {
@@ -126,8 +146,8 @@ Result<PosixFileServices::SourceFile> PosixFileServices::SourceFileOf(const Name
   }
   // The name as it stands on disk, taken now: looking at the target
   // directory may read this one again.
-  key.second = std::move(entry->name);
-  return SourceFile{*read, std::move(key)};
+  if (entry->name != key.second) key.second = std::move(entry->name);
+  return read;
 }
 
 template <class Visit>
@@ -284,58 +304,60 @@ void PosixFileServices::ExpectPutBacks(const Text& directory, const PackedTexts&
 FsStatus PosixFileServices::MoveFile(std::string_view call, const Text& from, const Text& to,
                                      InTheWay in_the_way) {
   directories_.KeepFew();
-  const Result<NamedPath> source = NamedEntry(from);
-  if (!source.Ok()) {
-    return source.Status();
+  if (const FsStatus named = NamedEntryInto(from, move_.from); named != FsStatus::Ok) {
+    return named;
   }
-  const Result<NamedPath> target = NamedEntry(to);
-  if (!target.Ok()) {
-    return target.Status();
+  if (const FsStatus named = NamedEntryInto(to, move_.to); named != FsStatus::Ok) {
+    return named;
   }
-  const Result<SourceFile> file = SourceFileOf(*source);
-  if (!file.Ok()) {
-    return Reported(call, from, to, file);
+  const Result<KeptDirectories::WithNames> from_read = SourceFileOf(move_.from, move_.from_key);
+  if (!from_read.Ok()) {
+    return Reported(call, from, to, from_read);
   }
   const Result<KeptDirectories::WithNames> to_read =
-      directories_.Read(target->directory, Look::AsKnown);
+      directories_.Read(move_.to.directory, Look::AsKnown);
   if (!to_read.Ok()) {
     const FsStatus status = Reported(call, from, to, to_read);
     return status == FsStatus::NotFound ? FsStatus::NoTargetDirectory : status;
   }
-  const ListingKey target_key = ListingKeyOf(target->name);
-  if (in_the_way == InTheWay::ExactName ? to_read->names->HasExactly(target_key)
-                                        : to_read->names->HasIgnoringCase(target_key)) {
+  ListingKeyInto(move_.to.name, move_.to_key);
+  if (in_the_way == InTheWay::ExactName ? to_read->names->HasExactly(move_.to_key)
+                                        : to_read->names->HasIgnoringCase(move_.to_key)) {
     return FsStatus::AlreadyExists;
   }
   const OpenDirectory& to_dir = *to_read->directory;
+  move_.from_host.clear();
+  AppendHostBytes(move_.from_host, move_.from_key.second);
+  move_.to_host.clear();
+  AppendHostBytes(move_.to_host, move_.to.name);
   const Result<> moved = MoveFileWithoutReplacing(
-      calls_, file->directory.directory->fd.Get(), ToHostBytes(file->key.second), to_dir.fd.Get(),
+      calls_, from_read->directory->fd.Get(), move_.from_host, to_dir.fd.Get(),
       [&] { return HostPathOf(*DriveOf(to_dir.place.drive), to_dir.place.components); },
-      ToHostBytes(target->name));
-  NoteMove(moved.Status(), *file, *to_read, target_key);
+      move_.to_host);
+  NoteMove(moved.Status(), *from_read, move_.from_key, *to_read, move_.to_key);
   return Reported(call, from, to, moved);
 }
 
-void PosixFileServices::NoteMove(FsStatus moved, const SourceFile& file,
-                                 const KeptDirectories::WithNames& to,
-                                 const ListingKey& target_key) {
+void PosixFileServices::NoteMove(FsStatus moved, const KeptDirectories::WithNames& from,
+                                 const ListingKey& from_key, const KeptDirectories::WithNames& to,
+                                 const ListingKey& to_key) {
   DirectoryCache& names = directories_.Names();
   switch (moved) {
     case FsStatus::Ok:
-      file.directory.names->Remove(file.key);
-      to.names->Add(target_key, EntryKind::File);
-      names.Changed(file.directory.key);
+      from.names->Remove(from_key);
+      to.names->Add(to_key, EntryKind::File);
+      names.Changed(from.key);
       names.Changed(to.key);
       break;
     case FsStatus::NotFound:  // another program took the source away
-      names.Forget(file.directory.key);
+      names.Forget(from.key);
       break;
     case FsStatus::AlreadyExists:  // another program put a file at the target
       names.Forget(to.key);
       break;
     default:
       // Nothing changed but a temporary file and a record that came and went.
-      names.Changed(file.directory.key);
+      names.Changed(from.key);
       names.Changed(to.key);
       break;
   }

@@ -88,14 +88,13 @@ class PosixFileServices : public DriveServices {
   // The same for the path of an entry (SplitEntryPath), with the directory
   // of an absolute path taken from the few resolved last, as written.
   [[nodiscard]] Result<NamedPath> NamedEntry(const Text& path);
+  // NamedEntry into `named`, whose storage is reused.
+  [[nodiscard]] FsStatus NamedEntryInto(const Text& path, NamedPath& named);
 
-  // The file a move takes, its directory's names and its name as it stands
-  // on disk.
-  struct SourceFile {
-    KeptDirectories::WithNames directory;
-    ListingKey key;
-  };
-  [[nodiscard]] Result<SourceFile> SourceFileOf(const NamedPath& source);
+  // The directory of the file a move takes, with its names; `key` gets the
+  // file's key, with its name as it stands on disk.
+  [[nodiscard]] Result<KeptDirectories::WithNames> SourceFileOf(const NamedPath& source,
+                                                                ListingKey& key);
   // The status a call ends with; a failure that a host call caused is told
   // to the failure log, with the paths the call was given.
   template <class T>
@@ -107,8 +106,8 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] FsStatus MoveFile(std::string_view call, const Text& from, const Text& to,
                                   InTheWay in_the_way);
   // Writes what a move did into the names of its two directories.
-  void NoteMove(FsStatus moved, const SourceFile& file, const KeptDirectories::WithNames& to,
-                const ListingKey& target_key);
+  void NoteMove(FsStatus moved, const KeptDirectories::WithNames& from, const ListingKey& from_key,
+                const KeptDirectories::WithNames& to, const ListingKey& to_key);
 
   // Removes the empty directory `path`, its parent's names looked at as
   // `look` says.
@@ -135,6 +134,18 @@ class PosixFileServices : public DriveServices {
   std::string listing_names_;
   std::vector<std::uint32_t> listing_ends_;
   size_t listing_next_ = 0;
+  // The paths, keys and host names of the move under way, kept from one
+  // move to the next, so that a run of thousands of moves reuses their
+  // storage instead of making it anew for each.
+  struct MoveInHand {
+    NamedPath from;
+    NamedPath to;
+    ListingKey from_key;
+    ListingKey to_key;
+    std::string from_host;
+    std::string to_host;
+  };
+  MoveInHand move_;
 };
 
 }  // namespace quillmoor

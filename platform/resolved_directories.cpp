@@ -25,7 +25,7 @@ std::optional<std::size_t> AbsoluteDirectoryLength(const Text& path) {
 
 }  // namespace
 
-std::optional<Result<NamedPath>> ResolvedDirectories::Find(const Text& path) const {
+std::optional<FsStatus> ResolvedDirectories::FindInto(const Text& path, NamedPath& named) const {
   const std::optional<std::size_t> cut = AbsoluteDirectoryLength(path);
   if (!cut) {
     return std::nullopt;
@@ -33,11 +33,12 @@ std::optional<Result<NamedPath>> ResolvedDirectories::Find(const Text& path) con
   const std::u32string_view written(path.data(), *cut);
   for (const Resolved& known : kept_) {
     if (known.written == written) {
-      Text name = path.substr(*cut + 1);
-      if (!IsEntryName(name)) {
-        return Result<NamedPath>(Failure{FsStatus::BadName});
+      named.name.assign(path, *cut + 1);
+      if (!IsEntryName(named.name)) {
+        return FsStatus::BadName;
       }
-      return Result<NamedPath>(NamedPath{known.absolute, std::move(name)});
+      named.directory = known.absolute;
+      return FsStatus::Ok;
     }
   }
   return std::nullopt;

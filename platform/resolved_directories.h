@@ -21,10 +21,11 @@ struct NamedPath {
 /// means the same whatever the current drive and directory.
 class ResolvedDirectories {
  public:
-  /// The absolute entry path `path` split, when its directory was kept as
-  /// written; BadName for a last name that cannot exist. Nothing for a path
-  /// that is to be parsed in full.
-  [[nodiscard]] std::optional<Result<NamedPath>> Find(const Text& path) const;
+  /// Splits the absolute entry path `path` into `named`, whose storage is
+  /// reused, when its directory was kept as written: Ok, or BadName for a
+  /// last name that cannot exist. Nothing for a path that is to be parsed in
+  /// full.
+  [[nodiscard]] std::optional<FsStatus> FindInto(const Text& path, NamedPath& named) const;
 
   /// Keeps `directory` as the resolved directory of `path` when that is
   /// absolute.
