@@ -15,6 +15,7 @@
 #include "settings/qsettings_store.h"
 #include "ui/desktop_application.h"
 #include "ui/frm_main.h"
+#include "ui/listed_ahead.h"
 #include "ui/main_window.h"
 #include "ui/program_translations.h"
 #include "ui/qt_desktop.h"
@@ -80,7 +81,11 @@ int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) 
   // undone.
   PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
   PosixDirectoryLocks locks(UserWatchLockFolder());
-  MainWindow window(files, settings, messages, records, desktop);
+  // The remembered directory is read while the window's fonts are looked
+  // up; a folder given instead is read as the window is loaded.
+  ListedAhead listed(files, folder ? Text() : frmMain::directoryToLoad(settings),
+                     frmMain::picturePattern(), frmMain::lookUpFonts);
+  MainWindow window(listed, settings, messages, records, desktop);
   window.client().setDirectoryLocks(locks);
   window.load(folder);  // may show its message first
   window.show();

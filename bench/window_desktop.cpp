@@ -15,7 +15,9 @@ Desktop::Desktop(const std::string& drive_folder)
 }
 
 frmMain& Desktop::Open() {
-  window = std::make_unique<frmMain>(files, settings, messages, records);
+  listed = std::make_unique<ListedAhead>(files, frmMain::directoryToLoad(settings),
+                                         frmMain::picturePattern(), frmMain::lookUpFonts);
+  window = std::make_unique<frmMain>(*listed, settings, messages, records);
   window->load();
   window->show();
   Drawn();

@@ -13,6 +13,7 @@
 #include "platform/posix_record_folder.h"
 #include "tests/support/memory_settings_store.h"
 #include "ui/frm_main.h"
+#include "ui/listed_ahead.h"
 #include "ui/message_box.h"
 
 namespace quillmoor {
@@ -46,6 +47,9 @@ struct Desktop {
   // A GO writes its record to the disk as the program does, not into memory
   // that the window's peak would count.
   PosixRecordFolder records;
+  // What the window is given: the layer, with the directory it opens read
+  // while its fonts are looked up, as the program does.
+  std::unique_ptr<ListedAhead> listed;
   std::unique_ptr<frmMain> window;
 };
 

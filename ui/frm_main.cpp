@@ -86,6 +86,13 @@ void frmMain::load() {
   });
 }
 
+Text frmMain::directoryToLoad(SettingsStore& settings) {
+  const Result<QString> directory = settings.read(kDirectoryKey);
+  return directory.Ok() ? toText(*directory) : Text();
+}
+
+Text frmMain::picturePattern() { return toText(kPicturePattern); }
+
 bool frmMain::loadAt(const QString& directory) {
   bool opened = false;
   guarded("Start-up", [this, &directory, &opened] {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/root_list.h"
+#include "core/text.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -41,6 +42,15 @@ class frmMain : public QWidget {
   /// Start-up: puts the window back where the last run worked, or on the
   /// program's own folder with a message. Call once, before show().
   void load();
+  /// The directory that load() opens and the pattern of the pictures it
+  /// lists there, for reading them ahead (ListedAhead) while the window is
+  /// made: the remembered directory, or the empty text when none is.
+  [[nodiscard]] static Text directoryToLoad(SettingsStore& settings);
+  [[nodiscard]] static Text picturePattern();
+  /// Looks up the fonts of the window's controls, so that making a window
+  /// later finds them known, as it does the second time; any thread may do
+  /// it, while the first window is not yet made.
+  static void lookUpFonts();
   /// Start-up at `directory` (in display form, as FolderNamed gives it)
   /// instead of the remembered place, with the remembered minimum and no
   /// message. False when the directory cannot be opened; start-up is then

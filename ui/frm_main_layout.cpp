@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string_view>
 
 #include "ui/decorative_picture.h"
 #include "ui/directory_list.h"
@@ -27,66 +29,102 @@ namespace {
 
 enum class Slant { Upright, Italic };
 
+struct ControlFont {
+  const char* control;  // the object name; the window's own is "frmMain"
+  const char* face;
+  double points;
+  Slant slant = Slant::Upright;
+};
+
+// The font of the window, which the picture shares, and of each control.
+constexpr ControlFont kControlFonts[] = {
+    {"frmMain", "Lucida Sans Unicode", 7.8},
+    {"chkUppercase", "Futura Md BT", 9},
+    {"txtMoveList", "MS Sans Serif", 7.8},
+    {"lblMoveList", "Futura Md BT", 9, Slant::Italic},
+    {"lblMinFiles", "Futura Md BT", 9},
+    {"txtMinFiles", "MS Sans Serif", 9.6},
+    {"Drive1", "Metalcut", 10.8},
+    {"Dir1", "Futura Bk BT", 9},
+    {"cmdRefresh", "Metalcut", 10.2},
+    {"File1", "ZapfHumnst BT", 10.2},
+    {"lblNumFilesRead", "OPCIVET-Light", 9},
+    {"txtNumFilesRead", "News Gothic MT", 10.2, Slant::Italic},
+    {"chkJustTesting", "Futura Md BT", 10.2},
+    {"cmdGo", "Futura Md BT", 16.2, Slant::Italic},
+};
+
 // Every font of the window is bold. Where a face is not installed, a narrow
 // sans face stands in, since the captions were fitted to compact faces; where
 // that is missing too, Qt's font matching picks the nearest one.
-QFont boldFont(const char* face, double points, Slant slant = Slant::Upright) {
+QFont boldFont(const ControlFont& look) {
   QFont font;
-  font.setFamilies({QString::fromLatin1(face), QStringLiteral("Liberation Sans Narrow")});
-  font.setPointSizeF(points);
+  font.setFamilies({QString::fromLatin1(look.face), QStringLiteral("Liberation Sans Narrow")});
+  font.setPointSizeF(look.points);
   font.setWeight(QFont::Bold);
-  font.setItalic(slant == Slant::Italic);
+  font.setItalic(look.slant == Slant::Italic);
   return font;
 }
 
+QFont fontOf(std::string_view control) {
+  for (const ControlFont& look : kControlFonts) {
+    if (look.control == control) return boldFont(look);
+  }
+  return {};
+}
+
 template <class Control>
-Control* named(Control* control, const char* name, const QFont& font) {
+Control* named(Control* control, const char* name) {
   control->setObjectName(QString::fromLatin1(name));
-  control->setFont(font);
+  control->setFont(fontOf(name));
   return control;
 }
 
-QLabel* label(QWidget* window, const char* name, const QString& text, const QFont& font) {
-  auto* label = named(new QLabel(text, window), name, font);
+QLabel* label(QWidget* window, const char* name, const QString& text) {
+  auto* label = named(new QLabel(text, window), name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(true);
   return label;
 }
 
-QLineEdit* rightAlignedBox(QWidget* window, const char* name, const QFont& font) {
-  auto* box = named(new QLineEdit(window), name, font);
+QLineEdit* rightAlignedBox(QWidget* window, const char* name) {
+  auto* box = named(new QLineEdit(window), name);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return box;
 }
 
 // Enter clicks a button while it has the focus, as in a dialog; the window
 // has no default button, so Escape clicks nothing.
-QPushButton* button(QWidget* window, const char* name, const QString& caption, const QFont& font) {
-  auto* button = named(new QPushButton(caption, window), name, font);
+QPushButton* button(QWidget* window, const char* name, const QString& caption) {
+  auto* button = named(new QPushButton(caption, window), name);
   button->setAutoDefault(true);
   return button;
 }
 
 }  // namespace
 
+void frmMain::lookUpFonts() {
+  for (const ControlFont& look : kControlFonts)
+    static_cast<void>(QFontInfo(boldFont(look)).family());
+}
+
 void frmMain::createControls() {
-  setFont(boldFont("Lucida Sans Unicode", 7.8));
+  setFont(fontOf("frmMain"));
 
   // The frame comes first so that it lies under every control.
   goFrame = new GoFrame(this);
 
-  chkUppercase = named(new QCheckBox(tr("&Uppercase 1st Letter, rest lowercase "), this),
-                       "chkUppercase", boldFont("Futura Md BT", 9));
+  chkUppercase =
+      named(new QCheckBox(tr("&Uppercase 1st Letter, rest lowercase "), this), "chkUppercase");
   chkUppercase->setChecked(true);
 
-  txtMoveList = named(new MoveListBox(this), "txtMoveList", boldFont("MS Sans Serif", 7.8));
+  txtMoveList = named(new MoveListBox(this), "txtMoveList");
   txtMoveList->setLineWrapMode(QPlainTextEdit::NoWrap);
   txtMoveList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtMoveList->setTabChangesFocus(true);
 
-  lblMoveList =
-      label(this, "lblMoveList", tr("Moved Files:"), boldFont("Futura Md BT", 9, Slant::Italic));
+  lblMoveList = label(this, "lblMoveList", tr("Moved Files:"));
   // On a dark window the red is lightened until it reads there.
   QPalette red_text = lblMoveList->palette();
   red_text.setColor(QPalette::WindowText,
@@ -94,16 +132,15 @@ void frmMain::createControls() {
   lblMoveList->setPalette(red_text);
   lblMoveList->setBuddy(txtMoveList);
 
-  lblMinFiles = label(this, "lblMinFiles", tr("Min # of files req. to make dirs:"),
-                      boldFont("Futura Md BT", 9));
+  lblMinFiles = label(this, "lblMinFiles", tr("Min # of files req. to make dirs:"));
   // Created after its label, so the box covers the label's right end.
-  txtMinFiles = rightAlignedBox(this, "txtMinFiles", boldFont("MS Sans Serif", 9.6));
+  txtMinFiles = rightAlignedBox(this, "txtMinFiles");
   lblMinFiles->setBuddy(txtMinFiles);
 
-  Drive1 = named(new DriveCombo(files_, this), "Drive1", boldFont("Metalcut", 10.8));
+  Drive1 = named(new DriveCombo(files_, this), "Drive1");
   // Both lists stay empty until start-up opens the directory they show:
   // reading the current one first would be work thrown away.
-  Dir1 = named(new DirectoryList(files_, QString(), this), "Dir1", boldFont("Futura Bk BT", 9));
+  Dir1 = named(new DirectoryList(files_, QString(), this), "Dir1");
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -113,19 +150,16 @@ void frmMain::createControls() {
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setPixmap(decorativePicture());
 
-  cmdRefresh = button(this, "cmdRefresh", tr("&Refresh File List"), boldFont("Metalcut", 10.2));
-  File1 = named(new FileList(files_, QString(), this), "File1", boldFont("ZapfHumnst BT", 10.2));
+  cmdRefresh = button(this, "cmdRefresh", tr("&Refresh File List"));
+  File1 = named(new FileList(files_, QString(), this), "File1");
 
-  lblNumFilesRead =
-      label(this, "lblNumFilesRead", tr("No. of files:"), boldFont("OPCIVET-Light", 9));
-  txtNumFilesRead =
-      rightAlignedBox(this, "txtNumFilesRead", boldFont("News Gothic MT", 10.2, Slant::Italic));
+  lblNumFilesRead = label(this, "lblNumFilesRead", tr("No. of files:"));
+  txtNumFilesRead = rightAlignedBox(this, "txtNumFilesRead");
   lblNumFilesRead->setBuddy(txtNumFilesRead);
 
-  chkJustTesting = named(new QCheckBox(tr("Just &testing!"), this), "chkJustTesting",
-                         boldFont("Futura Md BT", 10.2));
+  chkJustTesting = named(new QCheckBox(tr("Just &testing!"), this), "chkJustTesting");
 
-  cmdGo = button(this, "cmdGo", goCaption(), boldFont("Futura Md BT", 16.2, Slant::Italic));
+  cmdGo = button(this, "cmdGo", goCaption());
   // The caption keeps the palette's colour where it reads on the pink, as the
   // dark text of a light palette does; a dark palette's light text does not.
   QPalette pink = cmdGo->palette();
