@@ -13,6 +13,17 @@ namespace {
 
 bool IsSeparator(char32_t c) { return c == U'\\' || c == U'/'; }
 
+bool IsForbiddenInName(char32_t c) {
+  // Every name of a listing passes here: a table, not a search per character.
+  static constexpr std::array<bool, 128> kForbidden = [] {
+    std::array<bool, 128> forbidden{};
+    for (char32_t code = 0; code < 32; ++code) forbidden[code] = true;
+    for (const char32_t code : std::u32string_view(U"\\/:*?\"<>|")) forbidden[code] = true;
+    return forbidden;
+  }();
+  return c < kForbidden.size() && kForbidden[c];
+}
+
 }  // namespace
 
 char32_t DriveLetterOf(std::u32string_view text) {
@@ -81,16 +92,17 @@ Text JoinDosPath(const Text& directory, const Text& name) {
 }
 
 bool IsLetteredDriveName(const Text& name) {
-  // Every name of a listing passes here: a table, not a search per character.
-  static constexpr std::array<bool, 128> kForbidden = [] {
-    std::array<bool, 128> forbidden{};
-    for (char32_t c = 0; c < 32; ++c) forbidden[c] = true;
-    for (const char32_t c : std::u32string_view(U"\\/:*?\"<>|")) forbidden[c] = true;
-    return forbidden;
-  }();
   if (name.empty()) return false;
-  return std::none_of(name.begin(), name.end(),
-                      [](char32_t c) { return c < kForbidden.size() && kForbidden[c]; });
+  return std::none_of(name.begin(), name.end(), IsForbiddenInName);
+}
+
+bool IsLetteredDriveName(std::string_view host_name) {
+  // Every forbidden character is plain ASCII, which a host byte below 0x80
+  // always stands for, and no byte of another character is.
+  if (host_name.empty()) return false;
+  return std::none_of(host_name.begin(), host_name.end(), [](char byte) {
+    return IsForbiddenInName(static_cast<unsigned char>(byte));
+  });
 }
 
 bool IsHiddenName(const Text& name) { return name.starts_with(U'.'); }

@@ -71,6 +71,10 @@ void PrintTo(const AbsolutePath& path, std::ostream* out);
 ///   "beach01.jpg" => true   "a*b.jpg" => false   "a\tb" => false
 [[nodiscard]] bool IsLetteredDriveName(const Text& name);
 
+/// The same for a name as the host gives it, before it is decoded
+/// (FromHostBytes): the answer is the decoded name's.
+[[nodiscard]] bool IsLetteredDriveName(std::string_view host_name);
+
 /// A name that begins with "." is hidden: never listed, though it still
 /// stands in the way of a new entry of the same name.
 ///   ".hidden" => true   "." => true   "a.jpg" => false   "" => false

@@ -8,6 +8,10 @@ bool IsEntryName(const Text& name) { return IsLetteredDriveName(name) && !IsDotN
 
 bool IsListedName(const Text& name) { return IsLetteredDriveName(name) && !IsHiddenName(name); }
 
+bool IsListedHostName(std::string_view host_name) {
+  return IsLetteredDriveName(host_name) && !host_name.starts_with('.');
+}
+
 std::optional<EntryPath> SplitLastName(const Text& path) {
   std::optional<DosPath> parsed = ParseDosPath(path);
   if (!parsed || parsed->components.empty() || IsDotName(parsed->components.back())) {

@@ -17,6 +17,9 @@ namespace quillmoor {
 ///   "beach01.jpg" => true   ".hidden" => false   "a|b" => false
 [[nodiscard]] bool IsListedName(const Text& name);
 
+/// The same for a name as the host gives it, before it is decoded.
+[[nodiscard]] bool IsListedHostName(std::string_view host_name);
+
 /// A path taken apart into the directory that holds its last name, as
 /// written, and that last name.
 ///   "C:\pics\a.jpg" => "C:\pics", "a.jpg"   "d:*.*" => "d:", "*.*"

@@ -86,11 +86,12 @@ Text DecodedText(std::string_view bytes) {
 
 std::uint64_t DirectoryNames::HeadOf(std::string_view lower) {
   // Padded with zeros: a head that differs orders as the whole forms do,
-  // and equal heads leave the order to the forms.
+  // and equal heads leave the order to the forms. The first byte is the
+  // highest.
+  std::array<unsigned char, sizeof(std::uint64_t)> bytes{};
+  std::memcpy(bytes.data(), lower.data(), std::min(lower.size(), bytes.size()));
   std::uint64_t head = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    head = head << 8 | (i < lower.size() ? static_cast<unsigned char>(lower[i]) : 0U);
-  }
+  for (const unsigned char byte : bytes) head = head << 8 | byte;
   return head;
 }
 
@@ -275,18 +276,19 @@ void DirectoryNames::Reserve(std::size_t directory_size) {
 
 void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   // Most names are ASCII, whose lower case is made in place, in the same
-  // pass that finds whether the name is ASCII at all.
+  // pass that finds whether the name is ASCII at all, without a branch.
   const std::size_t offset = bytes_.size();
-  bytes_.resize(offset + host_name.size());
-  char* lower = bytes_.data() + offset;
+  const std::size_t size = host_name.size();
+  bytes_.resize(offset + size);
+  char* const lower = bytes_.data() + offset;
   unsigned char any_bits = 0;
-  bool lowered = false;
-  for (std::size_t i = 0; i < host_name.size(); ++i) {
+  unsigned char any_upper = 0;
+  for (std::size_t i = 0; i < size; ++i) {
     const auto byte = static_cast<unsigned char>(host_name[i]);
+    const auto upper = static_cast<unsigned char>(static_cast<unsigned char>(byte - 'A') < 26);
     any_bits |= byte;
-    const bool upper = byte >= 'A' && byte <= 'Z';
-    lowered = lowered || upper;
-    lower[i] = static_cast<char>(upper ? byte - 'A' + 'a' : byte);
+    any_upper |= upper;
+    lower[i] = static_cast<char>(byte + (upper << 5));
   }
   if (any_bits >= 0x80) {
     bytes_.resize(offset);
@@ -295,16 +297,14 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
     slots_.push_back(Stored(ViewOf(encoded), kind, IsListedName(name)));
     return;
   }
-  if (lowered) bytes_ += host_name;
-  read_name_.assign(host_name.begin(), host_name.end());
-  const auto size = static_cast<std::uint32_t>(host_name.size());
+  if (any_upper != 0) bytes_ += host_name;
   Slot& slot = slots_.emplace_back();
   slot.head = HeadOf(std::string_view(bytes_).substr(offset, size));
   slot.offset = static_cast<std::uint32_t>(offset);
   slot.kind = kind;
-  slot.listed = IsListedName(read_name_);
-  slot.lower_size = size;
-  slot.own_size = lowered ? size : 0;
+  slot.listed = IsListedHostName(host_name);
+  slot.lower_size = static_cast<std::uint32_t>(size);
+  slot.own_size = any_upper != 0 ? static_cast<std::uint32_t>(size) : 0;
 }
 
 void DirectoryNames::SortByHeads(std::span<Slot> slots, int byte) {

@@ -151,7 +151,6 @@ class DirectoryNames {
   std::vector<Slot> slots_;   // sorted; removed ones are marked
   std::vector<Slot> recent_;  // sorted; added since the last packing
   std::size_t removed_ = 0;
-  Text read_name_;  // each name of a reading in turn, so it costs no text of its own
 };
 
 }  // namespace quillmoor

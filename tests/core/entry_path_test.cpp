@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
+#include <string>
 #include <vector>
+
+#include "core/host_text.h"
 
 namespace quillmoor {
 
@@ -36,6 +40,24 @@ TEST(EntryPath, SplitsOffTheLastNameAndRefusesAPathThatNamesNoEntry) {
     if (!split) continue;
     EXPECT_EQ(c.directory, split->directory.components);
     EXPECT_EQ(c.name, split->name);
+  }
+}
+
+// A name as the host gives it is judged as its decoded form is, whatever
+// its bytes: forbidden ones, a leading dot, bytes of other characters and
+// bytes that decode to no character.
+TEST(EntryPath, AHostNameIsListedExactlyWhenItsDecodedNameIs) {
+  static constexpr unsigned char kPool[] = {'a', '.',  '*',  '|',  ':',  '\\', '/',  0x01, 0x1F,
+                                            ' ', 0x7F, 0x80, 0xC3, 0xA9, 0xE2, 0xFF, 0xDC};
+  std::mt19937 random(20261226);
+  std::uniform_int_distribution<int> length(0, 6);
+  std::uniform_int_distribution<std::size_t> from_pool(0, std::size(kPool) - 1);
+  for (int round = 0; round < 20000; ++round) {
+    std::string bytes;
+    for (int i = length(random); i > 0; --i) bytes += static_cast<char>(kPool[from_pool(random)]);
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    ASSERT_EQ(IsListedName(FromHostBytes(bytes)), IsListedHostName(bytes));
+    ASSERT_EQ(IsLetteredDriveName(FromHostBytes(bytes)), IsLetteredDriveName(bytes));
   }
 }
 
