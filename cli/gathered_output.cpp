@@ -19,8 +19,8 @@ Output GatheredOutput::AsOutput() {
 
 MoveLineSink GatheredOutput::Lines(bool json, DriveServices& files) {
   if (json) return LinesTo(AsOutput(), json, files);
-  return [this](const MoveLine& line) {
-    AppendHostLine(line, gathered_);
+  return [this, writer = HostLineWriter()](const MoveLine& line) mutable {
+    writer.Append(line, gathered_);
     if (gathered_.size() >= kPieceBytes) Flush();
   };
 }

@@ -1,5 +1,7 @@
 #include "cli/move_list_output.h"
 
+#include <cstring>
+
 #include "cli/english_words.h"
 #include "core/host_text.h"
 #include "core/shown_name.h"
@@ -19,6 +21,13 @@ Text StatusWord(StepEnd end) {
   return U"not_put_back";
 }
 
+// Whether two texts hold the same codes, compared as memory: a path of
+// some fifty characters costs a few steps instead of fifty.
+bool SameCodes(std::u32string_view a, std::u32string_view b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char32_t)) == 0);
+}
+
 bool Undoing(const MoveLine& line) {
   return line.end == StepEnd::PutBack || line.end == StepEnd::NotPutBack;
 }
@@ -27,13 +36,24 @@ bool Undoing(const MoveLine& line) {
 
 std::string HostLine(const MoveLine& line) {
   std::string bytes;
-  AppendHostLine(line, bytes);
+  HostLineWriter().Append(line, bytes);
   return bytes;
 }
 
-void AppendHostLine(const MoveLine& line, std::string& bytes) {
-  ForEachLineMovePart(line, [&bytes](std::u32string_view part) { AppendHostBytes(bytes, part); });
-  AppendHostBytes(bytes, LineReasonText(line));
+void HostLineWriter::Append(const MoveLine& line, std::string& bytes) {
+  ForEachLineMovePart(line, [this, &bytes](LinePart kind, std::u32string_view part) {
+    if (kind != LinePart::SubDirectory) {
+      AppendHostBytes(bytes, part);
+      return;
+    }
+    if (!SameCodes(part, sub_directory_)) {
+      sub_directory_ = part;
+      sub_directory_bytes_.clear();
+      AppendHostBytes(sub_directory_bytes_, part);
+    }
+    bytes += sub_directory_bytes_;
+  });
+  if (Stayed(line)) AppendHostBytes(bytes, LineReasonText(line));
   bytes += '\n';
 }
 
@@ -69,9 +89,9 @@ std::string JsonLine(const MoveLine& line, DriveServices& files) {
 MoveLineSink LinesTo(const Output& out, bool json, DriveServices& files) {
   if (json) return [out, &files](const MoveLine& line) { out(JsonLine(line, files)); };
   // One text for every line, so that a line costs no new one.
-  return [out, bytes = std::string()](const MoveLine& line) mutable {
+  return [out, writer = HostLineWriter(), bytes = std::string()](const MoveLine& line) mutable {
     bytes.clear();
-    AppendHostLine(line, bytes);
+    writer.Append(line, bytes);
     out(bytes);
   };
 }

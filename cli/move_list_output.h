@@ -19,8 +19,17 @@ using Output = std::function<void(const std::string& bytes)>;
 /// shell's tools expect.
 [[nodiscard]] std::string HostLine(const MoveLine& line);
 
-/// Appends HostLine(line) to `bytes`.
-void AppendHostLine(const MoveLine& line, std::string& bytes);
+/// Writes lines as HostLine makes them, each at the end of a text of the
+/// caller's. A run gives a root's lines one after another: the bytes of
+/// their sub-directory's path are made once for them all.
+class HostLineWriter {
+ public:
+  void Append(const MoveLine& line, std::string& bytes);
+
+ private:
+  Text sub_directory_;
+  std::string sub_directory_bytes_;
+};
 
 /// Lines of standard output as a terminal shows them: each control character
 /// but the line feed that ends a line, and each invalid byte, as \xHH, so

@@ -19,7 +19,7 @@ void TakeName(const std::string& packed, std::size_t& at, Text& name) {
 
 // The move a line tells of, at the end of `text`.
 void AppendLineMove(const MoveLine& line, Text& text) {
-  ForEachLineMovePart(line, [&text](std::u32string_view part) { text += part; });
+  ForEachLineMovePart(line, [&text](LinePart, std::u32string_view part) { text += part; });
 }
 
 void AppendLineText(const MoveLine& line, Text& text) {

@@ -61,24 +61,29 @@ class MoveList {
 ///   "beach01.jpg<-- C:\PICS\Beach\Beach01.jpg"
 [[nodiscard]] Text LineMove(const MoveLine& line);
 
-/// Hands the parts of LineMove(line) to `part` one after another, so that a
-/// writer takes the line in its own form without the whole text made first.
+/// What a part of a line is: the sub-directory's path comes whole and is
+/// the same for all the lines of one root, so a writer may keep its form.
+enum class LinePart : std::uint8_t { Other, SubDirectory };
+
+/// Hands the parts of LineMove(line) to part(kind, text) one after another,
+/// so that a writer takes the line in its own form without the whole text
+/// made first.
 template <class Part>
 void ForEachLineMovePart(const MoveLine& line, const Part& part) {
   switch (line.end) {
     case StepEnd::PutBack:
     case StepEnd::NotPutBack:
-      part(std::u32string_view(line.name));
-      part(std::u32string_view(U"<-- "));
-      part(std::u32string_view(JoinDosPath(line.sub_directory, line.moved_name)));
+      part(LinePart::Other, std::u32string_view(line.name));
+      part(LinePart::Other, std::u32string_view(U"<-- "));
+      part(LinePart::Other, std::u32string_view(JoinDosPath(line.sub_directory, line.moved_name)));
       return;
     case StepEnd::Moved:
     case StepEnd::WouldMove:
     case StepEnd::NotMoved: break;
   }
-  part(std::u32string_view(line.moved_name));
-  part(std::u32string_view(U"--> "));
-  part(std::u32string_view(line.sub_directory));
+  part(LinePart::Other, std::u32string_view(line.moved_name));
+  part(LinePart::Other, std::u32string_view(U"--> "));
+  part(LinePart::SubDirectory, std::u32string_view(line.sub_directory));
 }
 
 /// Why the step did not happen, as its line ends in the run's words:

@@ -26,6 +26,28 @@ TEST(HostLine, EndsEachLineWithALineFeedAndKeepsTheNamesBytes) {
                 U"C:\\P\\A", StepEnd::NotMoved, FsStatus::DiskFull}));
 }
 
+// One writer for many lines writes each as HostLine does, its kept path
+// made anew whenever the sub-directory changes, back to an earlier one too.
+TEST(HostLineWriter, WritesEveryLineAsHostLineDoesWhereverItsSubDirectoryChanges) {
+  const MoveLine kLines[] = {
+      {U"a1.jpg", U"A1.jpg", U"C:\\P\\A", StepEnd::WouldMove},
+      {U"a2.jpg", U"A2.jpg", U"C:\\P\\A", StepEnd::Moved},
+      {U"ab1.jpg", U"Ab1.jpg", U"C:\\P\\Ab", StepEnd::NotMoved, FsStatus::DiskFull},
+      {U"a3.jpg", U"A3.jpg", U"C:\\P\\A", StepEnd::Moved},
+      {U"a3.jpg", U"A3.jpg", U"C:\\P\\A", StepEnd::PutBack},
+      {U"caf\u00e91.jpg", U"Caf\u00e91.jpg", U"C:\\P\\Caf\u00e9", StepEnd::Moved},
+      {U"b1.jpg", U"B1.jpg", U"C:\\P\\A", StepEnd::Moved},
+  };
+  HostLineWriter writer;
+  std::string written;
+  std::string expected;
+  for (const MoveLine& line : kLines) {
+    writer.Append(line, written);
+    expected += HostLine(line);
+  }
+  EXPECT_EQ(expected, written);
+}
+
 QJsonObject Parsed(const std::string& line) {
   EXPECT_EQ('\n', line.back());
   EXPECT_EQ(line.size() - 1, line.find('\n')) << "one line: " << line;
