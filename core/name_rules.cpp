@@ -76,10 +76,12 @@ std::optional<Text> CapitalizeName(const Text& text, bool upper_case) {
 }
 
 void CapitalizeInto(const Text& text, bool upper_case, Text& capitalized) {
-  capitalized = text;
   if (!upper_case || text.empty()) {
+    capitalized = text;
     return;
   }
+  // Every character is written below: no copy of the text first.
+  capitalized.resize(text.size());
   capitalized.front() = UpperOf(text.front());
   // Names are mostly ASCII, whose letters are mapped here without a call.
   std::transform(text.begin() + 1, text.end(), capitalized.begin() + 1, [](char32_t c) -> char32_t {

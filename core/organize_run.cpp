@@ -21,14 +21,12 @@ FsStatus TallyRoots(FileServices& files, RootList& roots, const Text& directory,
                     PackedTexts* listed) {
   const FsStatus started = files.StartListing(JoinDosPath(directory, U"*.*"));
   if (started != FsStatus::Ok) return started;
-  // One text for every name listed, and one for its root, cut in place.
-  Text name_listed;
+  // One text for every name listed, its root cut in place.
   Text name;
-  while (files.NextNameInto(name_listed)) {
-    name = name_listed;
+  while (files.NextNameInto(name)) {
+    if (listed != nullptr) listed->push_back(name);
     // A name that cannot lose its extension is taken whole.
     (void)CutExtension(name);
-    if (listed != nullptr) listed->push_back(name_listed);
     if (!IsNumberedName(name)) continue;
     // A name without a root is left empty, and an empty root counts nothing.
     (void)CutToRoot(name);
