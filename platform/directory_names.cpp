@@ -253,11 +253,13 @@ void DirectoryNames::VisitWithPrefix(
   });
 }
 
-void DirectoryNames::VisitListedStored(
-    const Text& lower_prefix, EntryKind kind,
-    const std::function<void(std::string_view stored)>& visit) const {
+void DirectoryNames::AppendListedStored(const Text& lower_prefix, EntryKind kind,
+                                        std::string& stored,
+                                        std::vector<std::uint32_t>& ends) const {
   VisitLower(EncodedText(lower_prefix), false, [&](const Slot& slot) {
-    if (slot.kind == kind && slot.listed) visit(View(slot).name);
+    if (slot.kind != kind || !slot.listed) return;
+    stored += View(slot).name;
+    ends.push_back(static_cast<std::uint32_t>(stored.size()));
   });
 }
 
@@ -354,9 +356,14 @@ void DirectoryNames::SortRead() {
   // Then the bytes follow in that order: the slots of one head, sorted next,
   // find their names side by side, and a walk through the names in order
   // reads its memory in order. Every byte read belongs to one slot.
+  // The names are read in the directory's order, at random here: each is
+  // asked for some slots ahead, so that many are on their way at once.
+  constexpr std::size_t kAhead = 16;
   std::string sorted(bytes_.size(), '\0');
   std::size_t filled = 0;
-  for (Slot& slot : slots_) {
+  for (std::size_t k = 0; k < slots_.size(); ++k) {
+    if (k + kAhead < slots_.size()) __builtin_prefetch(bytes_.data() + slots_[k + kAhead].offset);
+    Slot& slot = slots_[k];
     const std::size_t size = std::size_t{slot.lower_size} + slot.own_size;
     std::memcpy(sorted.data() + filled, bytes_.data() + slot.offset, size);
     slot.offset = static_cast<std::uint32_t>(filled);
@@ -364,16 +371,20 @@ void DirectoryNames::SortRead() {
   }
   bytes_ = std::move(sorted);
   const auto before = [this](const Slot& a, const Slot& b) { return Before(a, View(b)); };
+  const auto same = [&](const Slot& a, const Slot& b) { return !before(a, b); };
+  // A directory changed while it is read may give a name twice; the two
+  // share a head, so only a run of one head can hold them.
+  bool twice = false;
   for (auto run = slots_.begin(); run != slots_.end();) {
     const auto run_end = std::find_if(run + 1, slots_.end(),
                                       [&](const Slot& slot) { return slot.head != run->head; });
-    std::sort(run, run_end, before);
+    if (run_end - run > 1) {
+      std::sort(run, run_end, before);
+      twice = twice || std::adjacent_find(run, run_end, same) != run_end;
+    }
     run = run_end;
   }
-  // A directory changed while it is read may give a name twice.
-  slots_.erase(std::unique(slots_.begin(), slots_.end(),
-                           [&](const Slot& a, const Slot& b) { return !before(a, b); }),
-               slots_.end());
+  if (twice) slots_.erase(std::unique(slots_.begin(), slots_.end(), same), slots_.end());
 }
 
 void DirectoryNames::Pack() {

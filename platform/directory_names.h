@@ -80,11 +80,12 @@ class DirectoryNames {
   [[nodiscard]] std::size_t Count() const { return slots_.size() - removed_ + recent_.size(); }
   [[nodiscard]] std::size_t StoredBytes() const { return bytes_.size(); }
 
-  /// VisitWithPrefix for the entries whose names a listing shows (those
-  /// IsListedName accepts), giving only their stored forms: a listing that
-  /// takes every name with the prefix need not decode one of them.
-  void VisitListedStored(const Text& lower_prefix, EntryKind kind,
-                         const std::function<void(std::string_view stored)>& visit) const;
+  /// The stored forms that VisitWithPrefix would give for the entries whose
+  /// names a listing shows (those IsListedName accepts), appended to
+  /// `stored` one after another, where each ends appended to `ends`: a
+  /// listing that takes every name with the prefix need not decode one.
+  void AppendListedStored(const Text& lower_prefix, EntryKind kind, std::string& stored,
+                          std::vector<std::uint32_t>& ends) const;
 
   /// The name that VisitWithPrefix gave as `stored`, into `name`, whose
   /// storage is reused.

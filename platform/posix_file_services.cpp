@@ -231,7 +231,7 @@ FsStatus PosixFileServices::StartListingWith(const Text& pattern, Look look) {
   // copied as it grows; a later listing finds the room already there.
   listing_names_.reserve(read->names->StoredBytes());
   listing_ends_.reserve(read->names->Count());
-  read->names->VisitListedStored(prefix, EntryKind::File, keep);
+  read->names->AppendListedStored(prefix, EntryKind::File, listing_names_, listing_ends_);
   return FsStatus::Ok;
 }
 
