@@ -20,7 +20,10 @@ namespace quillmoor {
 class StreamedOutput {
  public:
   static constexpr std::chrono::milliseconds kPause{2};
-  static constexpr std::size_t kMostWaiting = std::size_t{1} << 20;
+  // Enough for a write to carry many lines; little enough that the two
+  // texts that take turns, the one waiting and the one being written, touch
+  // few fresh pages.
+  static constexpr std::size_t kMostWaiting = std::size_t{256} << 10;
 
   explicit StreamedOutput(int fd);
   ~StreamedOutput();
