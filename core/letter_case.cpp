@@ -33,10 +33,7 @@ char32_t UpperOf(char32_t c) {
   return Mapped(UpperCaseRanges(), c);
 }
 
-char32_t LowerOf(char32_t c) {
-  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
-  return Mapped(LowerCaseRanges(), c);
-}
+char32_t LowerOfNonAscii(char32_t c) { return Mapped(LowerCaseRanges(), c); }
 
 Text LowerCased(const Text& text) {
   Text lower(text.size(), U'\0');

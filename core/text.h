@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace quillmoor {
 
@@ -10,5 +12,11 @@ namespace quillmoor {
 /// real character), so the name goes back to the host byte for byte. Such a
 /// character has a code above 122 and no letter case.
 using Text = std::u32string;
+
+/// Whether two texts are the same, compared as blocks of memory: quicker than
+/// character by character where a run compares a path for every file.
+[[nodiscard]] inline bool SameText(std::u32string_view a, std::u32string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char32_t)) == 0;
+}
 
 }  // namespace quillmoor

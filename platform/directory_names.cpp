@@ -32,8 +32,15 @@ void AppendCode(std::string& out, char32_t code) {
 }
 
 std::string EncodedText(const Text& text) {
-  std::string out;
-  out.reserve(text.size());
+  // Most names are plain ASCII: narrowed in one go.
+  std::string out(text.size(), '\0');
+  char32_t any_bits = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out[i] = static_cast<char>(text[i]);
+    any_bits |= text[i];
+  }
+  if (any_bits < 0x80) return out;
+  out.clear();
   for (const char32_t code : text) AppendCode(out, code);
   return out;
 }

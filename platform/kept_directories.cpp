@@ -12,9 +12,20 @@ namespace quillmoor {
 KeptDirectories::KeptDirectories(SystemCalls& calls, const std::vector<DriveRoot>& drives)
     : calls_(calls), drives_(drives), cache_(calls) {}
 
+namespace {
+
+// Whether two paths are the same; their last names, which tell most paths of
+// a run apart, are compared first.
+bool SamePath(const AbsolutePath& a, const AbsolutePath& b) {
+  return a.drive == b.drive && a.components.size() == b.components.size() &&
+         std::equal(a.components.rbegin(), a.components.rend(), b.components.rbegin(), SameText);
+}
+
+}  // namespace
+
 Result<KeptDirectories::Kept*> KeptDirectories::Find(const AbsolutePath& path) {
   for (auto it = kept_.begin(); it != kept_.end(); ++it) {
-    if (it->written == path) {
+    if (SamePath(it->written, path)) {
       kept_.splice(kept_.begin(), kept_, it);
       return &kept_.front();
     }
@@ -82,7 +93,7 @@ void KeptDirectories::KeepMade(const AbsolutePath& path, const WithNames& parent
   cache_.KnowEmpty(key);
   AbsolutePath place = parent.directory->place;
   place.components.push_back(name);
-  std::erase_if(kept_, [&](const Kept& kept) { return kept.written == path; });
+  std::erase_if(kept_, [&](const Kept& kept) { return SamePath(kept.written, path); });
   kept_.push_front(Kept{path, OpenDirectory{std::move(*made), std::move(place)}, key});
 }
 

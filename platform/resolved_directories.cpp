@@ -15,10 +15,12 @@ constexpr std::size_t kResolvedKept = 4;
 // the name, and is left to the full parse. Nothing for any other path.
 std::optional<std::size_t> AbsoluteDirectoryLength(const Text& path) {
   const auto separator = [](char32_t c) { return c == U'\\' || c == U'/'; };
-  const std::size_t cut = path.find_last_of(U"\\/");
-  if (cut != Text::npos && cut >= 2 && cut + 1 < path.size() && DriveLetterOf(path) != 0 &&
-      path[1] == U':' && separator(path[2])) {
-    return cut;
+  // Back from the end over the last name, which is short beside the path.
+  std::size_t cut = path.size();
+  while (cut > 0 && !separator(path[cut - 1])) --cut;
+  if (cut >= 3 && cut < path.size() && DriveLetterOf(path) != 0 && path[1] == U':' &&
+      separator(path[2])) {
+    return cut - 1;
   }
   return std::nullopt;
 }
@@ -32,7 +34,7 @@ std::optional<FsStatus> ResolvedDirectories::FindInto(const Text& path, NamedPat
   }
   const std::u32string_view written(path.data(), *cut);
   for (const Resolved& known : kept_) {
-    if (known.written == written) {
+    if (SameText(known.written, written)) {
       named.name.assign(path, *cut + 1);
       if (!IsEntryName(named.name)) {
         return FsStatus::BadName;
