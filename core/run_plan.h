@@ -34,6 +34,10 @@ class PlannedMoves {
   [[nodiscard]] PlannedMove operator[](std::size_t place) const;
   /// The same into `move`, whose storage is reused.
   void CopyTo(std::size_t place, PlannedMove& move) const;
+  /// The sub-directory of the move at that place, without its names.
+  [[nodiscard]] std::size_t SubDirectoryOf(std::size_t place) const {
+    return sub_directories_[place];
+  }
   friend bool operator==(const PlannedMoves&, const PlannedMoves&) = default;
 
  private:

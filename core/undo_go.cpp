@@ -120,18 +120,27 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
   // anything, or that the GO found already there, stays.
   std::vector<std::size_t> last_tried(record.sub_directories.size(), to_put_back.size());
   for (std::size_t k = 0; k < to_put_back.size(); ++k) {
-    last_tried[record.moves[to_put_back[k]].sub_directory] = k;
+    last_tried[record.moves.SubDirectoryOf(to_put_back[k])] = k;
+  }
+  std::vector<Text> sub_directory_paths;
+  sub_directory_paths.reserve(record.sub_directories.size());
+  for (const Text& sub : record.sub_directories) {
+    sub_directory_paths.push_back(JoinDosPath(*directory, sub));
   }
   std::vector<bool> tried_removing(record.sub_directories.size(), false);
   const auto remove_made = [&](std::size_t sub) {
     if (record.made[sub] && !tried_removing[sub]) {
       tried_removing[sub] = true;
-      (void)files.RemoveDirectory(JoinDosPath(*directory, record.sub_directories[sub]));
+      (void)files.RemoveDirectory(sub_directory_paths[sub]);
     }
   };
   // Looked at once, for the first file found nowhere: with the directory
   // away (renamed, its drive gone), every file may still come back.
   std::optional<bool> directory_there;
+  // Each move is unpacked into the same texts, and each line made in the
+  // same place, so that a file costs no new copies of its names.
+  PlannedMove move;
+  MoveLine line;
   for (std::size_t k = 0; k < to_put_back.size(); ++k) {
     if (stop && stop()) {
       outcome.stopped = true;
@@ -140,8 +149,8 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
       break;
     }
     const std::size_t i = to_put_back[k];
-    const PlannedMove& move = record.moves[i];
-    const Text sub_directory = JoinDosPath(*directory, record.sub_directories[move.sub_directory]);
+    record.moves.CopyTo(i, move);
+    const Text& sub_directory = sub_directory_paths[move.sub_directory];
     const FsStatus moved = files.PutBack(JoinDosPath(sub_directory, move.new_name),
                                          JoinDosPath(*directory, move.name));
     if (progress) progress(static_cast<int>(k) + 1, total);
@@ -152,8 +161,11 @@ UndoOutcome UndoGo(DriveServices& files, RecordFolder& folder, const StoredGo& g
         if (!directory_there) directory_there = files.ResolveDirectory(*directory).Ok();
         gone = *directory_there;
       }
-      const MoveLine line{move.name, move.new_name, sub_directory,
-                          moved == FsStatus::Ok ? StepEnd::PutBack : StepEnd::NotPutBack, moved};
+      line.name = move.name;
+      line.moved_name = move.new_name;
+      line.sub_directory = sub_directory;
+      line.end = moved == FsStatus::Ok ? StepEnd::PutBack : StepEnd::NotPutBack;
+      line.status = moved;
       if (moved == FsStatus::Ok) {
         ++outcome.put_back;
       } else {
