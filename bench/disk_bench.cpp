@@ -25,6 +25,9 @@
 //   (defaults 100000 3000 /tmp 5 /dev/shm)
 //   quillmoor_disk_bench --share [files [roots [folder [rounds [delay ms]]]]]
 //   (defaults 15000 450 /tmp 5 1: the same cases on a slow share)
+//   quillmoor_disk_bench --undo [files [roots [folder [rounds]]]]
+//   (the same defaults: only the real run, the recorded one and its Undo,
+//   so that many rounds of the three take little time)
 //
 // The trees are made in a fresh sub-folder of `folder` (so a folder on
 // another file system can be measured), which is mapped as drive Q:, and
@@ -216,13 +219,19 @@ void MeasureMovesAcross(const std::string& work, const std::string& other, int r
 int main(int argc, char** argv) {
   using namespace quillmoor;
   if (argc > 1 && std::strcmp(argv[1], "--share") == 0) return RunShareBench(argc - 1, argv + 1);
+  const bool only_undo = argc > 1 && std::strcmp(argv[1], "--undo") == 0;
+  if (only_undo) {
+    --argc;
+    ++argv;
+  }
   const int file_count = argc > 1 ? std::atoi(argv[1]) : 100000;
   const int root_count = argc > 2 ? std::atoi(argv[2]) : 3000;
   const std::string parent = argc > 3 ? argv[3] : "/tmp";
   const int round_count = argc > 4 ? std::atoi(argv[4]) : 5;
   const std::string other = argc > 5 ? argv[5] : "/dev/shm";
   if (file_count < 10 || root_count <= 0 || round_count <= 0) {
-    std::fprintf(stderr, "usage: quillmoor_disk_bench [files [roots [folder [rounds [other]]]]]\n");
+    std::fprintf(
+        stderr, "usage: quillmoor_disk_bench [--undo] [files [roots [folder [rounds [other]]]]]\n");
     return 2;
   }
   std::string work = parent + "/quillmoor-disk-bench-XXXXXX";
@@ -244,16 +253,18 @@ int main(int argc, char** argv) {
     const std::string bare_tree = work + "/bare/PICS";
     std::map<std::string, Rounds> rounds;
     for (int round = 0; round < round_count; ++round) {
+      const bool every_case = !only_undo;
+      const bool with_program = every_case && kProgram[0] != '\0';
       if (!MakeLayerDrive(quiet_drive, files, roots) ||
-          !MakeLayerDrive(changing_drive, files, roots) ||
           !MakeLayerDrive(recorded_drive, files, roots) ||
-          (kProgram[0] != '\0' && !MakeLayerDrive(program_drive, files, roots)) ||
-          !MakePictureTree(bare_tree, files, roots)) {
+          (every_case && !MakeLayerDrive(changing_drive, files, roots)) ||
+          (with_program && !MakeLayerDrive(program_drive, files, roots)) ||
+          (every_case && !MakePictureTree(bare_tree, files, roots))) {
         std::fprintf(stderr, "could not make the trees in %s\n", work.c_str());
         std::filesystem::remove_all(work);
         return 1;
       }
-      if (kProgram[0] != '\0') {
+      if (with_program) {
         rounds["command line, testing"].Add(Settled([&] {
           return RunCommandLineOrganize(kProgram, quiet_drive + "/PICS", true, work + "/home");
         }));
@@ -261,20 +272,24 @@ int main(int argc, char** argv) {
           return RunCommandLineOrganize(kProgram, program_drive + "/PICS", false, work + "/home");
         }));
       }
-      rounds["testing"].Add(Settled([&] { return RunThroughLayer(quiet_drive, true); }));
+      if (every_case) {
+        rounds["testing"].Add(Settled([&] { return RunThroughLayer(quiet_drive, true); }));
+      }
       rounds["real"].Add(Settled([&] { return RunThroughLayer(quiet_drive, false); }));
       rounds["real, recorded"].Add(
           Settled([&] { return RecordedRunThroughLayer(recorded_drive, work + "/state"); }));
       rounds["undo"].Add(
           Settled([&] { return UndoThroughLayer(recorded_drive, work + "/state"); }));
-      {
-        const FolderChanger changer(changing_drive);
-        rounds["real, changing"].Add(
-            Settled([&] { return RunThroughLayer(changing_drive, false); }));
+      if (every_case) {
+        {
+          const FolderChanger changer(changing_drive);
+          rounds["real, changing"].Add(
+              Settled([&] { return RunThroughLayer(changing_drive, false); }));
+        }
+        rounds["bare readdir"].Add(Settled([&] { return BareReaddir(bare_tree, files); }));
+        rounds["bare calls"].Add(
+            Settled([&] { return BareMkdirAndRename(bare_tree, files, roots); }));
       }
-      rounds["bare readdir"].Add(Settled([&] { return BareReaddir(bare_tree, files); }));
-      rounds["bare calls"].Add(
-          Settled([&] { return BareMkdirAndRename(bare_tree, files, roots); }));
       for (const char* tree : {"/quiet", "/changing", "/recorded", "/program", "/bare"}) {
         std::filesystem::remove_all(work + tree);
       }
@@ -304,7 +319,7 @@ int main(int argc, char** argv) {
   for (const char* name : {"testing", "real", "undo"}) {
     PrintRatio(std::string(name) + " run", seconds[1][name], seconds[0][name], "<= 11");
   }
-  MeasureMovesAcross(work, other, round_count);
+  if (!only_undo) MeasureMovesAcross(work, other, round_count);
   std::filesystem::remove_all(work);
   return 0;
 }
