@@ -20,8 +20,6 @@ Text::size_type NumericTailLength(const Text& name) {
 
 }  // namespace
 
-bool IsNameLetter(char32_t c) { return c >= 65 && c <= 122; }
-
 std::optional<Text> StripExtension(const Text& name) {
   Text stripped = name;
   if (!CutExtension(stripped)) return std::nullopt;

@@ -9,7 +9,7 @@ namespace quillmoor {
 /// A name letter is any character with a code from 65 to 122: A to Z, the six
 /// characters [ \ ] ^ _ ` and a to z. Nothing else, digits and accented
 /// letters included.
-[[nodiscard]] bool IsNameLetter(char32_t c);
+[[nodiscard]] constexpr bool IsNameLetter(char32_t c) { return c >= 65 && c <= 122; }
 
 /// When the name holds a dot anywhere, the name less its last four
 /// characters; otherwise the name. Fails (nullopt) when it holds a dot and

@@ -10,8 +10,6 @@
 
 namespace quillmoor {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 bool ReadsAsNumber(const Text& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }

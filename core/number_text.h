@@ -6,7 +6,7 @@ namespace quillmoor {
 
 /// Whether one character, taken alone, reads as a number: it is one of the
 /// digits 0 to 9.
-[[nodiscard]] bool IsDigit(char32_t c);
+[[nodiscard]] constexpr bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 /// Whether the whole text reads as a number: one or more of the digits 0 to 9
 /// and nothing else.

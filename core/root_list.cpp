@@ -140,10 +140,11 @@ bool RootList::RaiseInPlace(int position) {
     if (count > kLargest) return false;
   }
   if (count == kLargest) return false;
+  // The new count written over the old, in place: the entry keeps its room.
   std::array<char, 16> digits{};
   const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), count + 1);
-  entry.resize(root_size);
-  entry.append(digits.data(), written.ptr);
+  entry.resize(root_size + static_cast<std::size_t>(written.ptr - digits.data()));
+  std::copy(digits.data(), written.ptr, entry.begin() + static_cast<std::ptrdiff_t>(root_size));
   return true;
 }
 
