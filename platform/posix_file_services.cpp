@@ -114,10 +114,16 @@ Result<NamedPath> PosixFileServices::NamedEntry(const Text& path) {
 }
 
 FsStatus PosixFileServices::NamedEntryInto(const Text& path, NamedPath& named) {
-  if (const std::optional<FsStatus> known = resolved_.FindInto(path, named)) {
+  return NamedInto(path, ResolvedDirectories::LastName::Entry, named);
+}
+
+FsStatus PosixFileServices::NamedInto(const Text& path, ResolvedDirectories::LastName last,
+                                      NamedPath& named) {
+  if (const std::optional<FsStatus> known = resolved_.FindInto(path, last, named)) {
     return *known;
   }
-  Result<NamedPath> split = Named(SplitEntryPath(path));
+  Result<NamedPath> split = Named(
+      last == ResolvedDirectories::LastName::Entry ? SplitEntryPath(path) : SplitLastName(path));
   if (!split.Ok()) {
     return split.Status();
   }
@@ -205,25 +211,27 @@ FsStatus PosixFileServices::StartListingWith(const Text& pattern, Look look) {
   listing_ends_.clear();
   listing_next_ = 0;
   directories_.KeepFew();
-  const Result<NamedPath> split = Named(SplitLastName(pattern));
-  if (!split.Ok()) {
-    return split.Status();
+  // A run lists one directory root after root: its path is parsed once.
+  NamedPath& split = listing_pattern_;
+  if (const FsStatus named = NamedInto(pattern, ResolvedDirectories::LastName::Pattern, split);
+      named != FsStatus::Ok) {
+    return named;
   }
-  const WildcardPattern wildcard(split->name);
-  const Text prefix = LiteralPrefix(split->name);
+  const WildcardPattern wildcard(split.name);
+  const Text prefix = LiteralPrefix(split.name);
   const auto keep = [this](std::string_view stored) {
     listing_names_ += stored;
     listing_ends_.push_back(static_cast<std::uint32_t>(listing_names_.size()));
   };
   if (!wildcard.IsPrefixOnly()) {
-    const Result<> listed = VisitVisible(split->directory, look, EntryKind::File, prefix,
+    const Result<> listed = VisitVisible(split.directory, look, EntryKind::File, prefix,
                                          [&](const Text& name, std::string_view stored) {
                                            if (wildcard.Matches(name)) keep(stored);
                                          });
     return Reported("StartListing", pattern, {}, listed);
   }
   // Every listed name with the prefix matches: none need be decoded here.
-  const Result<KeptDirectories::WithNames> read = directories_.Read(split->directory, look);
+  const Result<KeptDirectories::WithNames> read = directories_.Read(split.directory, look);
   if (!read.Ok()) {
     return Reported("StartListing", pattern, {}, read);
   }

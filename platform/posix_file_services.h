@@ -90,6 +90,9 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] Result<NamedPath> NamedEntry(const Text& path);
   // NamedEntry into `named`, whose storage is reused.
   [[nodiscard]] FsStatus NamedEntryInto(const Text& path, NamedPath& named);
+  // The same for a path whose last name is of the kind `last` says.
+  [[nodiscard]] FsStatus NamedInto(const Text& path, ResolvedDirectories::LastName last,
+                                   NamedPath& named);
 
   // The directory of the file a move takes, with its names; `key` gets the
   // file's key, with its name as it stands on disk.
@@ -134,6 +137,7 @@ class PosixFileServices : public DriveServices {
   std::string listing_names_;
   std::vector<std::uint32_t> listing_ends_;
   size_t listing_next_ = 0;
+  NamedPath listing_pattern_;  // the open listing's pattern, split, kept for the next
   // The paths, keys and host names of the move under way, kept from one
   // move to the next, so that a run of thousands of moves reuses their
   // storage instead of making it anew for each.

@@ -27,7 +27,8 @@ std::optional<std::size_t> AbsoluteDirectoryLength(const Text& path) {
 
 }  // namespace
 
-std::optional<FsStatus> ResolvedDirectories::FindInto(const Text& path, NamedPath& named) const {
+std::optional<FsStatus> ResolvedDirectories::FindInto(const Text& path, LastName last,
+                                                      NamedPath& named) const {
   const std::optional<std::size_t> cut = AbsoluteDirectoryLength(path);
   if (!cut) {
     return std::nullopt;
@@ -36,7 +37,12 @@ std::optional<FsStatus> ResolvedDirectories::FindInto(const Text& path, NamedPat
   for (const Resolved& known : kept_) {
     if (SameText(known.written, written)) {
       named.name.assign(path, *cut + 1);
-      if (!IsEntryName(named.name)) {
+      // A pattern may hold wildcards, but no ":" past the drive, and may not
+      // step as "." and ".." do.
+      const bool fits = last == LastName::Entry
+                            ? IsEntryName(named.name)
+                            : named.name.find(U':') == Text::npos && !IsDotName(named.name);
+      if (!fits) {
         return FsStatus::BadName;
       }
       named.directory = known.absolute;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,11 +22,16 @@ struct NamedPath {
 /// means the same whatever the current drive and directory.
 class ResolvedDirectories {
  public:
-  /// Splits the absolute entry path `path` into `named`, whose storage is
-  /// reused, when its directory was kept as written: Ok, or BadName for a
-  /// last name that cannot exist. Nothing for a path that is to be parsed in
-  /// full.
-  [[nodiscard]] std::optional<FsStatus> FindInto(const Text& path, NamedPath& named) const;
+  /// What the last name of a path is: the name of an entry, or a listing's
+  /// pattern, which may hold wildcards.
+  enum class LastName : std::uint8_t { Entry, Pattern };
+
+  /// Splits the absolute path `path` into `named`, whose storage is reused,
+  /// when its directory was kept as written: Ok, or BadName for a last name
+  /// that cannot be one of its kind, as the full parse would find. Nothing
+  /// for a path that is to be parsed in full.
+  [[nodiscard]] std::optional<FsStatus> FindInto(const Text& path, LastName last,
+                                                 NamedPath& named) const;
 
   /// Keeps `directory` as the resolved directory of `path` when that is
   /// absolute.

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "core/go_recorder.h"
+#include "core/host_text.h"
 #include "core/organize_run.h"
 #include "core/undo_go.h"
 #include "platform/atomic_move.h"
@@ -130,6 +131,38 @@ TEST_F(PosixLayer, NamesAreShownAsTheyStandOnDisk) {
   // root stands in.
   std::filesystem::remove(Host(U"C:\\Pictures\\Summer 2024"));
   EXPECT_EQ(std::optional<Text>(U"C:\\"), ValueOf(fs_.CurrentDirectoryOf(U"c:")));
+}
+
+// A listing's directory is parsed once for the listings after it: each
+// pattern is answered as a first look would answer it.
+TEST_F(PosixLayer, AListingOfAKnownDirectoryAnswersAsAFirstListingDoes) {
+  Plant(U"C:\\Pics", "a1.jpg", "a");
+  Plant(U"C:\\Pics", "b1.png", "b");
+  const struct {
+    Text pattern;
+    FsStatus status;
+    std::vector<Text> names;
+  } kCases[] = {
+      {U"C:\\Pics\\*.jpg", FsStatus::Ok, {U"a1.jpg"}},
+      {U"C:\\PICS\\*.*", FsStatus::Ok, {U"a1.jpg", U"b1.png"}},
+      {U"C:\\Pics\\b*", FsStatus::Ok, {U"b1.png"}},
+      {U"C:\\Pics\\a:b*", FsStatus::BadName, {}},
+      {U"C:\\Pics\\..", FsStatus::BadName, {}},
+      {U"C:\\Pics\\.", FsStatus::BadName, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(ToHostBytes(c.pattern));
+    for (const bool known : {false, true}) {
+      PosixFileServices fs(drives_.Table());
+      if (known) {
+        ASSERT_EQ(FsStatus::Ok, fs.StartListing(U"C:\\Pics\\*.*"));
+      }
+      ASSERT_EQ(c.status, fs.StartListing(c.pattern)) << (known ? "known" : "first");
+      std::vector<Text> names;
+      while (const std::optional<Text> name = fs.NextName()) names.push_back(*name);
+      EXPECT_EQ(c.names, names);
+    }
+  }
 }
 
 TEST_F(PosixLayer, ChangesByAnotherProgramShowAtTheNextListing) {
