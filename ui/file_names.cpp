@@ -6,20 +6,25 @@ namespace quillmoor {
 
 void FileNames::assign(const std::vector<Text>& names) {
   beginResetModel();
-  packed_.clear();
   ends_.clear();
   ends_.reserve(names.size());
-  // The text is made at its full length once, to the unit, and written name
-  // by name, rather than grown once for every name.
-  qsizetype units = 0;
-  for (const Text& name : names) units += utf16Length(name);
-  packed_.reserve(units);
-  packed_.resize(units);
-  char16_t* const begin = reinterpret_cast<char16_t*>(packed_.data());
-  char16_t* end = begin;
+  // The text is made once, a unit for each character, and written name by
+  // name in one pass; only a character beyond the first plane, which takes
+  // two units, makes it longer.
+  qsizetype room = 0;
+  for (const Text& name : names) room += static_cast<qsizetype>(name.size());
+  packed_.resize(room);
+  char16_t* text = reinterpret_cast<char16_t*>(packed_.data());
+  qsizetype end = 0;
   for (const Text& name : names) {
-    end = writeUtf16(name, end);
-    ends_.push_back(end - begin);
+    const qsizetype units = utf16Length(name);
+    room += units - static_cast<qsizetype>(name.size());
+    if (room > packed_.size()) {
+      packed_.resize(room);
+      text = reinterpret_cast<char16_t*>(packed_.data());
+    }
+    end = writeUtf16(name, text + end) - text;
+    ends_.push_back(end);
   }
   last_row_size_ = QSize();
   endResetModel();

@@ -44,6 +44,20 @@ TEST_F(FileListTest, ListsThePlainFilesThatMatchThePattern) {
   EXPECT_EQ(4, list.count());
 }
 
+// A character beyond the first plane takes two of the list's units: names
+// with one or two of them, between others and last, each show whole, in the
+// listing order.
+TEST_F(FileListTest, NamesBeyondTheFirstPlaneShowWhole) {
+  const Text names[] = {U"b.jpg", U"c\U0001F600\U0010FFFF.jpg", U"d.jpg", U"\U0001F600a.jpg"};
+  QStringList shown;
+  for (const Text& name : names) {
+    files_.AddFile(U"C:\\SMILES\\" + name, "bytes");
+    shown.push_back(QString::fromUcs4(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  FileList list(files_, "C:\\SMILES");
+  EXPECT_EQ(shown, Entries(list));
+}
+
 TEST_F(FileListTest, FilesAddedBehindItsBackShowOnlyAfterARead) {
   FileList list(files_);
   list.setPattern(kPictures);
