@@ -1,8 +1,10 @@
 // Times the window on a directory of N pictures over R roots, offscreen,
 // beside the same work done by the drive-lettered layer alone:
 //
-//   start-up     the window opens on the remembered directory and is shown
-//   listing      the layer resolves and lists that directory as start-up does
+//   start-up     the window and its layer are made, open on the remembered
+//                directory and are shown
+//   listing      the layer is made, resolves and lists that directory as
+//                start-up does
 //   testing GO   GO with "Just testing" ticked, until the window is drawn
 //   testing run  the organizing run in testing mode through the layer
 //   real GO      GO in a real run, until the window is drawn
@@ -41,12 +43,20 @@ namespace {
 
 const Text kPicturePattern = U"*.GIF;*.JPG; *.JPEG";
 
-bool Listing(const std::string& drive, int files) {
+// Timed as the window's start-up is: from the making of the layer until the
+// lists are had and let go, the layer's own end left out, as the window's is.
+bool Listing(const std::string& drive, int files, double& seconds) {
+  QElapsedTimer timer;
+  timer.start();
   PosixFileServices layer(DrivesFromFolders({{U'Q', drive}}));
-  const Result<Text> directory = layer.ResolveDirectory(U"Q:\\PICS");
-  if (!directory.Ok() || !layer.ListSubdirectories(*directory).Ok()) return false;
-  const auto pictures = layer.ListMatchingFiles(*directory, kPicturePattern);
-  return pictures.Ok() && static_cast<int>(pictures->size()) == files;
+  bool listed = false;
+  if (const Result<Text> directory = layer.ResolveDirectory(U"Q:\\PICS");
+      directory.Ok() && layer.ListSubdirectories(*directory).Ok()) {
+    const auto pictures = layer.ListMatchingFiles(*directory, kPicturePattern);
+    listed = pictures.Ok() && static_cast<int>(pictures->size()) == files;
+  }
+  seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  return listed;
 }
 
 // GO, timed from the click until the window is drawn again.
@@ -116,7 +126,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     rounds["start-up"].Add(Settled([&](double& s) { return StartUpWindow(kept, files, s); }));
-    rounds["listing"].Add(Settled([&](double&) { return Listing(kept, files); }));
+    rounds["listing"].Add(Settled([&](double& s) { return Listing(kept, files, s); }));
     rounds["testing GO"].Add(Settled([&](double& s) { return Go(kept, true, files, s); }));
     rounds["testing run"].Add(Settled([&](double&) { return Run(kept, true); }));
     rounds["real GO"].Add(Settled([&](double& s) { return Go(window_real, false, files, s); }));

@@ -38,9 +38,9 @@ bool WithApplication(const std::function<bool()>& work) {
 
 bool StartUpWindow(const std::string& drive_folder, int files, double& seconds) {
   return WithApplication([&] {
-    Desktop desktop(drive_folder);
     QElapsedTimer timer;
     timer.start();
+    Desktop desktop(drive_folder);
     const frmMain& window = desktop.Open();
     seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     return desktop.messages.shown == 0 && Find<FileList>(window, "File1").count() == files;

@@ -57,9 +57,9 @@ struct Desktop {
 /// one, and none exists in the parent.
 bool WithApplication(const std::function<bool()>& work);
 
-/// The window's start-up, timed from the window's making until it is drawn,
-/// the application's own start left out. Whether it listed the `files`
-/// pictures of Q:\PICS without a message.
+/// The window's start-up, timed from the making of its layer and the window
+/// until it is drawn, the application's own start left out. Whether it
+/// listed the `files` pictures of Q:\PICS without a message.
 bool StartUpWindow(const std::string& drive_folder, int files, double& seconds);
 
 }  // namespace quillmoor
