@@ -61,6 +61,12 @@ class WatchProgramTest : public ProgramTest {
     watch.Signal(SIGTERM);
     return watch.Finish();
   }
+
+  // A file is in its place before the watch's run that moved it has ended, so
+  // a stop sent once it is there may still find that run at work and cut it.
+  static bool EndedOrCutAfterTheLastMove(const ProgramResult& stopped) {
+    return stopped.status == 0 || stopped.status == 130;
+  }
 };
 
 constexpr milliseconds kSettled{8000};  // the settle time and then some, on a loaded machine
@@ -81,7 +87,7 @@ TEST_F(WatchProgramTest, OrganizesAtOnceThenWhatArrivesAndWhatIsRenamedIn) {
       Within(kSettled, [&] { return Exists("Beach/Beach03.jpg") && Exists("Cat/Cat2.jpg"); }));
 
   const ProgramResult result = Stop(*watch);
-  EXPECT_EQ(0, result.status) << result.err;
+  EXPECT_TRUE(EndedOrCutAfterTheLastMove(result)) << result.status << result.err;
   EXPECT_EQ((std::vector<std::string>{"Beach/", "Beach/Beach01.jpg", "Beach/Beach02.jpg",
                                       "Beach/Beach03.jpg", "Cat/", "Cat/Cat1.jpg", "Cat/Cat2.jpg",
                                       "dog1.jpg"}),
@@ -113,7 +119,7 @@ TEST_F(WatchProgramTest, AFileStillBeingWrittenWaitsUntilItsWriterIsDone) {
   EXPECT_TRUE(Within(kSettled, [&] { return Exists("Beach/Beach02.jpg"); }));
   EXPECT_EQ(written, ReadHostFile(Inbox() + "/Beach/Beach02.jpg").value_or("missing"));
   const ProgramResult result = Stop(*watch);
-  EXPECT_EQ(0, result.status) << result.err;
+  EXPECT_TRUE(EndedOrCutAfterTheLastMove(result)) << result.status << result.err;
   EXPECT_NE(std::string::npos, result.out.find("(not moved: the file is still being written)"))
       << result.out;
 }
@@ -170,7 +176,8 @@ TEST_F(WatchProgramTest, ASecondWatchOfTheSameFolderRefusesToStart) {
   EXPECT_EQ(2, second.status);
   EXPECT_NE(std::string::npos, second.err.find("another quillmoor --watch is watching it already"))
       << second.err;
-  EXPECT_EQ(0, Stop(*watch).status);
+  const ProgramResult stopped = Stop(*watch);
+  EXPECT_TRUE(EndedOrCutAfterTheLastMove(stopped)) << stopped.status << stopped.err;
 }
 
 TEST_F(WatchProgramTest, AStopDuringARunEndsItBetweenTwoMovesAndUndoTakesItBack) {
@@ -224,7 +231,8 @@ TEST_F(WatchProgramTest, AGoFromAnotherProcessWhileAWatchRunsLosesNothing) {
   AddFiles({"sun4.jpg"});
   // The watch's next run takes the fourth into the folder the GO made.
   EXPECT_TRUE(Within(kSettled, [&] { return Exists("Sun/Sun4.jpg"); }));
-  EXPECT_EQ(0, Stop(*watch).status);
+  const ProgramResult stopped = Stop(*watch);
+  EXPECT_TRUE(EndedOrCutAfterTheLastMove(stopped)) << stopped.status << stopped.err;
   EXPECT_EQ((std::vector<std::string>{"Sun/", "Sun/Sun1.jpg", "Sun/Sun2.jpg", "Sun/Sun3.jpg",
                                       "Sun/Sun4.jpg"}),
             Tree());
