@@ -96,7 +96,8 @@ std::uint64_t DirectoryNames::HeadOf(std::string_view lower) {
   // and equal heads leave the order to the forms. The first byte is the
   // highest.
   std::array<unsigned char, sizeof(std::uint64_t)> bytes{};
-  std::memcpy(bytes.data(), lower.data(), std::min(lower.size(), bytes.size()));
+  // An empty name may have no bytes at all to copy from.
+  if (!lower.empty()) std::memcpy(bytes.data(), lower.data(), std::min(lower.size(), bytes.size()));
   std::uint64_t head = 0;
   for (const unsigned char byte : bytes) head = head << 8 | byte;
   return head;
