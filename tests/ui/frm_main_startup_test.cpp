@@ -1,10 +1,9 @@
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 
-#include "core/forwarding_drive_services.h"
+#include "tests/ui/counting_disk.h"
 #include "tests/ui/frm_main_fixture.h"
 #include "ui/qt_text.h"
 
@@ -147,33 +146,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrmMainStartUpTest, testing::ValuesIn(kStartUpCa
                          [](const testing::TestParamInfo<StartUpCase>& info) {
                            return std::string(info.param.name);
                          });
-
-// Counts the looks at each place: the drive's current directory, a
-// directory resolved, its sub-directories listed, its files listed.
-class CountingDisk : public ForwardingDriveServices {
- public:
-  using ForwardingDriveServices::ForwardingDriveServices;
-
-  Result<Text> CurrentDirectoryOf(const Text& drive) override {
-    ++looks[{"current directory", drive.substr(0, 1)}];
-    return ForwardingDriveServices::CurrentDirectoryOf(drive);
-  }
-  Result<Text> ResolveDirectory(const Text& path) override {
-    ++looks[{"resolve", path}];
-    return ForwardingDriveServices::ResolveDirectory(path);
-  }
-  Result<std::vector<Text>> ListSubdirectories(const Text& directory) override {
-    ++looks[{"directories", directory}];
-    return ForwardingDriveServices::ListSubdirectories(directory);
-  }
-  Result<std::vector<Text>> ListMatchingFiles(const Text& directory,
-                                              const Text& patterns) override {
-    ++looks[{"files", directory}];
-    return ForwardingDriveServices::ListMatchingFiles(directory, patterns);
-  }
-
-  std::map<std::pair<std::string, Text>, int> looks;
-};
 
 // On a share every look is a round trip: start-up resolves and lists the
 // remembered directory once, and looks nowhere else; the lists do not open

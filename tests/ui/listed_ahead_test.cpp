@@ -5,11 +5,11 @@
 #include "ui/listed_ahead.h"
 
 #include <atomic>
-#include <map>
 #include <thread>
 #include <utility>
 
 #include "tests/support/memory_contract_world.h"
+#include "tests/ui/counting_disk.h"
 #include "tests/ui/frm_main_fixture.h"
 
 namespace quillmoor {
@@ -27,28 +27,6 @@ class ContractWorld<ListedAhead> : public ContractWorld<MemoryFileServices> {
 INSTANTIATE_TYPED_TEST_SUITE_P(ListedAhead, FileServicesContract, testing::Types<ListedAhead>);
 
 namespace {
-
-// Counts the looks that reach the disk at each place.
-class CountingDisk : public ForwardingDriveServices {
- public:
-  using ForwardingDriveServices::ForwardingDriveServices;
-
-  Result<Text> ResolveDirectory(const Text& path) override {
-    ++looks[{"resolve", path}];
-    return ForwardingDriveServices::ResolveDirectory(path);
-  }
-  Result<std::vector<Text>> ListSubdirectories(const Text& directory) override {
-    ++looks[{"directories", directory}];
-    return ForwardingDriveServices::ListSubdirectories(directory);
-  }
-  Result<std::vector<Text>> ListMatchingFiles(const Text& directory,
-                                              const Text& patterns) override {
-    ++looks[{"files", directory}];
-    return ForwardingDriveServices::ListMatchingFiles(directory, patterns);
-  }
-
-  std::map<std::pair<std::string, Text>, int> looks;
-};
 
 using ListedAheadTest = FrmMainTest;
 
