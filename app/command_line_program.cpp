@@ -1,11 +1,9 @@
 // The commands of the command line, over the real drives, with SIGINT,
 // SIGTERM and SIGHUP asking a run or an Undo to stop between two files.
-#include <time.h>
-
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -47,14 +45,19 @@ void WarningToStandardError(const std::string& message) {
 }
 
 // The time in UTC to the second, as a record keeps it: 2026-12-22T07:58:31Z.
+// Worked out from the clock alone: the C library would first read the
+// machine's time zone, which UTC does not need.
 std::string Now() {
-  const time_t now = ::time(nullptr);
-  tm utc{};
+  using namespace std::chrono;
+  const sys_seconds now = floor<seconds>(system_clock::now());
+  const sys_days day = floor<days>(now);
+  const year_month_day date(day);
+  const hh_mm_ss time(now - day);
   char text[32];
-  if (::gmtime_r(&now, &utc) == nullptr ||
-      std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0) {
-    return {};
-  }
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
   return text;
 }
 
@@ -68,8 +71,9 @@ CommandResult Run(const CommandLine& command, const Output& out) {
   PosixFileServices files;  // drives from the mount table
   // Without a home folder no run keeps a record, and each says it cannot be
   // undone.
-  PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
-  PosixDirectoryLocks locks(UserWatchLockFolder());
+  const std::optional<std::string> record_folder = UserRecordFolder();
+  PosixRecordFolder records(record_folder.value_or(std::string()));
+  PosixDirectoryLocks locks(UserWatchLockFolder(record_folder));
   if (const auto* history = std::get_if<HistoryCommand>(&command)) {
     return RunHistoryCommand(*history, files, records);
   }
@@ -90,8 +94,9 @@ void WriteNow(const std::string& bytes, std::FILE* stream) {
 
 // A watch runs until a signal and writes each run's lines as they come.
 int Watch(const WatchCommand& command) {
-  PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
-  PosixDirectoryLocks locks(UserWatchLockFolder());
+  const std::optional<std::string> record_folder = UserRecordFolder();
+  PosixRecordFolder records(record_folder.value_or(std::string()));
+  PosixDirectoryLocks locks(UserWatchLockFolder(record_folder));
   StopOnSignals();
   const WatchWorld world{
       [] { return std::make_unique<PosixFileServices>(); },

@@ -79,8 +79,9 @@ int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) 
   QtDesktop desktop;
   // Without a home folder no GO keeps a record, and each says it cannot be
   // undone.
-  PosixRecordFolder records(UserRecordFolder().value_or(std::string()));
-  PosixDirectoryLocks locks(UserWatchLockFolder());
+  const std::optional<std::string> record_folder = UserRecordFolder();
+  PosixRecordFolder records(record_folder.value_or(std::string()));
+  PosixDirectoryLocks locks(UserWatchLockFolder(record_folder));
   // The remembered directory is read while the window's fonts are looked
   // up; a folder given instead is read as the window is loaded.
   ListedAhead listed(files, folder ? Text() : frmMain::directoryToLoad(settings),

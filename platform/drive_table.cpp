@@ -107,7 +107,10 @@ std::vector<DriveRoot> DrivesFromMountTable(std::string_view mount_table, std::s
 std::vector<DriveRoot> DrivesOfThisMachine() {
   std::ifstream mounts("/proc/self/mounts");
   const std::string table{std::istreambuf_iterator<char>(mounts), std::istreambuf_iterator<char>()};
-  const std::optional<UserAccount> account = AccountOfThisUser();
+  // The user's name is asked of the password database only when some file
+  // system is mounted where it would count.
+  std::optional<UserAccount> account;
+  if (table.find(" /run/media/") != std::string::npos) account = AccountOfThisUser();
   return DrivesFromMountTable(table, account ? account->name : std::string());
 }
 

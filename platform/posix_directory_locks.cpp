@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/posix_record_folder.h"
 #include "platform/user_account.h"
 
 namespace quillmoor {
@@ -67,13 +66,12 @@ std::unique_ptr<DirectoryHold> PosixDirectoryLocks::TryHold(const std::string& f
   return Lock(fd);
 }
 
-std::string UserWatchLockFolder() {
+std::string UserWatchLockFolder(const std::optional<std::string>& record_folder) {
   // Neither is taken inside a folder of another user, such as the runtime
   // folder that sudo leaves in root's environment.
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && runtime[0] == '/' && MayMakeAt(runtime)) return runtime;
-  const std::optional<std::string> records = UserRecordFolder();
-  if (records && MayMakeAt(*records)) return *records;
+  if (record_folder && MayMakeAt(*record_folder)) return *record_folder;
   return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/directory_locks.h"
@@ -24,9 +25,9 @@ class PosixDirectoryLocks : public DirectoryLocks {
 };
 
 /// Where a user's watches keep their lock files: $XDG_RUNTIME_DIR when it is
-/// an absolute path, else the user's record folder; of these only one the
-/// effective user may make things in (see MayMakeAt); empty when there is
-/// none.
-[[nodiscard]] std::string UserWatchLockFolder();
+/// an absolute path, else the user's record folder (UserRecordFolder, as
+/// `record_folder` gives it); of these only one the effective user may make
+/// things in (see MayMakeAt); empty when there is none.
+[[nodiscard]] std::string UserWatchLockFolder(const std::optional<std::string>& record_folder);
 
 }  // namespace quillmoor

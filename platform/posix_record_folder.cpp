@@ -97,10 +97,10 @@ Failure FolderFailure(Failure failure) {
 std::optional<std::string> UserRecordFolder() {
   std::optional<std::string> state;
   if (const char* home = std::getenv("XDG_STATE_HOME")) state = std::string(home) + "/Quillmoor";
-  const std::vector<std::string> places = UserPlaces(state, kStateBelowHome);
-  if (places.empty()) return std::nullopt;
   // None is the user's: the first is refused when a GO opens it, and says why.
-  return FirstOwnPlace(places).value_or(places.front());
+  const std::optional<UserPlace> place = ChosenUserPlace(state, kStateBelowHome);
+  if (!place) return std::nullopt;
+  return place->path;
 }
 
 PosixRecordFolder::PosixRecordFolder(std::string path, SystemCalls& calls, uid_t user)

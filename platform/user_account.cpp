@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace quillmoor {
 
@@ -35,23 +36,23 @@ bool MayMakeAt(const std::string& path) {
   }
 }
 
-std::vector<std::string> UserPlaces(const std::optional<std::string>& usual,
-                                    const std::string& below_home) {
-  std::vector<std::string> places;
-  if (usual && usual->starts_with('/')) places.push_back(*usual);
+std::optional<UserPlace> ChosenUserPlace(const std::optional<std::string>& usual,
+                                         const std::string& below_home) {
+  std::optional<UserPlace> first;
+  // Whether `path` is the one: the first the user may make.
+  const auto chosen = [&first](const std::string& path) {
+    if (!path.starts_with('/')) return false;
+    const bool own = MayMakeAt(path);
+    if (own || !first) first = UserPlace{path, own};
+    return own;
+  };
+  if (usual && chosen(*usual)) return first;
   const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') places.push_back(home + below_home);
-  if (const std::optional<UserAccount> account = AccountOfThisUser();
-      account && account->home.starts_with('/')) {
-    places.push_back(account->home + below_home);
+  if (home != nullptr && chosen(home + below_home)) return first;
+  if (const std::optional<UserAccount> account = AccountOfThisUser()) {
+    (void)chosen(account->home + below_home);
   }
-  return places;
-}
-
-std::optional<std::string> FirstOwnPlace(const std::vector<std::string>& places) {
-  const auto own = std::find_if(places.begin(), places.end(), MayMakeAt);
-  if (own == places.end()) return std::nullopt;
-  return *own;
+  return first;
 }
 
 }  // namespace quillmoor

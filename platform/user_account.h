@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quillmoor {
 
@@ -29,13 +28,17 @@ struct UserAccount {
 /// way: the nearest of them that exists is one they may make things in.
 [[nodiscard]] bool MayMakeAt(const std::string& path);
 
-/// Where a folder or file of the user's may be: `usual` when the environment
-/// names it, then `below_home` under $HOME and under the home the password
-/// database gives. Only absolute paths count.
-[[nodiscard]] std::vector<std::string> UserPlaces(const std::optional<std::string>& usual,
-                                                  const std::string& below_home);
-
-/// The first of `places` that the effective user may make; nullopt for none.
-[[nodiscard]] std::optional<std::string> FirstOwnPlace(const std::vector<std::string>& places);
+/// Where a folder or file of the user's is to be: `usual` when the
+/// environment names it, then `below_home` under $HOME, then under the home
+/// the password database gives; only absolute paths count. The first of
+/// them that the effective user may make (MayMakeAt), else the first of
+/// them with `own` false; nullopt when there is none. The database is asked
+/// only when neither of the others will do.
+struct UserPlace {
+  std::string path;
+  bool own = false;
+};
+[[nodiscard]] std::optional<UserPlace> ChosenUserPlace(const std::optional<std::string>& usual,
+                                                       const std::string& below_home);
 
 }  // namespace quillmoor

@@ -25,9 +25,8 @@ std::string HostPath(const QString& path) { return QFile::encodeName(path).toStd
 QString UserFile() {
   const QString usual =
       QSettings(QSettings::IniFormat, QSettings::UserScope, kName, kName).fileName();
-  const std::vector<std::string> places = UserPlaces(HostPath(usual), kFileBelowHome);
-  const std::optional<std::string> own = FirstOwnPlace(places);
-  return own ? QFile::decodeName(own->c_str()) : usual;
+  const std::optional<UserPlace> place = ChosenUserPlace(HostPath(usual), kFileBelowHome);
+  return place && place->own ? QFile::decodeName(place->path.c_str()) : usual;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,16 @@ namespace {
 using Lines = std::vector<std::string>;
 using RecordProgramTest = ProgramTest;
 
+// The time in UTC to the second, as the C library tells it.
+std::string UtcNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  char text[32];
+  ::gmtime_r(&now, &utc);
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
 TEST_F(RecordProgramTest, ARunThenUndoRestoresTheTreeAndTheHistoryTellsBoth) {
   AddFiles({"beach01.jpg", "beach02.jpg", "dog1.gif"});
   const Lines before = Tree();
@@ -25,10 +36,15 @@ TEST_F(RecordProgramTest, ARunThenUndoRestoresTheTreeAndTheHistoryTellsBoth) {
   EXPECT_EQ("quillmoor: cannot undo: there is no GO to undo\n", nothing.err);
   EXPECT_EQ("", Run({"--history"}).out);
 
+  const std::string started = UtcNow();
   ASSERT_EQ(0, Run({"--organize", Inbox(), "--min", "2"}).status);
+  const std::string ended = UtcNow();
   ASSERT_NE(before, Tree());
   const ProgramResult listed = Run({"--history"});
   EXPECT_EQ(0, listed.status);
+  // The record keeps the run's time in UTC.
+  const std::string time = listed.out.substr(0, listed.out.find("  "));
+  EXPECT_TRUE(started <= time && time <= ended) << time;
   EXPECT_NE(std::string::npos,
             listed.out.find("  " + InboxOnDrive() + "  2 files moved  not undone\n"))
       << listed.out;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/posix_record_folder.h"
 #include "tests/platform/temporary_drives.h"
 #include "tests/support/directory_locks_contract.h"
 
@@ -71,12 +72,12 @@ TEST(UserWatchLockFolder, ARuntimeFolderOfAnotherUserGivesWayToTheRecordFolder) 
   ASSERT_EQ(0, ::mkdir((folder.Path() + "/state").c_str(), 0700));
   const ScopedVariable runtime_home("XDG_RUNTIME_DIR", runtime);
   const ScopedVariable state_home("XDG_STATE_HOME", folder.Path() + "/state");
-  EXPECT_EQ(runtime, UserWatchLockFolder());
+  EXPECT_EQ(runtime, UserWatchLockFolder(UserRecordFolder()));
 
   ASSERT_EQ(0, ::chown(runtime.c_str(), 4321, 4321));
   const std::string records = folder.Path() + "/state/Quillmoor";
-  EXPECT_EQ(records, UserWatchLockFolder());
-  PosixDirectoryLocks locks(UserWatchLockFolder());
+  EXPECT_EQ(records, UserWatchLockFolder(UserRecordFolder()));
+  PosixDirectoryLocks locks(UserWatchLockFolder(UserRecordFolder()));
   const auto hold = locks.TryHold(pictures, DirectoryLocks::Purpose::Watch);
   ASSERT_TRUE(hold);
   EXPECT_TRUE(std::filesystem::is_empty(runtime));
