@@ -87,8 +87,15 @@ void PrintTo(const AbsolutePath& path, std::ostream* out) {
 }
 
 Text JoinDosPath(const Text& directory, const Text& name) {
-  if (directory.empty() || IsSeparator(directory.back())) return directory + name;
-  return directory + U'\\' + name;
+  Text path;
+  JoinDosPathInto(directory, name, path);
+  return path;
+}
+
+void JoinDosPathInto(const Text& directory, const Text& name, Text& path) {
+  path.assign(directory);
+  if (!directory.empty() && !IsSeparator(directory.back())) path += U'\\';
+  path += name;
 }
 
 bool IsLetteredDriveName(const Text& name) {

@@ -65,6 +65,9 @@ void PrintTo(const AbsolutePath& path, std::ostream* out);
 ///   ("C:\PICS", "a.jpg") => "C:\PICS\a.jpg"   ("C:\", "a.jpg") => "C:\a.jpg"
 [[nodiscard]] Text JoinDosPath(const Text& directory, const Text& name);
 
+/// JoinDosPath into `path`, whose storage is reused.
+void JoinDosPathInto(const Text& directory, const Text& name, Text& path);
+
 /// Whether a name can stand for an entry of a lettered drive: not empty, and
 /// none of \ / : * ? " < > | nor a control character (codes 0 to 31). Other
 /// names are never listed, so none can steer a path or widen a wildcard.

@@ -14,23 +14,61 @@ namespace {
 constexpr std::string_view kMagic = "quillmoor-go-record";
 constexpr std::string_view kVersion = "1";
 
-// Host bytes with "\", tabs, line ends and other control bytes written as
-// "\xHH", so that a field never holds a separator.
-std::string Escaped(std::string_view bytes) {
+// Whether a host byte is written "\xHH" in a field: "\", tabs, line ends
+// and other control bytes, so that a field never holds a separator.
+bool NeedsEscape(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F || c == '\\';
+}
+
+// Appends the host bytes `bytes` to `out` as a field.
+void AppendEscaped(std::string& out, std::string_view bytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string escaped;
-  escaped.reserve(bytes.size());
   for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || c == '\\') {
-      escaped += "\\x";
-      escaped += kHex[byte >> 4];
-      escaped += kHex[byte & 0xF];
+    if (NeedsEscape(c)) {
+      const auto byte = static_cast<unsigned char>(c);
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
     } else {
-      escaped += c;
+      out += c;
     }
   }
+}
+
+std::string Escaped(std::string_view bytes) {
+  std::string escaped;
+  escaped.reserve(bytes.size());
+  AppendEscaped(escaped, bytes);
   return escaped;
+}
+
+// Appends `text` to `out` as a field. Its host bytes are written straight
+// into `out`; only a name that holds a byte to escape is written again.
+void AppendField(std::string& out, const Text& text) {
+  const std::size_t start = out.size();
+  AppendHostBytes(out, text);
+  const auto escaped =
+      std::find_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), NeedsEscape);
+  if (escaped == out.end()) return;
+  const std::string bytes = out.substr(start);
+  out.resize(start);
+  AppendEscaped(out, bytes);
+}
+
+void AppendNumber(std::string& out, std::size_t number) {
+  char digits[24];
+  const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), number);
+  out.append(std::begin(digits), end);
+}
+
+// Appends "SUB<TAB>NAME<TAB>NEW NAME" of `move` to `out`.
+void AppendMoveFields(std::string& out, const PlannedMove& move) {
+  AppendNumber(out, move.sub_directory);
+  out += '\t';
+  AppendField(out, move.name);
+  out += '\t';
+  AppendField(out, move.new_name);
 }
 
 std::optional<std::string> Unescaped(std::string_view field) {
@@ -50,12 +88,6 @@ std::optional<std::string> Unescaped(std::string_view field) {
     i += 3;
   }
   return bytes;
-}
-
-std::string Field(const Text& text) { return Escaped(ToHostBytes(text)); }
-
-std::string MoveFields(const PlannedMove& move) {
-  return std::to_string(move.sub_directory) + '\t' + Field(move.name) + '\t' + Field(move.new_name);
 }
 
 std::vector<std::string_view> Fields(std::string_view line) {
@@ -123,13 +155,22 @@ void WriteGoRecordPlan(const std::string& time, const std::string& directory, co
   put(std::string(kMagic) + '\t' + std::string(kVersion) + '\n');
   put("time\t" + Escaped(time) + '\n');
   put("directory\t" + Escaped(directory) + '\n');
+  // Each line is made in the same text, so that a plan of 100,000 moves
+  // costs no new text for each.
+  std::string line;
   for (const Text& sub_directory : plan.sub_directories) {
-    put("folder\t" + Field(sub_directory) + '\n');
+    line.assign("folder\t");
+    AppendField(line, sub_directory);
+    line += '\n';
+    put(line);
   }
   PlannedMove move;
   for (std::size_t i = 0; i < plan.moves.size(); ++i) {
     plan.moves.CopyTo(i, move);
-    put("move\t" + MoveFields(move) + '\n');
+    line.assign("move\t");
+    AppendMoveFields(line, move);
+    line += '\n';
+    put(line);
   }
   put("plan\t" + std::to_string(plan.sub_directories.size()) + '\t' +
       std::to_string(plan.moves.size()) + '\n');
@@ -150,7 +191,11 @@ std::string MadeLine(std::size_t sub_directory) {
   return "made\t" + std::to_string(sub_directory) + '\n';
 }
 
-std::string ExtraLine(const PlannedMove& move) { return "extra\t" + MoveFields(move) + '\n'; }
+std::string ExtraLine(const PlannedMove& move) {
+  std::string line = "extra\t";
+  AppendMoveFields(line, move);
+  return line += '\n';
+}
 
 std::string FailedLine(std::size_t move) { return "failed\t" + std::to_string(move) + '\n'; }
 

@@ -142,11 +142,12 @@ class Gathering {
       line_.end = StepEnd::WouldMove;
       line_.status = FsStatus::Ok;
       if (!choices_.just_testing) {
-        const std::size_t move = Announce({position, listed, name});
+        const std::size_t move = Announce(position, listed, name);
         // The file is taken by the name the listing gave, so that of two
         // names differing only in case the one listed is the one moved.
-        FsStatus moved =
-            files_.Move(JoinDosPath(choices_.directory, listed), JoinDosPath(sub_directory, name));
+        JoinDosPathInto(choices_.directory, listed, from_path_);
+        JoinDosPathInto(sub_directory, name, to_path_);
+        FsStatus moved = files_.Move(from_path_, to_path_);
         if (moved == FsStatus::NoTargetDirectory && made_failed) moved = made;
         if (observer_ != nullptr) observer_->Moved(move, moved);
         line_.end = moved == FsStatus::Ok ? StepEnd::Moved : StepEnd::NotMoved;
@@ -183,22 +184,25 @@ class Gathering {
   }
 
  private:
-  // The number of the move about to be made: its place in the plan, or the
-  // next one after the plan's, told to the observer first.
-  std::size_t Announce(const PlannedMove& move) {
+  // The number of the move of `name` into the sub-directory at `position`
+  // as `new_name`: its place in the plan, or the next one after the plan's,
+  // told to the observer first.
+  std::size_t Announce(std::size_t position, const Text& name, const Text& new_name) {
     const PlannedMoves& planned = plan_.moves;
     // Both run in the listing order, root by root; a planned file that the
     // listing no longer gives is passed over.
     for (; next_planned_ < planned.size(); ++next_planned_) {
       planned.CopyTo(next_planned_, planned_move_);
-      if (planned_move_.sub_directory > move.sub_directory ||
-          (planned_move_.sub_directory == move.sub_directory &&
-           !ListsBefore(planned_move_.name, move.name))) {
+      if (planned_move_.sub_directory > position ||
+          (planned_move_.sub_directory == position && !ListsBefore(planned_move_.name, name))) {
         break;
       }
     }
-    if (next_planned_ < planned.size() && planned_move_ == move) return next_planned_++;
-    if (observer_ != nullptr) observer_->Unplanned(move);
+    if (next_planned_ < planned.size() && planned_move_.sub_directory == position &&
+        SameText(planned_move_.name, name) && SameText(planned_move_.new_name, new_name)) {
+      return next_planned_++;
+    }
+    if (observer_ != nullptr) observer_->Unplanned({position, name, new_name});
     return planned.size() + unplanned_++;
   }
 
@@ -213,8 +217,11 @@ class Gathering {
   std::size_t next_planned_ = 0;
   PlannedMove planned_move_;  // the plan's move at next_planned_, unpacked
   std::size_t unplanned_ = 0;
-  // Each line is made in the same place, so that it costs no new copies.
+  // Each line is made in the same place, and each move's two paths, so that
+  // they cost no new copies.
   MoveLine line_;
+  Text from_path_;
+  Text to_path_;
   MoveList lines_;
   RunCounts counts_;
   std::set<Text> folders_;  // by the root mapped to lower case

@@ -20,7 +20,19 @@ std::uint32_t UnpackNumber(std::string_view packed, std::size_t& at) {
 }
 
 void PackedTexts::push_back(std::u32string_view text) {
-  for (const char32_t code : text) PackNumber(bytes_, code);
+  // Most names are plain ASCII, a byte a code: narrowed in one pass that
+  // also finds whether every code was one, and packed anew only when not.
+  const std::size_t start = bytes_.size();
+  bytes_.resize(start + text.size());
+  char32_t bits = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    bytes_[start + k] = static_cast<char>(text[k]);
+    bits |= text[k];
+  }
+  if (bits >= 0x80) {
+    bytes_.resize(start);
+    for (const char32_t code : text) PackNumber(bytes_, code);
+  }
   ends_.push_back(bytes_.size());
 }
 
@@ -31,9 +43,20 @@ Text PackedTexts::operator[](std::size_t place) const {
 }
 
 void PackedTexts::CopyTo(std::size_t place, Text& text) const {
-  text.clear();
+  const std::size_t begin = place == 0 ? 0 : ends_[place - 1];
   const std::size_t end = ends_[place];
-  for (std::size_t at = place == 0 ? 0 : ends_[place - 1]; at < end;) {
+  // Most names are plain ASCII, a byte a code: widened in one pass that also
+  // finds whether every byte was one, and unpacked anew only when not.
+  text.resize(end - begin);
+  unsigned char bits = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(bytes_[begin + k]);
+    text[k] = byte;
+    bits |= byte;
+  }
+  if (bits < 0x80) return;
+  text.clear();
+  for (std::size_t at = begin; at < end;) {
     text += static_cast<char32_t>(UnpackNumber(bytes_, at));
   }
 }

@@ -60,7 +60,9 @@ RunPlan PlanMoves(const Text& directory, const PackedTexts& listed,
   // ignored, side by side, so each root looks only at its own stretch. The
   // names are mapped to lower case as they are compared, never kept twice.
   std::vector<bool> taken(listed.size(), false);
+  // One text for every name looked at, and one for its new form.
   Text name;
+  Text new_name;
 
   for (std::size_t position = 0; position < plan.sub_directories.size(); ++position) {
     const Text& root = plan.sub_directories[position];
@@ -82,7 +84,7 @@ RunPlan PlanMoves(const Text& directory, const PackedTexts& listed,
       listed.CopyTo(index, name);
       if (!LowerBegins(name, prefix)) break;
       if (taken[index] || !wildcard.Matches(name)) continue;
-      const Text new_name = CapitalizeName(name, upper_case).value_or(name);
+      CapitalizeInto(name, upper_case, new_name);
       if (!IsRootMember(new_name, root)) continue;
       taken[index] = true;
       plan.moves.Add(position, name, new_name);

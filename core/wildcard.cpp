@@ -108,6 +108,16 @@ Text LiteralPrefix(const Text& pattern) {
 
 ListingKey ListingKeyOf(const Text& name) { return {LowerCased(name), name}; }
 
-bool ListsBefore(const Text& a, const Text& b) { return ListingKeyOf(a) < ListingKeyOf(b); }
+bool ListsBefore(const Text& a, const Text& b) {
+  // As the keys compare, without making them: a run asks this for each move.
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t k = 0; k < common; ++k) {
+    const char32_t lower_a = LowerOf(a[k]);
+    const char32_t lower_b = LowerOf(b[k]);
+    if (lower_a != lower_b) return lower_a < lower_b;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
 
 }  // namespace quillmoor

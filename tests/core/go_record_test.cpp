@@ -21,6 +21,32 @@ std::string PlanText() {
   return GoRecordPlanText("2026-12-22T07:58:31Z", "/home/ann/My\\PICS\tand more", kPlan);
 }
 
+// The record is a stored file: its plan's bytes are pinned, a name's odd
+// host byte and the directory's separators escaped, and a name holding a
+// separator (which no listing gives, but a plan may hold) written so that
+// its line still splits into its fields.
+TEST(GoRecord, WritesItsPlanInTheStoredForm) {
+  EXPECT_EQ(
+      "quillmoor-go-record\t1\n"
+      "time\t2026-12-22T07:58:31Z\n"
+      "directory\t/home/ann/My\\x5CPICS\\x09and more\n"
+      "folder\tBeach\n"
+      "folder\tX y\n"
+      "move\t0\tbeach01.jpg\tBeach01.jpg\n"
+      "move\t1\tx y\xFF"
+      "1.jpg\tX y\xFF"
+      "1.jpg\n"
+      "move\t0\tbeach 2.jpg\tBeach 2.jpg\n"
+      "plan\t2\t3\n",
+      PlanText());
+  const RunPlan separators{U"C:\\PICS", {U"A"}, {{0, U"a\t1\\.jpg", U"A\n1.jpg"}}};
+  EXPECT_EQ(
+      "quillmoor-go-record\t1\ntime\tT\ndirectory\t/P\nfolder\tA\n"
+      "move\t0\ta\\x091\\x5C.jpg\tA\\x0A1.jpg\nplan\t1\t1\n",
+      GoRecordPlanText("T", "/P", separators));
+  EXPECT_EQ("extra\t0\tbeach03.jpg\tBeach03.jpg\n", ExtraLine({0, U"beach03.jpg", U"Beach03.jpg"}));
+}
+
 TEST(GoRecord, ReadsBackItsPlanAndWhatTheGoAddedToIt) {
   const std::string text = PlanText() + MadeLine(1) +
                            ExtraLine({0, U"beach03.jpg", U"Beach03.jpg"}) + FailedLine(3) +

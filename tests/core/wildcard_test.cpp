@@ -152,6 +152,13 @@ TEST(Wildcard, ListsByLowerCasedNameThenByExactName) {
                                       U"B.JPG",  U"b.jpg", U"Zed.jpg", U"éa.jpg",  U"Éb.jpg"};
   EXPECT_EQ(expected, names);
   EXPECT_FALSE(ListsBefore(U"a.jpg", U"a.jpg"));
+  // The order is the keys' order, a name that begins another included.
+  names.push_back(U"a.jpgx");
+  for (const Text& a : names) {
+    for (const Text& b : names) {
+      EXPECT_EQ(ListingKeyOf(a) < ListingKeyOf(b), ListsBefore(a, b)) << Show(a) << " " << Show(b);
+    }
+  }
 }
 
 }  // namespace
