@@ -107,6 +107,36 @@ DirectoryNames::Viewed DirectoryNames::ViewOf(const Encoded& key) {
   return {key.lower, key.name, HeadOf(key.lower)};
 }
 
+DirectoryNames::Viewed DirectoryNames::ViewOf(const Key& key) {
+  return {key.lower_, key.name_, key.head_};
+}
+
+DirectoryNames::Key::Key(const ListingKey& key)
+    : lower_(EncodedText(key.first)),
+      name_(EncodedText(key.second)),
+      head_(HeadOf(lower_)),
+      listed_(IsListedName(key.second)) {}
+
+void DirectoryNames::Key::Assign(const Text& name) {
+  // Most names are plain ASCII: both forms are written in one pass that
+  // finds whether all were, and only a name that was not is written again.
+  lower_.resize(name.size());
+  name_.resize(name.size());
+  char32_t bits = 0;
+  for (std::size_t k = 0; k < name.size(); ++k) {
+    const char32_t c = name[k];
+    bits |= c;
+    name_[k] = static_cast<char>(c);
+    lower_[k] = static_cast<char>(c + (static_cast<char32_t>(c - U'A' < 26) << 5));
+  }
+  if (bits >= 0x80) {
+    lower_ = EncodedText(LowerCased(name));
+    name_ = EncodedText(name);
+  }
+  head_ = HeadOf(lower_);
+  listed_ = IsListedName(name);
+}
+
 DirectoryNames::Viewed DirectoryNames::View(const Slot& slot) const {
   const std::string_view lower(bytes_.data() + slot.offset, slot.lower_size);
   if (slot.own_size == 0) return {lower, lower, slot.head};
@@ -145,13 +175,17 @@ auto DirectoryNames::LowerBound(Slots& slots, const Viewed& key) const {
                           [this](const Slot& slot, const Viewed& k) { return Before(slot, k); });
 }
 
+bool DirectoryNames::Holds(const Slot& slot, const Viewed& key) const {
+  const Viewed held = View(slot);
+  return held.lower == key.lower && held.name == key.name;
+}
+
 template <class Slots>
 auto* DirectoryNames::Exact(Slots& slots, const Viewed& key) const {
   const auto it = LowerBound(slots, key);
   using Pointer = decltype(&*it);
   if (it == slots.end()) return Pointer{nullptr};
-  const Viewed found = View(*it);
-  return found.lower == key.lower && found.name == key.name ? &*it : Pointer{nullptr};
+  return Holds(*it, key) ? &*it : Pointer{nullptr};
 }
 
 template <class Visit>
@@ -181,13 +215,14 @@ void DirectoryNames::VisitLower(std::string_view lower, bool whole, const Visit&
   }
 }
 
-Result<DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const {
-  const Encoded encoded = EncodedKey(key);
-  const Viewed wanted = ViewOf(encoded);
+Result<EntryKind> DirectoryNames::FindSlot(const Viewed& wanted, std::string_view& name) const {
   const Slot* exact = Exact(slots_, wanted);
+  if (exact != nullptr && !exact->removed) found_ = static_cast<std::size_t>(exact - slots_.data());
   if (exact == nullptr || exact->removed) exact = Exact(recent_, wanted);
-  if (exact != nullptr && !exact->removed)
-    return Entry{DecodedText(View(*exact).name), exact->kind};
+  if (exact != nullptr && !exact->removed) {
+    name = View(*exact).name;
+    return exact->kind;
+  }
   const Slot* only = nullptr;
   int matches = 0;
   VisitLower(wanted.lower, true, [&](const Slot& slot) {
@@ -196,25 +231,50 @@ Result<DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const 
   });
   if (matches == 0) return Failure{FsStatus::NotFound};
   if (matches > 1) return Failure{FsStatus::Ambiguous};
-  return Entry{DecodedText(View(*only).name), only->kind};
+  name = View(*only).name;
+  return only->kind;
 }
 
-bool DirectoryNames::HasIgnoringCase(const ListingKey& key) const {
+Result<DirectoryNames::Entry> DirectoryNames::Find(const ListingKey& key) const {
+  const Encoded encoded = EncodedKey(key);
+  std::string_view name;
+  const Result<EntryKind> kind = FindSlot(ViewOf(encoded), name);
+  if (!kind.Ok()) return kind.Fault();
+  return Entry{DecodedText(name), *kind};
+}
+
+Result<EntryKind> DirectoryNames::FindInto(const Key& key, Text& name) const {
+  std::string_view stored;
+  const Result<EntryKind> kind = FindSlot(ViewOf(key), stored);
+  if (kind.Ok()) DecodeInto(stored, name);
+  return kind;
+}
+
+bool DirectoryNames::HasLower(std::string_view lower) const {
   bool found = false;
-  VisitLower(EncodedText(key.first), true, [&](const Slot&) { found = true; });
+  VisitLower(lower, true, [&](const Slot&) { found = true; });
   return found;
 }
 
-bool DirectoryNames::HasExactly(const ListingKey& key) const {
-  const Encoded encoded = EncodedKey(key);
-  const Viewed wanted = ViewOf(encoded);
+bool DirectoryNames::HasIgnoringCase(const ListingKey& key) const {
+  return HasLower(EncodedText(key.first));
+}
+
+bool DirectoryNames::HasIgnoringCase(const Key& key) const { return HasLower(key.lower_); }
+
+bool DirectoryNames::HasExact(const Viewed& wanted) const {
   const Slot* old = Exact(slots_, wanted);
   return (old != nullptr && !old->removed) || Exact(recent_, wanted) != nullptr;
 }
 
-void DirectoryNames::Add(const ListingKey& key, EntryKind kind) {
+bool DirectoryNames::HasExactly(const ListingKey& key) const {
   const Encoded encoded = EncodedKey(key);
-  const Viewed added = ViewOf(encoded);
+  return HasExact(ViewOf(encoded));
+}
+
+bool DirectoryNames::HasExactly(const Key& key) const { return HasExact(ViewOf(key)); }
+
+void DirectoryNames::AddViewed(const Viewed& added, bool listed, EntryKind kind) {
   if (Slot* old = Exact(slots_, added)) {
     removed_ -= old->removed ? 1 : 0;
     old->removed = false;
@@ -225,22 +285,38 @@ void DirectoryNames::Add(const ListingKey& key, EntryKind kind) {
     recent->kind = kind;
     return;
   }
-  recent_.insert(LowerBound(recent_, added), Stored(added, kind, IsListedName(key.second)));
+  recent_.insert(LowerBound(recent_, added), Stored(added, kind, listed));
   // A share of the whole, so that packing costs each added name a few slots.
   constexpr std::size_t kFewRecent = 64;
   if (recent_.size() > kFewRecent + slots_.size() / 16) Pack();
 }
 
-void DirectoryNames::Remove(const ListingKey& key) {
+void DirectoryNames::Add(const ListingKey& key, EntryKind kind) {
   const Encoded encoded = EncodedKey(key);
-  const Viewed gone = ViewOf(encoded);
-  if (Slot* old = Exact(slots_, gone); old != nullptr && !old->removed) {
+  AddViewed(ViewOf(encoded), IsListedName(key.second), kind);
+}
+
+void DirectoryNames::Add(const Key& key, EntryKind kind) {
+  AddViewed(ViewOf(key), key.listed_, kind);
+}
+
+void DirectoryNames::RemoveViewed(const Viewed& gone) {
+  Slot* old =
+      found_ < slots_.size() && Holds(slots_[found_], gone) ? &slots_[found_] : Exact(slots_, gone);
+  if (old != nullptr && !old->removed) {
     old->removed = true;
     if (++removed_ > slots_.size() / 2) Pack();
     return;
   }
   if (Slot* added = Exact(recent_, gone)) recent_.erase(recent_.begin() + (added - recent_.data()));
 }
+
+void DirectoryNames::Remove(const ListingKey& key) {
+  const Encoded encoded = EncodedKey(key);
+  RemoveViewed(ViewOf(encoded));
+}
+
+void DirectoryNames::Remove(const Key& key) { RemoveViewed(ViewOf(key)); }
 
 void DirectoryNames::Clear() {
   bytes_.clear();

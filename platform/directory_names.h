@@ -36,6 +36,23 @@ class DirectoryNames {
     EntryKind kind = EntryKind::Other;
   };
 
+  /// A name's key in the form the names are kept in, made once for the
+  /// several looks a move takes at its two directories.
+  class Key {
+   public:
+    Key() = default;
+    explicit Key(const ListingKey& key);
+    /// The key of `name`, made in the storage of the one before.
+    void Assign(const Text& name);
+
+   private:
+    friend class DirectoryNames;
+    std::string lower_;
+    std::string name_;
+    std::uint64_t head_ = 0;
+    bool listed_ = false;  // the name is one a listing shows
+  };
+
   /// The entry called exactly `key.second`; failing that, the one entry whose
   /// name equals it ignoring case. NotFound when there is none, Ambiguous
   /// when several match ignoring case and none exactly.
@@ -50,6 +67,15 @@ class DirectoryNames {
   /// Adds the entry, or gives an entry of exactly that name the new kind.
   void Add(const ListingKey& key, EntryKind kind);
   void Remove(const ListingKey& key);
+
+  /// The same for a key made once. Find gives the kind, and the name as it
+  /// stands on disk into `name`, whose storage is reused; a Remove of the
+  /// key found last takes the place Find found, without a second search.
+  [[nodiscard]] Result<EntryKind> FindInto(const Key& key, Text& name) const;
+  [[nodiscard]] bool HasIgnoringCase(const Key& key) const;
+  [[nodiscard]] bool HasExactly(const Key& key) const;
+  void Add(const Key& key, EntryKind kind);
+  void Remove(const Key& key);
   void Clear();
 
   /// Replaces the names with those of a reading of the directory:
@@ -126,7 +152,14 @@ class DirectoryNames {
   [[nodiscard]] static Viewed ViewOf(const Encoded& key);
 
   [[nodiscard]] static Encoded EncodedKey(const ListingKey& key);
+  [[nodiscard]] static Viewed ViewOf(const Key& key);
   [[nodiscard]] Viewed View(const Slot& slot) const;
+  [[nodiscard]] bool Holds(const Slot& slot, const Viewed& key) const;
+  [[nodiscard]] Result<EntryKind> FindSlot(const Viewed& key, std::string_view& name) const;
+  [[nodiscard]] bool HasLower(std::string_view lower) const;
+  [[nodiscard]] bool HasExact(const Viewed& key) const;
+  void AddViewed(const Viewed& key, bool listed, EntryKind kind);
+  void RemoveViewed(const Viewed& key);
   [[nodiscard]] bool Before(const Slot& slot, const Viewed& key) const;
   [[nodiscard]] Slot Stored(const Viewed& key, EntryKind kind, bool listed);
   template <class Slots>
@@ -152,6 +185,9 @@ class DirectoryNames {
   std::vector<Slot> slots_;   // sorted; removed ones are marked
   std::vector<Slot> recent_;  // sorted; added since the last packing
   std::size_t removed_ = 0;
+  // Where in slots_ the last Find found its name: a move finds its file and
+  // then removes it.
+  mutable std::size_t found_ = 0;
 };
 
 }  // namespace quillmoor

@@ -22,13 +22,6 @@ namespace {
 
 using Look = KeptDirectories::Look;
 
-// ListingKeyOf(name), into `key`, whose storage is reused.
-void ListingKeyInto(const Text& name, ListingKey& key) {
-  key.first.resize(name.size());
-  std::ranges::transform(name, key.first.begin(), LowerOf);
-  key.second.assign(name);
-}
-
 // The folder that holds the host path `path`, which has a "/" in it.
 std::string HostParent(std::string_view path) {
   const size_t slash = path.rfind('/');
@@ -133,26 +126,26 @@ FsStatus PosixFileServices::NamedInto(const Text& path, ResolvedDirectories::Las
 }
 
 Result<KeptDirectories::WithNames> PosixFileServices::SourceFileOf(const NamedPath& source,
-                                                                   ListingKey& key) {
+                                                                   DirectoryNames::Key& key,
+                                                                   Text& on_disk) {
   // The names as known, without a look at the disk for each move: a file
   // another program took away since shows in the call's own failure, one it
   // put there in a look at the disk when the known names lack it.
-  ListingKeyInto(source.name, key);
+  key.Assign(source.name);
   Result<KeptDirectories::WithNames> read = directories_.Read(source.directory, Look::AsKnown);
-  Result<DirectoryNames::Entry> entry = read.Ok() ? read->names->Find(key) : read.Fault();
-  if (read.Ok() && !entry.Ok()) {
+  Result<EntryKind> kind = read.Ok() ? read->names->FindInto(key, on_disk) : read.Fault();
+  if (read.Ok() && !kind.Ok()) {
     read = directories_.Read(source.directory, Look::AtDisk);
-    entry = read.Ok() ? read->names->Find(key) : read.Fault();
+    kind = read.Ok() ? read->names->FindInto(key, on_disk) : read.Fault();
   }
-  if (!entry.Ok()) {
-    return entry.Fault();
+  if (!kind.Ok()) {
+    return kind.Fault();
   }
-  if (entry->kind != EntryKind::File) {
+  if (*kind != EntryKind::File) {
     return Failure{FsStatus::NotFound};  // not a plain file
   }
-  // The name as it stands on disk, taken now: looking at the target
-  // directory may read this one again.
-  if (entry->name != key.second) key.second = std::move(entry->name);
+  // The name as it stands on disk is the one moved, and noted.
+  if (!SameText(on_disk, source.name)) key.Assign(on_disk);
   return read;
 }
 
@@ -318,7 +311,8 @@ FsStatus PosixFileServices::MoveFile(std::string_view call, const Text& from, co
   if (const FsStatus named = NamedEntryInto(to, move_.to); named != FsStatus::Ok) {
     return named;
   }
-  const Result<KeptDirectories::WithNames> from_read = SourceFileOf(move_.from, move_.from_key);
+  const Result<KeptDirectories::WithNames> from_read =
+      SourceFileOf(move_.from, move_.from_key, move_.from_on_disk);
   if (!from_read.Ok()) {
     return Reported(call, from, to, from_read);
   }
@@ -328,14 +322,14 @@ FsStatus PosixFileServices::MoveFile(std::string_view call, const Text& from, co
     const FsStatus status = Reported(call, from, to, to_read);
     return status == FsStatus::NotFound ? FsStatus::NoTargetDirectory : status;
   }
-  ListingKeyInto(move_.to.name, move_.to_key);
+  move_.to_key.Assign(move_.to.name);
   if (in_the_way == InTheWay::ExactName ? to_read->names->HasExactly(move_.to_key)
                                         : to_read->names->HasIgnoringCase(move_.to_key)) {
     return FsStatus::AlreadyExists;
   }
   const OpenDirectory& to_dir = *to_read->directory;
   move_.from_host.clear();
-  AppendHostBytes(move_.from_host, move_.from_key.second);
+  AppendHostBytes(move_.from_host, move_.from_on_disk);
   move_.to_host.clear();
   AppendHostBytes(move_.to_host, move_.to.name);
   const Result<> moved = MoveFileWithoutReplacing(
@@ -347,8 +341,9 @@ FsStatus PosixFileServices::MoveFile(std::string_view call, const Text& from, co
 }
 
 void PosixFileServices::NoteMove(FsStatus moved, const KeptDirectories::WithNames& from,
-                                 const ListingKey& from_key, const KeptDirectories::WithNames& to,
-                                 const ListingKey& to_key) {
+                                 const DirectoryNames::Key& from_key,
+                                 const KeptDirectories::WithNames& to,
+                                 const DirectoryNames::Key& to_key) {
   DirectoryCache& names = directories_.Names();
   switch (moved) {
     case FsStatus::Ok:

@@ -94,10 +94,11 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] FsStatus NamedInto(const Text& path, ResolvedDirectories::LastName last,
                                    NamedPath& named);
 
-  // The directory of the file a move takes, with its names; `key` gets the
-  // file's key, with its name as it stands on disk.
+  // The directory of the file a move takes, with its names; `on_disk` gets
+  // the file's name as it stands on disk, and `key` that name's key.
   [[nodiscard]] Result<KeptDirectories::WithNames> SourceFileOf(const NamedPath& source,
-                                                                ListingKey& key);
+                                                                DirectoryNames::Key& key,
+                                                                Text& on_disk);
   // The status a call ends with; a failure that a host call caused is told
   // to the failure log, with the paths the call was given.
   template <class T>
@@ -109,8 +110,9 @@ class PosixFileServices : public DriveServices {
   [[nodiscard]] FsStatus MoveFile(std::string_view call, const Text& from, const Text& to,
                                   InTheWay in_the_way);
   // Writes what a move did into the names of its two directories.
-  void NoteMove(FsStatus moved, const KeptDirectories::WithNames& from, const ListingKey& from_key,
-                const KeptDirectories::WithNames& to, const ListingKey& to_key);
+  void NoteMove(FsStatus moved, const KeptDirectories::WithNames& from,
+                const DirectoryNames::Key& from_key, const KeptDirectories::WithNames& to,
+                const DirectoryNames::Key& to_key);
 
   // Removes the empty directory `path`, its parent's names looked at as
   // `look` says.
@@ -144,8 +146,9 @@ class PosixFileServices : public DriveServices {
   struct MoveInHand {
     NamedPath from;
     NamedPath to;
-    ListingKey from_key;
-    ListingKey to_key;
+    Text from_on_disk;
+    DirectoryNames::Key from_key;
+    DirectoryNames::Key to_key;
     std::string from_host;
     std::string to_host;
   };

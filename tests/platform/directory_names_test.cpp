@@ -64,9 +64,22 @@ void ExpectSameAnswers(const DirectoryNames& names, const Model& model, const Te
     EXPECT_EQ(found->first.second, entry->name);
     EXPECT_EQ(found->second, entry->kind);
   }
+  // The same through a key made once, its name encoded by itself.
+  DirectoryNames::Key made;
+  made.Assign(asked);
+  Text on_disk = U"an earlier name";
+  const Result<EntryKind> kind = names.FindInto(made, on_disk);
+  ASSERT_EQ(status, kind.Status());
+  if (status == FsStatus::Ok) {
+    EXPECT_EQ(found->first.second, on_disk);
+    EXPECT_EQ(found->second, *kind);
+  }
   const auto same_lower = model.lower_bound({key.first, Text()});
-  EXPECT_EQ(same_lower != model.end() && same_lower->first.first == key.first,
-            names.HasIgnoringCase(key));
+  const bool any_case = same_lower != model.end() && same_lower->first.first == key.first;
+  EXPECT_EQ(any_case, names.HasIgnoringCase(key));
+  EXPECT_EQ(any_case, names.HasIgnoringCase(made));
+  EXPECT_EQ(model.contains(key), names.HasExactly(key));
+  EXPECT_EQ(model.contains(key), names.HasExactly(made));
   for (const EntryKind kind : {EntryKind::File, EntryKind::Directory}) {
     EXPECT_EQ(Visited(model, key.first, kind), Visited(names, key.first, kind));
   }
@@ -97,15 +110,32 @@ TEST(DirectoryNames, AnswersAsAMapOfTheSameNamesThroughReadingsAddsAndRemoves) {
     EXPECT_EQ(7, result);
     // Enough changes that both the added names and the removed ones are
     // packed in several times.
+    // Each change made by a ListingKey or by a key made once; a removal by
+    // the latter after a Find of the same name, as a move makes it, or of
+    // another.
     for (int n = 0; n < 2000; ++n) {
       const Text name = RandomName(random);
       const int choice = step(random);
+      DirectoryNames::Key key;
+      key.Assign(name);
       if (choice < 40) {
         const EntryKind kind = choice % 2 == 0 ? EntryKind::File : EntryKind::Directory;
-        names.Add(ListingKeyOf(name), kind);
+        if (choice % 3 == 0) {
+          names.Add(key, kind);
+        } else {
+          names.Add(ListingKeyOf(name), kind);
+        }
         model[ListingKeyOf(name)] = kind;
       } else if (choice < 80) {
-        names.Remove(ListingKeyOf(name));
+        Text on_disk;
+        if (choice % 3 == 0) {
+          (void)names.FindInto(key, on_disk);
+          names.Remove(key);
+        } else if (choice % 3 == 1) {
+          names.Remove(key);
+        } else {
+          names.Remove(ListingKeyOf(name));
+        }
         model.erase(ListingKeyOf(name));
       }
       ExpectSameAnswers(names, model, name);
