@@ -17,6 +17,7 @@
 #include "ui/frm_main.h"
 #include "ui/listed_ahead.h"
 #include "ui/main_window.h"
+#include "ui/paint_ahead.h"
 #include "ui/program_translations.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_message_box.h"
@@ -82,12 +83,13 @@ int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) 
   const std::optional<std::string> record_folder = UserRecordFolder();
   PosixRecordFolder records(record_folder.value_or(std::string()));
   PosixDirectoryLocks locks(UserWatchLockFolder(record_folder));
-  // The remembered directory is read while the window's fonts are looked
-  // up; a folder given instead is read as the window is loaded.
+  // The remembered directory is read while the window is made; a folder
+  // given instead is read as the window is loaded.
   ListedAhead listed(files, folder ? Text() : frmMain::directoryToLoad(settings),
-                     frmMain::picturePattern(), frmMain::lookUpFonts);
+                     frmMain::picturePattern());
   MainWindow window(listed, settings, messages, records, desktop);
   window.client().setDirectoryLocks(locks);
+  paintAhead(window);   // while the directory is read
   window.load(folder);  // may show its message first
   window.show();
   return QApplication::exec();

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "ui/file_list.h"
+#include "ui/paint_ahead.h"
 
 namespace quillmoor {
 
@@ -16,8 +17,9 @@ Desktop::Desktop(const std::string& drive_folder)
 
 frmMain& Desktop::Open() {
   listed = std::make_unique<ListedAhead>(files, frmMain::directoryToLoad(settings),
-                                         frmMain::picturePattern(), frmMain::lookUpFonts);
+                                         frmMain::picturePattern());
   window = std::make_unique<frmMain>(*listed, settings, messages, records);
+  paintAhead(*window);
   window->load();
   window->show();
   Drawn();

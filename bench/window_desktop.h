@@ -48,7 +48,7 @@ struct Desktop {
   // that the window's peak would count.
   PosixRecordFolder records;
   // What the window is given: the layer, with the directory it opens read
-  // while its fonts are looked up, as the program does.
+  // while the window is made and painted ahead, as the program does.
   std::unique_ptr<ListedAhead> listed;
   std::unique_ptr<frmMain> window;
 };

@@ -62,6 +62,10 @@ DirectoryList::DirectoryList(DriveServices& drives, const QString& directory, QW
   // The style's open and closed folders come in different sizes otherwise.
   const int icon_size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
   setIconSize(QSize(icon_size, icon_size));
+  // Read with the list, before any directory is opened: the window that
+  // holds the list may be waiting then for its directory to be read.
+  static_cast<void>(folderIcon(QStyle::SP_DirOpenIcon));
+  static_cast<void>(folderIcon(QStyle::SP_DirIcon));
   if (!directory.isEmpty()) setPath(directory);
   connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryList::openItem);
 }
@@ -115,7 +119,7 @@ void DirectoryList::openItem(QListWidgetItem* item) {
 
 const QIcon& DirectoryList::folderIcon(QStyle::StandardPixmap icon) {
   // The style reads its icons from pictures, which costs far more than the
-  // entries themselves: each is read once, when first shown.
+  // entries themselves: each is read once, and again only for another style.
   QIcon& kept = icon == QStyle::SP_DirOpenIcon ? open_icon_ : closed_icon_;
   if (kept.isNull()) kept = style()->standardIcon(icon);
   return kept;

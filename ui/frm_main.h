@@ -47,10 +47,6 @@ class frmMain : public QWidget {
   /// made: the remembered directory, or the empty text when none is.
   [[nodiscard]] static Text directoryToLoad(SettingsStore& settings);
   [[nodiscard]] static Text picturePattern();
-  /// Looks up the fonts of the window's controls, so that making a window
-  /// later finds them known, as it does the second time; any thread may do
-  /// it, while the first window is not yet made.
-  static void lookUpFonts();
   /// Start-up at `directory` (in display form, as FolderNamed gives it)
   /// instead of the remembered place, with the remembered minimum and no
   /// message. False when the directory cannot be opened; start-up is then

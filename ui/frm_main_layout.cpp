@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
-#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,11 +101,6 @@ QPushButton* button(QWidget* window, const char* name, const QString& caption) {
 }
 
 }  // namespace
-
-void frmMain::lookUpFonts() {
-  for (const ControlFont& look : kControlFonts)
-    static_cast<void>(QFontInfo(boldFont(look)).family());
-}
 
 void frmMain::createControls() {
   setFont(fontOf("frmMain"));

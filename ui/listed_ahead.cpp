@@ -1,7 +1,8 @@
 #include "ui/listed_ahead.h"
 
+#include <malloc.h>
+
 #include <system_error>
-#include <thread>
 #include <utility>
 
 namespace quillmoor {
@@ -16,30 +17,38 @@ Answer Taken(std::optional<Answer>& answer) {
 
 }  // namespace
 
-ListedAhead::ListedAhead(DriveServices& files, Text directory, Text patterns,
-                         const std::function<void()>& meanwhile)
+ListedAhead::ListedAhead(DriveServices& files, Text directory, Text patterns)
     : ForwardingDriveServices(files),
       files_(files),
       directory_(std::move(directory)),
-      patterns_(std::move(patterns)) {
-  // The other work only saves later work its time: should it fail, or no
-  // thread start for it, that work is done later after all.
-  std::optional<std::thread> other;
+      patterns_(std::move(patterns)),
+      drive_texts_(files.DriveTexts()),
+      current_drive_(files.CurrentDrive()) {
+  if (directory_.empty()) return;
+    // What the reading puts into the services (the directories they keep)
+    // outlives its thread and is let go by the window's. Memory that a pool of
+    // the thread's own got back would serve the window no more, and a later
+    // GO's peak would count it on top of its own: every thread takes from one
+    // pool.
+#ifdef M_ARENA_MAX
+  mallopt(M_ARENA_MAX, 1);
+#endif
+  // The reading only saves the window its time: should no thread start for
+  // it, it is done here.
   try {
-    other.emplace([&meanwhile] {
-      try {
-        if (meanwhile) meanwhile();
-      } catch (...) {
-      }
-    });
+    reading_ = std::thread([this] { Read(); });
   } catch (const std::system_error&) {
+    Read();
   }
-  Read();
-  if (other) other->join();
+}
+
+ListedAhead::~ListedAhead() { WaitForReading(); }
+
+void ListedAhead::WaitForReading() {
+  if (reading_.joinable()) reading_.join();
 }
 
 void ListedAhead::Read() {
-  if (directory_.empty()) return;
   // Should reading fail without an answer, the window's own asking meets the
   // failure again, where the window deals with it.
   try {
@@ -52,37 +61,56 @@ void ListedAhead::Read() {
     }
     resolved_ = std::move(resolved);
   } catch (...) {
-    Reaching();
+    resolved_.reset();
+    subdirectories_.reset();
+    files_listed_.reset();
   }
 }
 
 void ListedAhead::Reaching() {
+  WaitForReading();
+  drive_texts_.reset();
+  current_drive_.reset();
   resolved_.reset();
   subdirectories_.reset();
   files_listed_.reset();
 }
 
-std::vector<Text> ListedAhead::DriveTexts() { return files_.DriveTexts(); }
+std::vector<Text> ListedAhead::DriveTexts() {
+  if (drive_texts_) return *drive_texts_;
+  WaitForReading();
+  return files_.DriveTexts();
+}
 
-char32_t ListedAhead::CurrentDrive() { return files_.CurrentDrive(); }
+char32_t ListedAhead::CurrentDrive() {
+  if (current_drive_) return *current_drive_;
+  WaitForReading();
+  return files_.CurrentDrive();
+}
 
 Result<Text> ListedAhead::ResolveDirectory(const Text& path) {
+  WaitForReading();
   if (resolved_ && path == directory_) return Taken(resolved_);
   return ForwardingDriveServices::ResolveDirectory(path);
 }
 
 Result<std::vector<Text>> ListedAhead::ListSubdirectories(const Text& directory) {
+  WaitForReading();
   if (subdirectories_ && directory == listed_) return Taken(subdirectories_);
   return ForwardingDriveServices::ListSubdirectories(directory);
 }
 
 Result<std::vector<Text>> ListedAhead::ListMatchingFiles(const Text& directory,
                                                          const Text& patterns) {
+  WaitForReading();
   if (files_listed_ && directory == listed_ && patterns == patterns_) return Taken(files_listed_);
   return ForwardingDriveServices::ListMatchingFiles(directory, patterns);
 }
 
-Result<std::string> ListedAhead::HostPath(const Text& path) { return files_.HostPath(path); }
+Result<std::string> ListedAhead::HostPath(const Text& path) {
+  WaitForReading();
+  return files_.HostPath(path);
+}
 
 Result<std::string> ListedAhead::ReadSmallHostFile(const std::string& host_path,
                                                    std::size_t largest,
