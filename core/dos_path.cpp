@@ -13,12 +13,13 @@ namespace {
 
 bool IsSeparator(char32_t c) { return c == U'\\' || c == U'/'; }
 
-bool IsForbiddenInName(char32_t c) {
-  // Every name of a listing passes here: a table, not a search per character.
+// Every name of a listing passes here: a table, not a search per character.
+bool IsForbiddenInNameByTable(char32_t c) {
   static constexpr std::array<bool, 128> kForbidden = [] {
     std::array<bool, 128> forbidden{};
-    for (char32_t code = 0; code < 32; ++code) forbidden[code] = true;
-    for (const char32_t code : std::u32string_view(U"\\/:*?\"<>|")) forbidden[code] = true;
+    for (char32_t code = 0; code < forbidden.size(); ++code) {
+      forbidden[code] = IsForbiddenInName(code);
+    }
     return forbidden;
   }();
   return c < kForbidden.size() && kForbidden[c];
@@ -100,7 +101,7 @@ void JoinDosPathInto(const Text& directory, const Text& name, Text& path) {
 
 bool IsLetteredDriveName(const Text& name) {
   if (name.empty()) return false;
-  return std::none_of(name.begin(), name.end(), IsForbiddenInName);
+  return std::none_of(name.begin(), name.end(), IsForbiddenInNameByTable);
 }
 
 bool IsLetteredDriveName(std::string_view host_name) {
@@ -108,7 +109,7 @@ bool IsLetteredDriveName(std::string_view host_name) {
   // always stands for, and no byte of another character is.
   if (host_name.empty()) return false;
   return std::none_of(host_name.begin(), host_name.end(), [](char byte) {
-    return IsForbiddenInName(static_cast<unsigned char>(byte));
+    return IsForbiddenInNameByTable(static_cast<unsigned char>(byte));
   });
 }
 

@@ -74,6 +74,11 @@ void JoinDosPathInto(const Text& directory, const Text& name, Text& path);
 ///   "beach01.jpg" => true   "a*b.jpg" => false   "a\tb" => false
 [[nodiscard]] bool IsLetteredDriveName(const Text& name);
 
+/// Whether a character may not stand in such a name.
+[[nodiscard]] constexpr bool IsForbiddenInName(char32_t c) {
+  return c < 32 || std::u32string_view(U"\\/:*?\"<>|").find(c) != std::u32string_view::npos;
+}
+
 /// The same for a name as the host gives it, before it is decoded
 /// (FromHostBytes): the answer is the decoded name's.
 [[nodiscard]] bool IsLetteredDriveName(std::string_view host_name);

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "core/dos_path.h"
 #include "core/entry_path.h"
 #include "core/host_text.h"
 #include "core/letter_case.h"
@@ -340,11 +341,24 @@ void DirectoryNames::VisitWithPrefix(
 void DirectoryNames::AppendListedStored(const Text& lower_prefix, EntryKind kind,
                                         std::string& stored,
                                         std::vector<std::uint32_t>& ends) const {
-  VisitLower(EncodedText(lower_prefix), false, [&](const Slot& slot) {
+  const std::string lower = EncodedText(lower_prefix);
+  const auto keep = [&](const Slot& slot) {
     if (slot.kind != kind || !slot.listed) return;
     stored += View(slot).name;
     ends.push_back(static_cast<std::uint32_t>(stored.size()));
-  });
+  };
+  if (!recent_.empty()) {
+    VisitLower(lower, false, keep);
+    return;
+  }
+  // Nothing added since the names were packed: the names with the prefix
+  // are one part of the sorted slots, found at once instead of name by name.
+  const auto begin = LowerBound(slots_, Viewed{lower, {}, HeadOf(lower)});
+  const auto end = std::partition_point(
+      begin, slots_.end(), [&](const Slot& slot) { return View(slot).lower.starts_with(lower); });
+  for (auto it = begin; it != end; ++it) {
+    if (!it->removed) keep(*it);
+  }
 }
 
 void DirectoryNames::NameInto(std::string_view stored, Text& name) { DecodeInto(stored, name); }
@@ -360,37 +374,58 @@ void DirectoryNames::Reserve(std::size_t directory_size) {
   bytes_.reserve(directory_size);
 }
 
+namespace {
+
+// What a host byte is in a name, at one look: its lower-case form in the
+// low byte, and in the high one whether it is an upper-case letter, a
+// character no listed name holds, or part of a character beyond ASCII.
+constexpr std::uint16_t kUpperByte = 0x100;
+constexpr std::uint16_t kForbiddenByte = 0x200;
+constexpr std::uint16_t kBeyondAsciiByte = 0x400;
+constexpr std::array<std::uint16_t, 256> kHostBytes = [] {
+  std::array<std::uint16_t, 256> bytes{};
+  for (std::uint16_t byte = 0; byte < bytes.size(); ++byte) {
+    const bool upper = byte >= 'A' && byte <= 'Z';
+    bytes[byte] = static_cast<std::uint16_t>(
+        (upper ? byte + ('a' - 'A') : byte) | (upper ? kUpperByte : 0) |
+        (IsForbiddenInName(byte) ? kForbiddenByte : 0) | (byte >= 0x80 ? kBeyondAsciiByte : 0));
+  }
+  return bytes;
+}();
+
+}  // namespace
+
 void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   // Most names are ASCII, whose lower case is made in place, in the same
-  // pass that finds whether the name is ASCII at all, without a branch.
+  // pass that finds whether the name is ASCII at all and may be listed,
+  // without a branch.
   const std::size_t offset = bytes_.size();
   const std::size_t size = host_name.size();
   bytes_.resize(offset + size);
   char* const lower = bytes_.data() + offset;
-  unsigned char any_bits = 0;
-  unsigned char any_upper = 0;
+  std::uint16_t seen = 0;
   for (std::size_t i = 0; i < size; ++i) {
-    const auto byte = static_cast<unsigned char>(host_name[i]);
-    const auto upper = static_cast<unsigned char>(static_cast<unsigned char>(byte - 'A') < 26);
-    any_bits |= byte;
-    any_upper |= upper;
-    lower[i] = static_cast<char>(byte + (upper << 5));
+    const std::uint16_t byte = kHostBytes[static_cast<unsigned char>(host_name[i])];
+    lower[i] = static_cast<char>(byte & 0xFF);
+    seen |= byte;
   }
-  if (any_bits >= 0x80) {
+  if ((seen & kBeyondAsciiByte) != 0) {
     bytes_.resize(offset);
     const Text name = FromHostBytes(host_name);
     const Encoded encoded = EncodedKey({LowerCased(name), name});
     slots_.push_back(Stored(ViewOf(encoded), kind, IsListedName(name)));
     return;
   }
-  if (any_upper != 0) bytes_ += host_name;
+  const bool any_upper = (seen & kUpperByte) != 0;
+  if (any_upper) bytes_ += host_name;
   Slot& slot = slots_.emplace_back();
   slot.head = HeadOf(std::string_view(bytes_).substr(offset, size));
   slot.offset = static_cast<std::uint32_t>(offset);
   slot.kind = kind;
-  slot.listed = IsListedHostName(host_name);
+  // As IsListedHostName tells.
+  slot.listed = size != 0 && (seen & kForbiddenByte) == 0 && host_name.front() != '.';
   slot.lower_size = static_cast<std::uint32_t>(size);
-  slot.own_size = any_upper != 0 ? static_cast<std::uint32_t>(size) : 0;
+  slot.own_size = any_upper ? static_cast<std::uint32_t>(size) : 0;
 }
 
 void DirectoryNames::SortByHeads(std::span<Slot> slots, int byte) {
@@ -456,15 +491,33 @@ void DirectoryNames::SortRead() {
   bytes_ = std::move(sorted);
   const auto before = [this](const Slot& a, const Slot& b) { return Before(a, View(b)); };
   const auto same = [&](const Slot& a, const Slot& b) { return !before(a, b); };
+  // A run of one head is sorted by the next eight bytes of the lower-case
+  // forms first, held for the while in the heads: names that begin alike
+  // (beach1.jpg, beach10.jpg ...) are then ordered mostly without reading
+  // them. Forms of one head agree in their first eight bytes, or are shorter
+  // and the same.
+  const auto next_head = [this](const Slot& slot) {
+    const std::string_view lower = View(slot).lower;
+    return lower.size() > sizeof(std::uint64_t) ? HeadOf(lower.substr(sizeof(std::uint64_t)))
+                                                : std::uint64_t{0};
+  };
+  const auto before_by_next = [&](const Slot& a, const Slot& b) {
+    return a.head != b.head ? a.head < b.head : before(a, b);
+  };
   // A directory changed while it is read may give a name twice; the two
   // share a head, so only a run of one head can hold them.
   bool twice = false;
   for (auto run = slots_.begin(); run != slots_.end();) {
-    const auto run_end = std::find_if(run + 1, slots_.end(),
-                                      [&](const Slot& slot) { return slot.head != run->head; });
+    const std::uint64_t head = run->head;
+    const auto run_end =
+        std::find_if(run + 1, slots_.end(), [head](const Slot& slot) { return slot.head != head; });
     if (run_end - run > 1) {
-      std::sort(run, run_end, before);
-      twice = twice || std::adjacent_find(run, run_end, same) != run_end;
+      for (auto it = run; it != run_end; ++it) it->head = next_head(*it);
+      std::sort(run, run_end, before_by_next);
+      twice = twice || std::adjacent_find(run, run_end, [&](const Slot& a, const Slot& b) {
+                         return a.head == b.head && same(a, b);
+                       }) != run_end;
+      for (auto it = run; it != run_end; ++it) it->head = head;
     }
     run = run_end;
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/entry_path.h"
 #include "core/host_text.h"
 #include "core/letter_case.h"
 #include "core/listed_entries.h"
@@ -165,6 +166,68 @@ TEST(DirectoryNames, AReadingOfManyNamesIsInTheListingOrder) {
   EXPECT_EQ(Visited(model, Text(), EntryKind::File), Visited(names, Text(), EntryKind::File));
   EXPECT_EQ(Visited(model, U"pictures", EntryKind::File),
             Visited(names, U"pictures", EntryKind::File));
+}
+
+// The stored names a listing takes: those a listing shows (no character
+// that a lettered drive forbids, not hidden) among the files with the
+// prefix, in the listing order, both as read and once names are added.
+TEST(DirectoryNames, AListingTakesTheShownFilesWithThePrefixInOrder) {
+  static const Text kLetters = U"aB.:*\t|\xE9\xDCFF";
+  std::mt19937 random(20261227);
+  std::uniform_int_distribution<std::size_t> length(1, 4);
+  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  std::uniform_int_distribution<int> coin(0, 1);
+  const auto random_name = [&] {
+    Text name = coin(random) == 0 ? U"pic" : U"";
+    for (std::size_t n = length(random); n > 0; --n) name += kLetters[letter(random)];
+    return name;
+  };
+  Model model;
+  std::vector<std::pair<std::string, EntryKind>> read;
+  for (int n = 0; n < 400; ++n) {
+    const Text name = random_name();
+    const EntryKind kind = n % 5 == 0 ? EntryKind::Directory : EntryKind::File;
+    if (!model.try_emplace(ListingKeyOf(name), kind).second) continue;
+    read.emplace_back(ToHostBytes(name), kind);
+  }
+  DirectoryNames names;
+  (void)names.Refill(0, [&](const auto& add) {
+    for (const auto& [host_name, kind] : read) add(host_name, kind);
+    return 0;
+  });
+  const auto expect_listed = [&] {
+    for (const Text prefix : {U"", U"pic", U"a"}) {
+      SCOPED_TRACE(testing::PrintToString(prefix));
+      std::vector<Text> expected;
+      VisitListedWithPrefix(model, prefix, [&](const Text& name, EntryKind kind) {
+        if (kind == EntryKind::File && IsListedName(name)) expected.push_back(name);
+      });
+      std::string stored = "an earlier listing";
+      std::vector<std::uint32_t> ends = {static_cast<std::uint32_t>(stored.size())};
+      names.AppendListedStored(prefix, EntryKind::File, stored, ends);
+      std::vector<Text> listed;
+      for (std::size_t k = 1; k < ends.size(); ++k) {
+        Text name;
+        DirectoryNames::NameInto(
+            std::string_view(stored).substr(ends[k - 1], ends[k] - ends[k - 1]), name);
+        listed.push_back(name);
+      }
+      EXPECT_EQ(expected, listed);
+    }
+  };
+  expect_listed();
+  for (std::size_t n = 0; n < read.size(); n += 7) {
+    const ListingKey key = ListingKeyOf(FromHostBytes(read[n].first));
+    names.Remove(key);
+    model.erase(key);
+  }
+  expect_listed();
+  for (int n = 0; n < 20; ++n) {
+    const Text name = random_name();
+    names.Add(ListingKeyOf(name), EntryKind::File);
+    model[ListingKeyOf(name)] = EntryKind::File;
+  }
+  expect_listed();
 }
 
 }  // namespace
