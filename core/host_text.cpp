@@ -1,5 +1,6 @@
 #include "core/host_text.h"
 
+#include <array>
 #include <cstddef>
 
 namespace quillmoor {
@@ -109,7 +110,21 @@ void AppendHostBytes(std::string& out, std::u32string_view text) {
   // Most names are plain ASCII: each character is narrowed in one pass that
   // also finds whether all were, a loop the compiler widens to many
   // characters a step; only a text that was not is written again from its
-  // first other character.
+  // first other character. A text as short as most names is narrowed on the
+  // stack and appended at once, which costs less than making room first.
+  constexpr std::size_t kShort = 32;
+  if (text.size() <= kShort) {
+    std::array<char, kShort> narrowed{};
+    char32_t bits = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      narrowed[k] = static_cast<char>(text[k]);
+      bits |= text[k];
+    }
+    if (bits < 0x80) {
+      out.append(narrowed.data(), text.size());
+      return;
+    }
+  }
   const std::size_t start = out.size();
   out.resize(start + text.size());
   char* const narrowed = out.data() + start;

@@ -1,6 +1,7 @@
 #include "core/name_rules.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/letter_case.h"
 #include "core/number_text.h"
@@ -27,7 +28,8 @@ std::optional<Text> StripExtension(const Text& name) {
 }
 
 bool CutExtension(Text& name) {
-  if (name.find(U'.') == Text::npos) {
+  // Looked for from the end, where an extension's dot stands.
+  if (std::find(name.rbegin(), name.rend(), U'.') == name.rend()) {
     return true;
   }
   // Four characters go wherever the dot stands; the cut is not at the dot.
@@ -81,11 +83,18 @@ void CapitalizeInto(const Text& text, bool upper_case, Text& capitalized) {
   // Every character is written below: no copy of the text first.
   capitalized.resize(text.size());
   capitalized.front() = UpperOf(text.front());
-  // Names are mostly ASCII, whose letters are mapped here without a call.
-  std::transform(text.begin() + 1, text.end(), capitalized.begin() + 1, [](char32_t c) -> char32_t {
-    if (c >= 0x80) return LowerOf(c);
-    return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
-  });
+  // Names are mostly ASCII: their letters are mapped in one pass without a
+  // branch, which also finds whether all were; only a name that was not is
+  // mapped again through the tables.
+  const char32_t* const from = text.data();
+  char32_t* const to = capitalized.data();
+  char32_t bits = 0;
+  for (std::size_t k = 1; k < text.size(); ++k) {
+    const char32_t c = from[k];
+    bits |= c;
+    to[k] = c + (static_cast<char32_t>(c - U'A' < 26) << 5);
+  }
+  if (bits >= 0x80) std::transform(text.begin() + 1, text.end(), capitalized.begin() + 1, LowerOf);
 }
 
 bool IsRootMember(const Text& file_name, const Text& root) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -70,8 +71,15 @@ void RootList::Empty() {
 }
 
 bool RootList::AddRoot(const Text& root) {
-  if (last_raised_ != 0 && RootAt(last_raised_) == root && RaiseInPlace(last_raised_)) {
-    return true;
+  // The files of one root come one after another: the root raised last is
+  // compared as memory, a few steps for the whole text.
+  if (last_raised_ != 0) {
+    const std::optional<std::u32string_view> last = RootAt(last_raised_);
+    if (last && last->size() == root.size() &&
+        std::memcmp(last->data(), root.data(), root.size() * sizeof(char32_t)) == 0 &&
+        RaiseInPlace(last_raised_)) {
+      return true;
+    }
   }
   // The first entry visited, in position order, that matches the root or has
   // no root of its own decides, as a walk from position 1 would.
