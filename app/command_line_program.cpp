@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/command_line_program.h"
@@ -25,6 +26,9 @@
 namespace quillmoor {
 
 namespace {
+
+// The largest block the C library will take from its heap.
+constexpr int kLargestHeapBlock = 32 << 20;
 
 // Whether a stream is a terminal, asked once: a run writes a piece per line.
 bool IsTerminal(std::FILE* stream) {
@@ -113,6 +117,11 @@ int Watch(const WatchCommand& command) {
 }  // namespace
 
 int RunCommandLine(const CommandLine& command) {
+  // A run takes blocks of some megabytes for a large directory's names and
+  // lets some go while it needs others as large: kept in the heap, a block
+  // let go is taken again instead of handed back to the system, whose fresh
+  // pages would each cost a fault at their first touch.
+  ::mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   // The host's words for an error are in the user's language.
   std::setlocale(LC_ALL, "");
   // A closed pipe is a failed write to be told of, not a signal that ends
