@@ -384,11 +384,12 @@ constexpr std::uint16_t kForbiddenByte = 0x200;
 constexpr std::uint16_t kBeyondAsciiByte = 0x400;
 constexpr std::array<std::uint16_t, 256> kHostBytes = [] {
   std::array<std::uint16_t, 256> bytes{};
-  for (std::uint16_t byte = 0; byte < bytes.size(); ++byte) {
+  for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
     const bool upper = byte >= 'A' && byte <= 'Z';
     bytes[byte] = static_cast<std::uint16_t>(
         (upper ? byte + ('a' - 'A') : byte) | (upper ? kUpperByte : 0) |
-        (IsForbiddenInName(byte) ? kForbiddenByte : 0) | (byte >= 0x80 ? kBeyondAsciiByte : 0));
+        (IsForbiddenInName(static_cast<char32_t>(byte)) ? kForbiddenByte : 0) |
+        (byte >= 0x80 ? kBeyondAsciiByte : 0));
   }
   return bytes;
 }();
