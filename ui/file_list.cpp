@@ -4,12 +4,15 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHelpEvent>
+#include <QThreadPool>
 #include <QToolTip>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/dos_path.h"
 #include "core/drive_services.h"
@@ -20,6 +23,13 @@
 namespace quillmoor {
 
 namespace {
+
+// A free for each of many names is work that nothing shown waits for: it is
+// done on another thread.
+void LetGoElsewhere(std::vector<Text>&& names) {
+  auto held = std::make_shared<std::vector<Text>>(std::move(names));
+  QThreadPool::globalInstance()->start([held]() mutable { held.reset(); });
+}
 
 QString CurrentDirectory(DriveServices& drives) {
   const Result<Text> current = drives.CurrentDirectoryOf(Text{drives.CurrentDrive()});
@@ -84,9 +94,10 @@ int FileList::count() const { return names_->rowCount(); }
 
 bool FileList::list(const QString& path, const QString& pattern) {
   if (path.isEmpty()) return false;
-  const auto names = drives_.ListMatchingFiles(toText(path), toText(pattern));
+  auto names = drives_.ListMatchingFiles(toText(path), toText(pattern));
   if (!names.Ok()) return false;
   names_->assign(*names);
+  LetGoElsewhere(std::move(*names));
   // A name listed again may stand for another picture now.
   tips_->forget();
   waiting_tip_.reset();
@@ -151,23 +162,26 @@ void FileList::fitRowsToWidestName() {
   if (rows == 0) return;
   names_->setLastRowSize(QSize());  // measured afresh below
   const QFontMetrics metrics(font());
+  // A character's advance is measured the first time it is met; the first
+  // 256, of which nearly every name is made, are looked up in a table.
   std::array<int, 256> latin_advances;
   latin_advances.fill(-1);
   QHash<char16_t, int> other_advances;
-  const auto advance = [&](QChar c) {
-    if (c.unicode() < latin_advances.size()) {
-      int& known = latin_advances[c.unicode()];
-      if (known < 0) known = metrics.horizontalAdvance(c);
-      return known;
-    }
-    const auto known = other_advances.constFind(c.unicode());
+  const auto measured = [&](char16_t c) {
+    if (c < latin_advances.size()) return latin_advances[c] = metrics.horizontalAdvance(QChar(c));
+    const auto known = other_advances.constFind(c);
     if (known != other_advances.cend()) return *known;
-    return *other_advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+    return *other_advances.insert(c, metrics.horizontalAdvance(QChar(c)));
   };
   int widest = 0;
   for (int row = 0; row < rows; ++row) {
+    const QStringView name = names_->name(row);
+    const char16_t* const end = name.utf16() + name.size();
     int width = 0;
-    for (const QChar c : names_->name(row)) width += advance(c);
+    for (const char16_t* c = name.utf16(); c != end; ++c) {
+      const int known = *c < latin_advances.size() ? latin_advances[*c] : -1;
+      width += known >= 0 ? known : measured(*c);
+    }
     widest = std::max(widest, width);
   }
   const QSize own = sizeHintForIndex(names_->index(rows - 1));

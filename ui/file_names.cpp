@@ -9,21 +9,29 @@ void FileNames::assign(const std::vector<Text>& names) {
   ends_.clear();
   ends_.reserve(names.size());
   // The text is made once, a unit for each character, and written name by
-  // name in one pass; only a character beyond the first plane, which takes
-  // two units, makes it longer.
+  // name in one pass over its characters; only a name with a character
+  // beyond the first plane, which takes two units, is written again, longer.
   qsizetype room = 0;
   for (const Text& name : names) room += static_cast<qsizetype>(name.size());
   packed_.resize(room);
   char16_t* text = reinterpret_cast<char16_t*>(packed_.data());
   qsizetype end = 0;
   for (const Text& name : names) {
-    const qsizetype units = utf16Length(name);
-    room += units - static_cast<qsizetype>(name.size());
-    if (room > packed_.size()) {
-      packed_.resize(room);
-      text = reinterpret_cast<char16_t*>(packed_.data());
+    const qsizetype begin = end;
+    bool one_unit_each = true;
+    for (const char32_t c : name) {
+      one_unit_each = c <= 0xFFFF;
+      if (!one_unit_each) break;
+      text[end++] = static_cast<char16_t>(c);
     }
-    end = writeUtf16(name, text + end) - text;
+    if (!one_unit_each) {
+      room += utf16Length(name) - static_cast<qsizetype>(name.size());
+      if (room > packed_.size()) {
+        packed_.resize(room);
+        text = reinterpret_cast<char16_t*>(packed_.data());
+      }
+      end = writeUtf16(name, text + begin) - text;
+    }
     ends_.push_back(end);
   }
   last_row_size_ = QSize();
