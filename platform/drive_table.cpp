@@ -1,8 +1,11 @@
 #include "platform/drive_table.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <array>
+#include <cerrno>
 #include <optional>
 #include <ostream>
 
@@ -65,6 +68,23 @@ Text VolumeOf(std::string_view folder) {
   return last.empty() || last == "/" ? Text(U"root") : FromHostBytes(last);
 }
 
+// The mount table, read with plain calls: a stream would first set up the
+// C++ locales, which a start of the program needs nowhere else.
+std::string MountTable() {
+  std::string table;
+  const int fd = ::open("/proc/self/mounts", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return table;
+  std::array<char, 8192> buffer;
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    table.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return table;
+}
+
 char32_t UpperLetter(char32_t letter) {
   return letter >= U'a' && letter <= U'z' ? letter - U'a' + U'A' : letter;
 }
@@ -105,8 +125,7 @@ std::vector<DriveRoot> DrivesFromMountTable(std::string_view mount_table, std::s
 }
 
 std::vector<DriveRoot> DrivesOfThisMachine() {
-  std::ifstream mounts("/proc/self/mounts");
-  const std::string table{std::istreambuf_iterator<char>(mounts), std::istreambuf_iterator<char>()};
+  const std::string table = MountTable();
   // The user's name is asked of the password database only when some file
   // system is mounted where it would count.
   std::optional<UserAccount> account;
