@@ -42,6 +42,10 @@ std::string HostLine(const MoveLine& line) {
 
 void HostLineWriter::Append(const MoveLine& line, std::string& bytes) {
   ForEachLineMovePart(line, [this, &bytes](LinePart kind, std::u32string_view part) {
+    if (kind == LinePart::Arrow) {
+      for (const char32_t c : part) bytes += static_cast<char>(c);
+      return;
+    }
     if (kind != LinePart::SubDirectory) {
       AppendHostBytes(bytes, part);
       return;

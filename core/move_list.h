@@ -62,8 +62,9 @@ class MoveList {
 [[nodiscard]] Text LineMove(const MoveLine& line);
 
 /// What a part of a line is: the sub-directory's path comes whole and is
-/// the same for all the lines of one root, so a writer may keep its form.
-enum class LinePart : std::uint8_t { Other, SubDirectory };
+/// the same for all the lines of one root, so a writer may keep its form;
+/// the arrow between the two is plain ASCII.
+enum class LinePart : std::uint8_t { Other, Arrow, SubDirectory };
 
 /// Hands the parts of LineMove(line) to part(kind, text) one after another,
 /// so that a writer takes the line in its own form without the whole text
@@ -74,7 +75,7 @@ void ForEachLineMovePart(const MoveLine& line, const Part& part) {
     case StepEnd::PutBack:
     case StepEnd::NotPutBack:
       part(LinePart::Other, std::u32string_view(line.name));
-      part(LinePart::Other, std::u32string_view(U"<-- "));
+      part(LinePart::Arrow, std::u32string_view(U"<-- "));
       part(LinePart::Other, std::u32string_view(JoinDosPath(line.sub_directory, line.moved_name)));
       return;
     case StepEnd::Moved:
@@ -82,7 +83,7 @@ void ForEachLineMovePart(const MoveLine& line, const Part& part) {
     case StepEnd::NotMoved: break;
   }
   part(LinePart::Other, std::u32string_view(line.moved_name));
-  part(LinePart::Other, std::u32string_view(U"--> "));
+  part(LinePart::Arrow, std::u32string_view(U"--> "));
   part(LinePart::SubDirectory, std::u32string_view(line.sub_directory));
 }
 

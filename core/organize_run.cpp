@@ -168,7 +168,7 @@ class Gathering {
       }
       if (counts_.stopped_early) break;
     }
-    if (any_arrived) folders_.insert(LowerCased(root));
+    if (any_arrived) folders_.push_back(LowerCased(root));
   }
 
   // A drive that cannot be reached fails every step after, and on a share
@@ -177,7 +177,10 @@ class Gathering {
   [[nodiscard]] bool Stopped() const { return counts_.stopped_early; }
 
   [[nodiscard]] RunOutcome Outcome() {
-    counts_.folders = static_cast<int>(folders_.size());
+    // Roots that differ only in letter case share their folder.
+    std::sort(folders_.begin(), folders_.end());
+    counts_.folders =
+        static_cast<int>(std::unique(folders_.begin(), folders_.end()) - folders_.begin());
     for (const auto& [name, arrived] : shared_files_)
       ++(arrived ? counts_.moved : counts_.not_moved);
     return {std::move(lines_), counts_};
@@ -224,7 +227,7 @@ class Gathering {
   Text to_path_;
   MoveList lines_;
   RunCounts counts_;
-  std::set<Text> folders_;  // by the root mapped to lower case
+  std::vector<Text> folders_;  // by the root mapped to lower case, once or more
 };
 
 RunOutcome Organize(FileServices& files, RootList& roots, const RunChoices& choices,

@@ -47,7 +47,9 @@ Result<> DirectoryCache::Read(int dir_fd, const Stamp& stamp, DirectoryNames& na
   const std::size_t size = stamp.size > 0 ? static_cast<std::size_t>(stamp.size) : 0;
   const Result<> read = names.Refill(size, [&](const auto& add) {
     return calls_.ReadDirectory(dir_fd, [&](const char* raw, unsigned char type) {
-      if (std::strncmp(raw, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) == 0) {
+      // Most names do not begin with a dot: one byte tells.
+      if (raw[0] == kTemporaryPrefix[0] &&
+          std::strncmp(raw, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) == 0) {
         leftovers.emplace_back(raw);
       }
       EntryKind kind = EntryKind::Other;

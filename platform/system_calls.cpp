@@ -172,9 +172,11 @@ Result<> SystemCalls::ReadDirectory(
     for (ssize_t at = 0; at < got;) {
       const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
       at += entry->d_reclen;
-      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-        visit(entry->d_name, entry->d_type);
-      }
+      // Most names do not begin with a dot: one byte tells.
+      const char* const name = entry->d_name;
+      const bool dot_name =
+          name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+      if (!dot_name) visit(name, entry->d_type);
     }
   }
 }
