@@ -43,17 +43,30 @@ std::string Escaped(std::string_view bytes) {
   return escaped;
 }
 
-// Appends `text` to `out` as a field. Its host bytes are written straight
-// into `out`; only a name that holds a byte to escape is written again.
-void AppendField(std::string& out, const Text& text) {
-  const std::size_t start = out.size();
-  AppendHostBytes(out, text);
+// Escapes the host bytes of `out` from `start` on as a field: they are
+// written straight into `out`, and only a name that holds a byte to escape
+// is written again.
+void EscapeFrom(std::string& out, std::size_t start) {
   const auto escaped =
       std::find_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), NeedsEscape);
   if (escaped == out.end()) return;
   const std::string bytes = out.substr(start);
   out.resize(start);
   AppendEscaped(out, bytes);
+}
+
+// Appends `text` to `out` as a field.
+void AppendField(std::string& out, const Text& text) {
+  const std::size_t start = out.size();
+  AppendHostBytes(out, text);
+  EscapeFrom(out, start);
+}
+
+// Appends the text at `place` of `texts` to `out` as a field.
+void AppendField(std::string& out, const PackedTexts& texts, std::size_t place) {
+  const std::size_t start = out.size();
+  texts.AppendHostBytesOf(place, out);
+  EscapeFrom(out, start);
 }
 
 void AppendNumber(std::string& out, std::size_t number) {
@@ -164,11 +177,15 @@ void WriteGoRecordPlan(const std::string& time, const std::string& directory, co
     line += '\n';
     put(line);
   }
-  PlannedMove move;
-  for (std::size_t i = 0; i < plan.moves.size(); ++i) {
-    plan.moves.CopyTo(i, move);
+  // Each move's names go from the plan's packed bytes to the line.
+  const PlannedMoves& moves = plan.moves;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
     line.assign("move\t");
-    AppendMoveFields(line, move);
+    AppendNumber(line, moves.SubDirectoryOf(i));
+    line += '\t';
+    AppendField(line, moves.Names(), i);
+    line += '\t';
+    AppendField(line, moves.NewNames(), i);
     line += '\n';
     put(line);
   }

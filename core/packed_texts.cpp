@@ -1,5 +1,9 @@
 #include "core/packed_texts.h"
 
+#include <algorithm>
+
+#include "core/host_text.h"
+
 namespace quillmoor {
 
 void PackNumber(std::string& packed, std::uint32_t number) {
@@ -59,6 +63,17 @@ void PackedTexts::CopyTo(std::size_t place, Text& text) const {
   for (std::size_t at = begin; at < end;) {
     text += static_cast<char32_t>(UnpackNumber(bytes_, at));
   }
+}
+
+void PackedTexts::AppendHostBytesOf(std::size_t place, std::string& out) const {
+  const std::size_t begin = place == 0 ? 0 : ends_[place - 1];
+  const std::string_view packed = std::string_view(bytes_).substr(begin, ends_[place] - begin);
+  if (std::ranges::all_of(packed,
+                          [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    out += packed;
+    return;
+  }
+  AppendHostBytes(out, (*this)[place]);
 }
 
 }  // namespace quillmoor

@@ -38,6 +38,9 @@ class PlannedMoves {
   [[nodiscard]] std::size_t SubDirectoryOf(std::size_t place) const {
     return sub_directories_[place];
   }
+  /// The names of the moves, and their new names, by place.
+  [[nodiscard]] const PackedTexts& Names() const { return names_; }
+  [[nodiscard]] const PackedTexts& NewNames() const { return new_names_; }
   friend bool operator==(const PlannedMoves&, const PlannedMoves&) = default;
 
  private:

@@ -95,7 +95,7 @@ Result<NamedPath> PosixFileServices::Named(std::optional<EntryPath> split) const
   if (!split) {
     return Failure{FsStatus::BadName};
   }
-  return NamedPath{Absolute(split->directory), std::move(split->name)};
+  return NamedPath{Absolute(split->directory), std::move(split->name), 0};
 }
 
 Result<NamedPath> PosixFileServices::NamedEntry(const Text& path) {

@@ -45,7 +45,10 @@ std::optional<FsStatus> ResolvedDirectories::FindInto(const Text& path, LastName
       if (!fits) {
         return FsStatus::BadName;
       }
-      named.directory = known.absolute;
+      if (named.taken_from != known.serial) {
+        named.directory = known.absolute;
+        named.taken_from = known.serial;
+      }
       return FsStatus::Ok;
     }
   }
@@ -58,7 +61,7 @@ void ResolvedDirectories::Keep(const Text& path, const AbsolutePath& directory) 
     return;
   }
   if (kept_.size() == kResolvedKept) kept_.pop_back();
-  kept_.insert(kept_.begin(), Resolved{path.substr(0, *cut), directory});
+  kept_.insert(kept_.begin(), Resolved{path.substr(0, *cut), directory, ++kept_count_});
 }
 
 }  // namespace quillmoor

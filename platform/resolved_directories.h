@@ -14,6 +14,9 @@ namespace quillmoor {
 struct NamedPath {
   AbsolutePath directory;
   Text name;
+  // Which kept directory `directory` was last taken from (0: none), so that
+  // the next path of the same directory need not copy it again.
+  std::uint64_t taken_from = 0;
 };
 
 /// The directories of absolute entry paths as written ("Q:\PICS") and as
@@ -41,9 +44,11 @@ class ResolvedDirectories {
   struct Resolved {
     Text written;
     AbsolutePath absolute;
+    std::uint64_t serial = 0;  // never the same for two
   };
   // The most recently added first.
   std::vector<Resolved> kept_;
+  std::uint64_t kept_count_ = 0;
 };
 
 }  // namespace quillmoor

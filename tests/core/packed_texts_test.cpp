@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "core/host_text.h"
 
 namespace quillmoor {
 
@@ -29,6 +32,9 @@ TEST(PackedTexts, GivesBackEachTextAsItWasAdded) {
     EXPECT_EQ(texts[i], packed[i]) << "text " << i;
     packed.CopyTo(i, reused);
     EXPECT_EQ(texts[i], reused) << "text " << i;
+    std::string host = "before|";
+    packed.AppendHostBytesOf(i, host);
+    EXPECT_EQ("before|" + ToHostBytes(texts[i]), host) << "text " << i;
   }
 }
 
