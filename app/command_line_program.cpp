@@ -122,6 +122,9 @@ int RunCommandLine(const CommandLine& command) {
   // let go is taken again instead of handed back to the system, whose fresh
   // pages would each cost a fault at their first touch.
   ::mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  // The thread that writes standard output takes next to no memory: it
+  // shares the one pool instead of having a pool of its own mapped for it.
+  ::mallopt(M_ARENA_MAX, 1);
   // The host's words for an error are in the user's language.
   std::setlocale(LC_ALL, "");
   // A closed pipe is a failed write to be told of, not a signal that ends
