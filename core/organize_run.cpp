@@ -193,16 +193,17 @@ class Gathering {
   std::size_t Announce(std::size_t position, const Text& name, const Text& new_name) {
     const PlannedMoves& planned = plan_.moves;
     // Both run in the listing order, root by root; a planned file that the
-    // listing no longer gives is passed over.
+    // listing no longer gives is passed over. Most often the next planned
+    // move is this one, told without unpacking its names.
     for (; next_planned_ < planned.size(); ++next_planned_) {
-      planned.CopyTo(next_planned_, planned_move_);
-      if (planned_move_.sub_directory > position ||
-          (planned_move_.sub_directory == position && !ListsBefore(planned_move_.name, name))) {
-        break;
-      }
+      const std::size_t planned_position = planned.SubDirectoryOf(next_planned_);
+      if (planned_position > position) break;
+      if (planned_position < position) continue;
+      if (planned.Names().Holds(next_planned_, name)) break;
+      planned.Names().CopyTo(next_planned_, planned_name_);
+      if (!ListsBefore(planned_name_, name)) break;
     }
-    if (next_planned_ < planned.size() && planned_move_.sub_directory == position &&
-        SameText(planned_move_.name, name) && SameText(planned_move_.new_name, new_name)) {
+    if (next_planned_ < planned.size() && planned.Holds(next_planned_, position, name, new_name)) {
       return next_planned_++;
     }
     if (observer_ != nullptr) observer_->Unplanned({position, name, new_name});
@@ -218,7 +219,7 @@ class Gathering {
   // The files of sharing roots, with whether any of their lines took them.
   std::unordered_map<Text, bool> shared_files_;
   std::size_t next_planned_ = 0;
-  PlannedMove planned_move_;  // the plan's move at next_planned_, unpacked
+  Text planned_name_;  // the name of a planned move passed over, unpacked
   std::size_t unplanned_ = 0;
   // Each line is made in the same place, and each move's two paths, so that
   // they cost no new copies.

@@ -65,6 +65,15 @@ void PackedTexts::CopyTo(std::size_t place, Text& text) const {
   }
 }
 
+bool PackedTexts::Holds(std::size_t place, std::u32string_view text) const {
+  std::size_t at = place == 0 ? 0 : ends_[place - 1];
+  const std::size_t end = ends_[place];
+  for (const char32_t code : text) {
+    if (at == end || UnpackNumber(bytes_, at) != code) return false;
+  }
+  return at == end;
+}
+
 void PackedTexts::AppendHostBytesOf(std::size_t place, std::string& out) const {
   const std::size_t begin = place == 0 ? 0 : ends_[place - 1];
   const std::string_view packed = std::string_view(bytes_).substr(begin, ends_[place] - begin);

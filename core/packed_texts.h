@@ -29,6 +29,8 @@ class PackedTexts {
   /// The same into `text`, whose storage is reused: a loop over the list
   /// makes no new block for each text.
   void CopyTo(std::size_t place, Text& text) const;
+  /// Whether the text at that place is `text`, told without unpacking it.
+  [[nodiscard]] bool Holds(std::size_t place, std::u32string_view text) const;
   /// The text at that place as its host bytes (AppendHostBytes), appended
   /// to `out`: a plain ASCII text's packed bytes are those bytes already.
   void AppendHostBytesOf(std::size_t place, std::string& out) const;

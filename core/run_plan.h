@@ -38,6 +38,13 @@ class PlannedMoves {
   [[nodiscard]] std::size_t SubDirectoryOf(std::size_t place) const {
     return sub_directories_[place];
   }
+  /// Whether the move at that place is the one of `name` into the
+  /// sub-directory `sub_directory` as `new_name`.
+  [[nodiscard]] bool Holds(std::size_t place, std::size_t sub_directory, std::u32string_view name,
+                           std::u32string_view new_name) const {
+    return sub_directories_[place] == sub_directory && names_.Holds(place, name) &&
+           new_names_.Holds(place, new_name);
+  }
   /// The names of the moves, and their new names, by place.
   [[nodiscard]] const PackedTexts& Names() const { return names_; }
   [[nodiscard]] const PackedTexts& NewNames() const { return new_names_; }

@@ -27,11 +27,16 @@ TEST(PackedTexts, GivesBackEachTextAsItWasAdded) {
   for (const Text& text : texts) packed.push_back(text);
 
   ASSERT_EQ(texts.size(), packed.size());
+  EXPECT_FALSE(packed.Holds(1, U"beach01.jp"));
+  EXPECT_FALSE(packed.Holds(1, U"beach01.jpgx"));
   Text reused = U"left over from before";
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(texts[i], packed[i]) << "text " << i;
     packed.CopyTo(i, reused);
     EXPECT_EQ(texts[i], reused) << "text " << i;
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      EXPECT_EQ(texts[i] == texts[j], packed.Holds(i, texts[j])) << "text " << i << " as " << j;
+    }
     std::string host = "before|";
     packed.AppendHostBytesOf(i, host);
     EXPECT_EQ("before|" + ToHostBytes(texts[i]), host) << "text " << i;
