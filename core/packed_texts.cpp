@@ -47,7 +47,7 @@ Text PackedTexts::operator[](std::size_t place) const {
 }
 
 void PackedTexts::CopyTo(std::size_t place, Text& text) const {
-  const std::size_t begin = place == 0 ? 0 : ends_[place - 1];
+  const std::size_t begin = BeginOf(place);
   const std::size_t end = ends_[place];
   // Most names are plain ASCII, a byte a code: widened in one pass that also
   // finds whether every byte was one, and unpacked anew only when not.
@@ -66,7 +66,7 @@ void PackedTexts::CopyTo(std::size_t place, Text& text) const {
 }
 
 bool PackedTexts::Holds(std::size_t place, std::u32string_view text) const {
-  std::size_t at = place == 0 ? 0 : ends_[place - 1];
+  std::size_t at = BeginOf(place);
   const std::size_t end = ends_[place];
   for (const char32_t code : text) {
     if (at == end || UnpackNumber(bytes_, at) != code) return false;
@@ -75,7 +75,7 @@ bool PackedTexts::Holds(std::size_t place, std::u32string_view text) const {
 }
 
 void PackedTexts::AppendHostBytesOf(std::size_t place, std::string& out) const {
-  const std::size_t begin = place == 0 ? 0 : ends_[place - 1];
+  const std::size_t begin = BeginOf(place);
   const std::string_view packed = std::string_view(bytes_).substr(begin, ends_[place] - begin);
   if (std::ranges::all_of(packed,
                           [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {

@@ -37,6 +37,11 @@ class PackedTexts {
   friend bool operator==(const PackedTexts&, const PackedTexts&) = default;
 
  private:
+  /// Where the bytes of the text at `place` begin.
+  [[nodiscard]] std::size_t BeginOf(std::size_t place) const {
+    return place == 0 ? 0 : ends_[place - 1];
+  }
+
   std::string bytes_;
   std::vector<std::size_t> ends_;  // where each text's bytes end
 };
