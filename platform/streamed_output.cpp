@@ -1,21 +1,15 @@
 #include "platform/streamed_output.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/signal_free_thread.h"
+
 namespace quillmoor {
 
-StreamedOutput::StreamedOutput(int fd) : fd_(fd) {
-  // The writer takes no signal: they are the giver's to handle.
-  sigset_t all;
-  sigset_t before;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &before);
-  writer_ = std::thread([this] { WriteAsTheyCome(); });
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
-}
+StreamedOutput::StreamedOutput(int fd)
+    : fd_(fd), writer_(SignalFreeThread([this] { WriteAsTheyCome(); })) {}
 
 StreamedOutput::~StreamedOutput() {
   {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/directory_read_ahead.h"
 #include "platform/errno_status.h"
 
 namespace quillmoor {
@@ -159,26 +160,13 @@ Result<> SystemCalls::ReadDirectory(
   if (::lseek(dir_fd, 0, SEEK_SET) < 0) {
     return HostFailure(errno);
   }
-  alignas(dirent64) char buffer[32768];
-  for (;;) {
-    const ssize_t got = ::getdents64(dir_fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return HostFailure(errno);
-    }
-    if (got == 0) {
-      return {};
-    }
-    for (ssize_t at = 0; at < got;) {
-      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
-      at += entry->d_reclen;
-      // Most names do not begin with a dot: one byte tells.
-      const char* const name = entry->d_name;
-      const bool dot_name =
-          name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-      if (!dot_name) visit(name, entry->d_type);
-    }
-  }
+  return ReadDirectoryAhead(dir_fd, [&visit](const dirent64& entry) {
+    // Most names do not begin with a dot: one byte tells.
+    const char* const name = entry.d_name;
+    const bool dot_name =
+        name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+    if (!dot_name) visit(name, entry.d_type);
+  });
 }
 
 std::optional<std::string> SystemCalls::WorkingDirectory() {
