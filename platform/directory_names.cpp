@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <numeric>
 #include <tuple>
 
 #include "core/dos_path.h"
@@ -148,7 +147,9 @@ DirectoryNames::Viewed DirectoryNames::View(const Slot& slot) const {
 bool DirectoryNames::Before(const Slot& slot, const Viewed& key) const {
   if (slot.head != key.head) return slot.head < key.head;
   const Viewed viewed = View(slot);
-  return std::tie(viewed.lower, viewed.name) < std::tie(key.lower, key.name);
+  // Most names of one head differ in their lower-case forms: one look.
+  if (const int order = viewed.lower.compare(key.lower); order != 0) return order < 0;
+  return viewed.name < key.name;
 }
 
 DirectoryNames::Slot DirectoryNames::Stored(const Viewed& key, EntryKind kind, bool listed) {
@@ -324,6 +325,7 @@ void DirectoryNames::Clear() {
   slots_.clear();
   recent_.clear();
   removed_ = 0;
+  run_ends_.clear();
 }
 
 void DirectoryNames::VisitWithPrefix(
@@ -429,53 +431,54 @@ void DirectoryNames::AppendRead(std::string_view host_name, EntryKind kind) {
   slot.own_size = any_upper ? static_cast<std::uint32_t>(size) : 0;
 }
 
-void DirectoryNames::SortByHeads(std::span<Slot> slots, int byte) {
-  // A radix sort in place, byte by byte from the head's first: a directory
-  // of many names sorts in a few passes over its slots without a second
-  // array of them, and a byte that every head of a part shares (names that
-  // begin alike) costs only its count. Small parts are left to a plain sort.
-  constexpr std::size_t kFewSlots = 64;
-  const auto head_before = [](const Slot& a, const Slot& b) { return a.head < b.head; };
-  for (; byte >= 0; --byte) {
-    if (slots.size() <= kFewSlots) break;
-    const auto digit = [byte](const Slot& slot) { return (slot.head >> (8 * byte)) & 0xFF; };
-    std::array<std::size_t, 256> counts{};
-    for (const Slot& slot : slots) ++counts[digit(slot)];
-    if (std::find(counts.begin(), counts.end(), slots.size()) != counts.end()) continue;
-    std::array<std::size_t, 256> next{};
-    std::array<std::size_t, 256> ends{};
-    std::exclusive_scan(counts.begin(), counts.end(), next.begin(), std::size_t{0});
-    std::inclusive_scan(counts.begin(), counts.end(), ends.begin());
-    // Each slot is swapped into its part until the part's place holds one
-    // of its own.
-    for (std::size_t part = 0; part < 256; ++part) {
-      while (next[part] < ends[part]) {
-        Slot& here = slots[next[part]];
-        const std::size_t own = digit(here);
-        if (own == part) {
-          ++next[part];
-        } else {
-          std::swap(here, slots[next[own]++]);
-        }
-      }
-    }
-    std::size_t begin = 0;
-    for (const std::size_t end : ends) {
-      if (end - begin > 1) SortByHeads(slots.subspan(begin, end - begin), byte - 1);
-      begin = end;
-    }
-    return;
+void DirectoryNames::SortLastRun() {
+  std::sort(slots_.begin() + static_cast<std::ptrdiff_t>(SortedSlots()), slots_.end(),
+            [this](const Slot& a, const Slot& b) { return Before(a, View(b)); });
+  run_ends_.push_back(slots_.size());
+  // A run as large as the one before it is merged with it, as a binary
+  // counter carries: each slot takes part in a few merges, a directory of a
+  // million names in some ten.
+  const auto size_of = [this](std::size_t run) {
+    return run_ends_[run] - (run == 0 ? 0 : run_ends_[run - 1]);
+  };
+  while (run_ends_.size() >= 2 && size_of(run_ends_.size() - 1) >= size_of(run_ends_.size() - 2)) {
+    MergeLastRuns();
   }
-  if (byte >= 0) std::sort(slots.begin(), slots.end(), head_before);
+}
+
+void DirectoryNames::MergeLastRuns() {
+  const std::size_t runs = run_ends_.size();
+  const std::size_t begin = runs >= 3 ? run_ends_[runs - 3] : 0;
+  const std::size_t middle = run_ends_[runs - 2];
+  const std::size_t end = run_ends_[runs - 1];
+  // The first run waits aside while the merged slots fill its place; they
+  // never reach the slots of the second run not yet taken. Of two equal
+  // slots the first run's comes first.
+  merging_.assign(slots_.begin() + static_cast<std::ptrdiff_t>(begin),
+                  slots_.begin() + static_cast<std::ptrdiff_t>(middle));
+  std::size_t out = begin;
+  std::size_t left = 0;
+  std::size_t right = middle;
+  while (left < merging_.size() && right < end) {
+    if (Before(slots_[right], View(merging_[left]))) {
+      slots_[out++] = slots_[right++];
+    } else {
+      slots_[out++] = merging_[left++];
+    }
+  }
+  std::copy(merging_.begin() + static_cast<std::ptrdiff_t>(left), merging_.end(),
+            slots_.begin() + static_cast<std::ptrdiff_t>(out));
+  run_ends_.pop_back();
+  run_ends_.back() = end;
 }
 
 void DirectoryNames::SortRead() {
-  // First by the heads alone, which the slots hold, so that the names' bytes,
-  // still in the order the directory gave them, are not read at random.
-  SortByHeads(slots_, sizeof(std::uint64_t) - 1);
-  // Then the bytes follow in that order: the slots of one head, sorted next,
-  // find their names side by side, and a walk through the names in order
-  // reads its memory in order. Every byte read belongs to one slot.
+  if (slots_.size() > SortedSlots()) SortLastRun();
+  while (run_ends_.size() >= 2) MergeLastRuns();
+  run_ends_.clear();
+  merging_ = {};
+  // The bytes follow the slots' order, so that a walk through the names in
+  // order reads its memory in order. Every byte read belongs to one slot.
   // The names are read in the directory's order, at random here: each is
   // asked for some slots ahead, so that many are on their way at once.
   constexpr std::size_t kAhead = 16;
@@ -490,39 +493,13 @@ void DirectoryNames::SortRead() {
     filled += size;
   }
   bytes_ = std::move(sorted);
-  const auto before = [this](const Slot& a, const Slot& b) { return Before(a, View(b)); };
-  const auto same = [&](const Slot& a, const Slot& b) { return !before(a, b); };
-  // A run of one head is sorted by the next eight bytes of the lower-case
-  // forms first, held for the while in the heads: names that begin alike
-  // (beach1.jpg, beach10.jpg ...) are then ordered mostly without reading
-  // them. Forms of one head agree in their first eight bytes, or are shorter
-  // and the same.
-  const auto next_head = [this](const Slot& slot) {
-    const std::string_view lower = View(slot).lower;
-    return lower.size() > sizeof(std::uint64_t) ? HeadOf(lower.substr(sizeof(std::uint64_t)))
-                                                : std::uint64_t{0};
-  };
-  const auto before_by_next = [&](const Slot& a, const Slot& b) {
-    return a.head != b.head ? a.head < b.head : before(a, b);
-  };
   // A directory changed while it is read may give a name twice; the two
-  // share a head, so only a run of one head can hold them.
-  bool twice = false;
-  for (auto run = slots_.begin(); run != slots_.end();) {
-    const std::uint64_t head = run->head;
-    const auto run_end =
-        std::find_if(run + 1, slots_.end(), [head](const Slot& slot) { return slot.head != head; });
-    if (run_end - run > 1) {
-      for (auto it = run; it != run_end; ++it) it->head = next_head(*it);
-      std::sort(run, run_end, before_by_next);
-      twice = twice || std::adjacent_find(run, run_end, [&](const Slot& a, const Slot& b) {
-                         return a.head == b.head && same(a, b);
-                       }) != run_end;
-      for (auto it = run; it != run_end; ++it) it->head = head;
-    }
-    run = run_end;
-  }
-  if (twice) slots_.erase(std::unique(slots_.begin(), slots_.end(), same), slots_.end());
+  // are side by side now.
+  const auto same = [this](const Slot& a, const Slot& b) {
+    return a.head == b.head && !Before(a, View(b));
+  };
+  const auto twice = std::adjacent_find(slots_.begin(), slots_.end(), same);
+  if (twice != slots_.end()) slots_.erase(std::unique(twice, slots_.end(), same), slots_.end());
 }
 
 void DirectoryNames::Pack() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,13 +81,18 @@ class DirectoryNames {
   /// read(add) calls add(host_name, kind) once for each entry, and its
   /// result is given back. `directory_size`, the directory's size in bytes
   /// as its file system tells it (0 when unknown), sets aside room for the
-  /// names once, so that a large directory is not copied as it grows.
+  /// names once, so that a large directory is not copied as it grows. The
+  /// names are sorted as they come, a run of them at a time, so that a
+  /// reading that gives them while the kernel reads on leaves little of the
+  /// sorting for its end.
   template <class Read>
   auto Refill(std::size_t directory_size, Read&& read) {
     Clear();
     Reserve(directory_size);
-    auto result =
-        read([this](std::string_view host_name, EntryKind kind) { AppendRead(host_name, kind); });
+    auto result = read([this](std::string_view host_name, EntryKind kind) {
+      AppendRead(host_name, kind);
+      if (slots_.size() - SortedSlots() == kRunSlots) SortLastRun();
+    });
     SortRead();
     return result;
   }
@@ -174,9 +178,16 @@ class DirectoryNames {
 
   void Reserve(std::size_t directory_size);
   void AppendRead(std::string_view host_name, EntryKind kind);
-  // Sorts by the heads alone, from `byte` (7, the first) down; the heads
-  // agree in the bytes before it.
-  static void SortByHeads(std::span<Slot> slots, int byte);
+  // The names read are sorted in runs of this many, merged as they grow.
+  static constexpr std::size_t kRunSlots = 1024;
+  [[nodiscard]] std::size_t SortedSlots() const { return run_ends_.empty() ? 0 : run_ends_.back(); }
+  // Sorts the slots read since the last run as a run of their own, and
+  // merges the runs that have grown alike.
+  void SortLastRun();
+  // Merges the last two runs into one.
+  void MergeLastRuns();
+  // Sorts what is left of a reading, merges its runs into one and drops
+  // a name read twice.
   void SortRead();
   // Packs the live slots of both lists, in order, into fresh storage.
   void Pack();
@@ -185,6 +196,10 @@ class DirectoryNames {
   std::vector<Slot> slots_;   // sorted; removed ones are marked
   std::vector<Slot> recent_;  // sorted; added since the last packing
   std::size_t removed_ = 0;
+  // While a reading is sorted: where each run of slots_ ends, the larger
+  // runs first, and room for the first of two runs being merged.
+  std::vector<std::size_t> run_ends_;
+  std::vector<Slot> merging_;
   // Where in slots_ the last Find found its name: a move finds its file and
   // then removes it.
   mutable std::size_t found_ = 0;

@@ -27,7 +27,7 @@ constexpr std::size_t kWindowBytes = 32768;
 constexpr std::size_t kLargestEntry = 280;
 // Windows read and not yet visited, at most: the visits keep up with the
 // kernel, so a few let it read on while one is visited.
-constexpr std::size_t kWindowsAhead = 4;
+constexpr std::size_t kWindowsAhead = 8;
 
 struct Window {
   alignas(dirent64) std::array<char, kWindowBytes> bytes;

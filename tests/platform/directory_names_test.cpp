@@ -146,8 +146,9 @@ TEST(DirectoryNames, AnswersAsAMapOfTheSameNamesThroughReadingsAddsAndRemoves) {
   }
 }
 
-// A reading large enough that its names are sorted in several passes, each
-// part of one pass sorted again by the bytes that follow.
+// A reading large enough that its names are sorted in many runs, merged as
+// they come, with names read twice far apart (a directory changed while it
+// was read), which end in different runs.
 TEST(DirectoryNames, AReadingOfManyNamesIsInTheListingOrder) {
   std::mt19937 random(20261226);
   Model model;
@@ -158,6 +159,7 @@ TEST(DirectoryNames, AReadingOfManyNamesIsInTheListingOrder) {
     read.push_back(ToHostBytes(name));
     model[ListingKeyOf(FromHostBytes(read.back()))] = EntryKind::File;
   }
+  for (int n = 0; n < 20000; n += 997) read.push_back(read[n]);
   DirectoryNames names;
   (void)names.Refill(0, [&](const auto& add) {
     for (const std::string& host_name : read) add(host_name, EntryKind::File);
