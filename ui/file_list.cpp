@@ -2,12 +2,10 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QHelpEvent>
 #include <QThreadPool>
 #include <QToolTip>
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +42,7 @@ FileList::FileList(DriveServices& drives, QWidget* parent)
 FileList::FileList(DriveServices& drives, const QString& directory, QWidget* parent)
     : QListView(parent),
       drives_(drives),
+      advances_(std::in_place, font()),
       names_(new FileNames(this)),
       tips_(new PictureTips(drives, this)),
       pattern_(QStringLiteral("*.*")) {
@@ -96,19 +95,22 @@ bool FileList::list(const QString& path, const QString& pattern) {
   if (path.isEmpty()) return false;
   auto names = drives_.ListMatchingFiles(toText(path), toText(pattern));
   if (!names.Ok()) return false;
-  names_->assign(*names);
+  const int widest = names_->assign(*names, *advances_);
   LetGoElsewhere(std::move(*names));
   // A name listed again may stand for another picture now.
   tips_->forget();
   waiting_tip_.reset();
-  fitRowsToWidestName();
+  fitRowsTo(widest);
   path_ = path;
   return true;
 }
 
 void FileList::changeEvent(QEvent* event) {
   QListView::changeEvent(event);
-  if (event->type() == QEvent::FontChange) fitRowsToWidestName();
+  if (event->type() != QEvent::FontChange) return;
+  // Measured while the list is made, before it has names to show.
+  advances_.emplace(font());
+  fitRowsToWidestName();
 }
 
 bool FileList::viewportEvent(QEvent* event) {
@@ -153,6 +155,13 @@ Result<std::string> FileList::hostPathOf(const QModelIndex& index) const {
 }
 
 void FileList::fitRowsToWidestName() {
+  int widest = 0;
+  for (int row = 0; row < count(); ++row)
+    widest = std::max(widest, advances_->width(names_->name(row)));
+  fitRowsTo(widest);
+}
+
+void FileList::fitRowsTo(int widest) {
   // The view sizes every row like its last one, so the last one is made as
   // wide as the widest name: a long name still widens the scrolling area
   // instead of being cut short. The widths are summed from the characters'
@@ -161,31 +170,8 @@ void FileList::fitRowsToWidestName() {
   const int rows = count();
   if (rows == 0) return;
   names_->setLastRowSize(QSize());  // measured afresh below
-  const QFontMetrics metrics(font());
-  // A character's advance is measured the first time it is met; the first
-  // 256, of which nearly every name is made, are looked up in a table.
-  std::array<int, 256> latin_advances;
-  latin_advances.fill(-1);
-  QHash<char16_t, int> other_advances;
-  const auto measured = [&](char16_t c) {
-    if (c < latin_advances.size()) return latin_advances[c] = metrics.horizontalAdvance(QChar(c));
-    const auto known = other_advances.constFind(c);
-    if (known != other_advances.cend()) return *known;
-    return *other_advances.insert(c, metrics.horizontalAdvance(QChar(c)));
-  };
-  int widest = 0;
-  for (int row = 0; row < rows; ++row) {
-    const QStringView name = names_->name(row);
-    const char16_t* const end = name.utf16() + name.size();
-    int width = 0;
-    for (const char16_t* c = name.utf16(); c != end; ++c) {
-      const int known = *c < latin_advances.size() ? latin_advances[*c] : -1;
-      width += known >= 0 ? known : measured(*c);
-    }
-    widest = std::max(widest, width);
-  }
   const QSize own = sizeHintForIndex(names_->index(rows - 1));
-  const int own_text = metrics.horizontalAdvance(names_->name(rows - 1).toString());
+  const int own_text = fontMetrics().horizontalAdvance(names_->name(rows - 1).toString());
   names_->setLastRowSize(QSize(own.width() + std::max(0, widest - own_text), own.height()));
 }
 

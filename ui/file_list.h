@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/result.h"
+#include "ui/character_advances.h"
 
 class QHelpEvent;
 
@@ -80,9 +81,13 @@ class FileList : public QListView {
   void showThumbnail(QHelpEvent& event);
   void showWaitingTip(const QByteArray& host_path);
   bool list(const QString& path, const QString& pattern);
+  /// Measures every name again, as after a change of font.
   void fitRowsToWidestName();
+  /// Makes the rows as wide as `widest`, the widest name's width.
+  void fitRowsTo(int widest);
 
   DriveServices& drives_;
+  std::optional<CharacterAdvances> advances_;  // of the list's font
   FileNames* names_;
   PictureTips* tips_;
   std::optional<WaitingTip> waiting_tip_;

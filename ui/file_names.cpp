@@ -1,44 +1,65 @@
 #include "ui/file_names.h"
 
+#include <algorithm>
+
+#include "ui/character_advances.h"
 #include "ui/qt_text.h"
 
 namespace quillmoor {
 
-void FileNames::assign(const std::vector<Text>& names) {
+int FileNames::assign(const std::vector<Text>& names, CharacterAdvances& advances) {
   beginResetModel();
   ends_.clear();
   ends_.reserve(names.size());
   // The text is made once, a unit for each character, and written name by
-  // name in one pass over its characters; only a name with a character
-  // beyond the first plane, which takes two units, is written again, longer.
+  // name in one pass over its characters that adds up their advances too.
+  // Only a name with a character beyond the first 256, or one not measured
+  // yet, is gone over again: written again, longer, when a character takes
+  // two units, and measured unit by unit.
   qsizetype room = 0;
   for (const Text& name : names) room += static_cast<qsizetype>(name.size());
   packed_.resize(room);
   char16_t* text = reinterpret_cast<char16_t*>(packed_.data());
   qsizetype end = 0;
+  int widest = 0;
   for (const Text& name : names) {
     const qsizetype begin = end;
-    bool one_unit_each = true;
+    char32_t any_beyond_latin = 0;
+    int any_unmeasured = 0;
+    int width = 0;
     for (const char32_t c : name) {
-      one_unit_each = c <= 0xFFFF;
-      if (!one_unit_each) break;
+      const int advance = advances.knownLatin(static_cast<char16_t>(c & 0xFF));
       text[end++] = static_cast<char16_t>(c);
+      width += advance;
+      any_beyond_latin |= c;
+      any_unmeasured |= advance;
     }
-    if (!one_unit_each) {
-      room += utf16Length(name) - static_cast<qsizetype>(name.size());
-      if (room > packed_.size()) {
-        packed_.resize(room);
-        text = reinterpret_cast<char16_t*>(packed_.data());
+    if (any_beyond_latin > 0xFF || any_unmeasured < 0) {
+      if (any_beyond_latin > 0xFFFF) {
+        room += utf16Length(name) - static_cast<qsizetype>(name.size());
+        if (room > packed_.size()) {
+          packed_.resize(room);
+          text = reinterpret_cast<char16_t*>(packed_.data());
+        }
+        end = writeUtf16(name, text + begin) - text;
       }
-      end = writeUtf16(name, text + begin) - text;
+      width = advances.width(QStringView(text + begin, end - begin));
     }
+    widest = std::max(widest, width);
     ends_.push_back(end);
   }
   last_row_size_ = QSize();
   endResetModel();
+  return widest;
 }
 
-void FileNames::clear() { assign({}); }
+void FileNames::clear() {
+  beginResetModel();
+  ends_.clear();
+  packed_.clear();
+  last_row_size_ = QSize();
+  endResetModel();
+}
 
 QStringView FileNames::name(int row) const {
   const auto at = static_cast<std::size_t>(row);

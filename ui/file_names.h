@@ -10,6 +10,8 @@
 
 namespace quillmoor {
 
+class CharacterAdvances;
+
 /// The names a file list shows, in their order, kept end to end in one text
 /// with where each ends: a directory of 100,000 names costs a few blocks of
 /// memory, not an object per name, and a row's text is made only when the
@@ -20,8 +22,9 @@ class FileNames : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
 
-  /// Replaces every name with `names`, in that order.
-  void assign(const std::vector<Text>& names);
+  /// Replaces every name with `names`, in that order; the widest name's
+  /// width, its characters' advances added up, found in the same pass.
+  int assign(const std::vector<Text>& names, CharacterAdvances& advances);
   /// Leaves no names.
   void clear();
 

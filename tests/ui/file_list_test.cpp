@@ -117,6 +117,34 @@ TEST_F(FileListTest, ALongNameAboveTheLastWidensTheScrollingArea) {
   EXPECT_EQ(0, list.horizontalScrollBar()->maximum());
 }
 
+// The widths of names made only of the commonest characters are summed in
+// the listing's one pass; a name with any other character is measured
+// character by character instead, and widens the area as much.
+TEST_F(FileListTest, ALongNameOfOtherCharactersAboveTheLastWidensTheScrollingArea) {
+  const QString long_names[] = {
+      QStringLiteral(
+          "caf\u00E9 cr\u00E8me br\u00FBl\u00E9e \u00E0 la fa\u00E7on du ch\u00E2teau.png"),
+      // Each of these characters shares its lowest byte with a narrow one.
+      QStringLiteral("\u0428\u0429\u0428\u0429 \u0428\u0429\u0428\u0429 \u0428\u0429\u0428\u0429 "
+                     "\u0428\u0429\u0428\u0429 \u0428\u0429\u0428\u0429.png"),
+  };
+  int folder = 0;
+  for (const QString& long_name : long_names) {
+    SCOPED_TRACE(long_name.toStdString());
+    const Text directory = U"C:\\WIDE" + toText(QString::number(++folder));
+    files_.AddFile(directory + U"\\" + toText(long_name), "bytes");
+    files_.AddFile(directory + U"\\\u4E00.png", "bytes");  // listed after the long one
+    FileList list(files_, toQString(directory));
+    list.resize(120, 300);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_EQ(QStringLiteral("\u4E00.png"), Entries(list).back());
+    QCoreApplication::processEvents();
+    EXPECT_GE(list.horizontalScrollBar()->maximum() + list.viewport()->width(),
+              list.fontMetrics().horizontalAdvance(long_name));
+  }
+}
+
 }  // namespace
 
 }  // namespace quillmoor
