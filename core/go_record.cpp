@@ -47,9 +47,9 @@ std::string Escaped(std::string_view bytes) {
 // written straight into `out`, and only a name that holds a byte to escape
 // is written again.
 void EscapeFrom(std::string& out, std::size_t start) {
-  const auto escaped =
-      std::find_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), NeedsEscape);
-  if (escaped == out.end()) return;
+  const char* const begin = out.data() + start;
+  const char* const end = out.data() + out.size();
+  if (std::find_if(begin, end, [](char c) { return NeedsEscape(c); }) == end) return;
   const std::string bytes = out.substr(start);
   out.resize(start);
   AppendEscaped(out, bytes);

@@ -36,8 +36,9 @@ namespace quillmoor {
 ///   partly<TAB>1                            the 1 file of the lines above stayed
 /// A later Undo tries only the files of the last such block.
 /// A last line without its line end was cut short by a kill and is ignored.
-/// A "making" line that is the last line tells of a kill while the folder
-/// was being made: it may be the GO's, and nothing of the GO went into it.
+/// A "making" line that is the last line tells of a kill once the folder was
+/// being made, before the next line was written (a "made" line goes out with
+/// the line after it): the folder may be the GO's.
 struct GoRecord {
   std::string time;
   std::string directory;  // the host folder, in the host's bytes

@@ -36,7 +36,9 @@ void GoRecorder::MakingDirectory(std::size_t sub_directory) {
 
 void GoRecorder::MadeDirectory(std::size_t sub_directory) {
   made_folder_ = true;
-  (void)Append(MadeLine(sub_directory), false);
+  // Written with the line after it, one write for the two: a record cut off
+  // between them ends in the folder's "making" line, which tells as much.
+  if (name_) made_line_ = MadeLine(sub_directory);
 }
 
 void GoRecorder::Unplanned(const PlannedMove& move) {
@@ -72,9 +74,14 @@ void GoRecorder::ForgetIfNothingChanged(const RunCounts& counts) {
 }
 
 bool GoRecorder::Append(const std::string& line, bool flush) {
+  if (!name_) return false;
   // A line lost here costs little: Undo looks where each file is, and only
   // keeps a sub-directory it does not know the GO made.
-  return name_ && folder_.Append(*name_, line, flush).Ok();
+  if (made_line_.empty()) return folder_.Append(*name_, line, flush).Ok();
+  made_line_ += line;
+  const bool written = folder_.Append(*name_, made_line_, flush).Ok();
+  made_line_.clear();
+  return written;
 }
 
 void GoRecorder::DropOldRecords() {

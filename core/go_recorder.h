@@ -55,6 +55,7 @@ class GoRecorder : public RunObserver {
   std::optional<std::string> name_;
   std::optional<UndoFault> cannot_undo_;
   std::vector<bool> tried_;  // by planned move: the run told how it ended
+  std::string made_line_;    // the "made" line of the folder made last, not yet written
   bool made_folder_ = false;
 };
 

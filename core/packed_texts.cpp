@@ -1,7 +1,5 @@
 #include "core/packed_texts.h"
 
-#include <algorithm>
-
 #include "core/host_text.h"
 
 namespace quillmoor {
@@ -28,10 +26,11 @@ void PackedTexts::push_back(std::u32string_view text) {
   // also finds whether every code was one, and packed anew only when not.
   const std::size_t start = bytes_.size();
   bytes_.resize(start + text.size());
+  char* narrowed = bytes_.data() + start;
   char32_t bits = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    bytes_[start + k] = static_cast<char>(text[k]);
-    bits |= text[k];
+  for (const char32_t code : text) {
+    *narrowed++ = static_cast<char>(code);
+    bits |= code;
   }
   if (bits >= 0x80) {
     bytes_.resize(start);
@@ -68,6 +67,18 @@ void PackedTexts::CopyTo(std::size_t place, Text& text) const {
 bool PackedTexts::Holds(std::size_t place, std::u32string_view text) const {
   std::size_t at = BeginOf(place);
   const std::size_t end = ends_[place];
+  // Up to its first byte of a larger code, a text's packed bytes are its
+  // codes, and are compared as they are.
+  if (end - at == text.size()) {
+    const char* packed = bytes_.data() + at;
+    std::size_t k = 0;
+    for (; k < text.size(); ++k) {
+      const auto byte = static_cast<unsigned char>(packed[k]);
+      if (byte >= 0x80) break;
+      if (text[k] != byte) return false;
+    }
+    if (k == text.size()) return true;
+  }
   for (const char32_t code : text) {
     if (at == end || UnpackNumber(bytes_, at) != code) return false;
   }
@@ -77,8 +88,9 @@ bool PackedTexts::Holds(std::size_t place, std::u32string_view text) const {
 void PackedTexts::AppendHostBytesOf(std::size_t place, std::string& out) const {
   const std::size_t begin = BeginOf(place);
   const std::string_view packed = std::string_view(bytes_).substr(begin, ends_[place] - begin);
-  if (std::ranges::all_of(packed,
-                          [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+  unsigned char bits = 0;
+  for (const char byte : packed) bits |= static_cast<unsigned char>(byte);
+  if (bits < 0x80) {
     out += packed;
     return;
   }

@@ -11,14 +11,17 @@ namespace quillmoor {
 
 namespace {
 
-// Empty texts between others, codes of one to five bytes, and a long text
-// read into the storage of a short one and back.
+// Empty texts between others, codes of one to five bytes, two texts of as
+// many codes as the other's bytes, and a long text read into the storage of a
+// short one and back.
 TEST(PackedTexts, GivesBackEachTextAsItWasAdded) {
   const std::vector<Text> texts{
       U"",
       U"beach01.jpg",
       U"",
       U"caf\u00E9\xDCFF\u4E2D\U0010FFFF",
+      U"\u00E9",
+      Text{0xE9, 0x01},  // the two codes whose bytes pack U+00E9
       Text(1, char32_t{0xFFFFFFFF}),
       Text(300, U'x'),
       U"a",
