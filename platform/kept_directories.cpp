@@ -23,11 +23,21 @@ bool SamePath(const AbsolutePath& a, const AbsolutePath& b) {
 
 }  // namespace
 
-Result<KeptDirectories::Kept*> KeptDirectories::Find(const AbsolutePath& path) {
+Result<KeptDirectories::Kept*> KeptDirectories::Find(const AbsolutePath& path,
+                                                     std::uint64_t serial) {
+  const auto found = [this](std::list<Kept>::iterator it) {
+    kept_.splice(kept_.begin(), kept_, it);
+    return &kept_.front();
+  };
+  if (serial != 0) {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+      if (it->serial == serial) return found(it);
+    }
+  }
   for (auto it = kept_.begin(); it != kept_.end(); ++it) {
     if (SamePath(it->written, path)) {
-      kept_.splice(kept_.begin(), kept_, it);
-      return &kept_.front();
+      if (serial != 0) it->serial = serial;
+      return found(it);
     }
   }
   const auto drive = std::ranges::find(drives_, path.drive, &DriveRoot::letter);
@@ -51,7 +61,7 @@ Result<KeptDirectories::Kept*> KeptDirectories::Find(const AbsolutePath& path) {
   if (!open.Ok()) {
     return open.Fault();
   }
-  return &kept_.emplace_front(Kept{path, std::move(*open), std::nullopt});
+  return &kept_.emplace_front(Kept{path, std::move(*open), std::nullopt, serial});
 }
 
 Result<const OpenDirectory*> KeptDirectories::Open(const AbsolutePath& path) {
@@ -62,8 +72,9 @@ Result<const OpenDirectory*> KeptDirectories::Open(const AbsolutePath& path) {
   return &(*kept)->open;
 }
 
-Result<KeptDirectories::WithNames> KeptDirectories::Read(const AbsolutePath& path, Look look) {
-  const Result<Kept*> kept = Find(path);
+Result<KeptDirectories::WithNames> KeptDirectories::Read(const AbsolutePath& path, Look look,
+                                                         std::uint64_t serial) {
+  const Result<Kept*> kept = Find(path, serial);
   if (!kept.Ok()) {
     return kept.Fault();
   }
@@ -94,7 +105,7 @@ void KeptDirectories::KeepMade(const AbsolutePath& path, const WithNames& parent
   AbsolutePath place = parent.directory->place;
   place.components.push_back(name);
   std::erase_if(kept_, [&](const Kept& kept) { return SamePath(kept.written, path); });
-  kept_.push_front(Kept{path, OpenDirectory{std::move(*made), std::move(place)}, key});
+  kept_.push_front(Kept{path, OpenDirectory{std::move(*made), std::move(place)}, key, 0});
 }
 
 std::optional<FileDescriptor> KeptDirectories::LetGo(const AbsolutePath& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <vector>
@@ -36,8 +37,11 @@ class KeptDirectories {
 
   /// The open directory at `path`; NotFound for a drive not in the table.
   [[nodiscard]] Result<const OpenDirectory*> Open(const AbsolutePath& path);
-  /// The open directory at `path` and its names.
-  [[nodiscard]] Result<WithNames> Read(const AbsolutePath& path, Look look);
+  /// The open directory at `path` and its names. `serial`, when not 0, is a
+  /// number that stands for `path` alone (NamedPath::taken_from): a directory
+  /// found for it once is found again without comparing the two paths.
+  [[nodiscard]] Result<WithNames> Read(const AbsolutePath& path, Look look,
+                                       std::uint64_t serial = 0);
 
   /// Opens and keeps at `path` the directory `name` that the layer has just
   /// made in `parent`, known to be empty, so the moves into it read nothing.
@@ -60,8 +64,9 @@ class KeptDirectories {
     AbsolutePath written;
     OpenDirectory open;
     std::optional<DirectoryCache::Key> key;
+    std::uint64_t serial = 0;  // the serial it was last found for, 0 for none
   };
-  [[nodiscard]] Result<Kept*> Find(const AbsolutePath& path);
+  [[nodiscard]] Result<Kept*> Find(const AbsolutePath& path, std::uint64_t serial = 0);
 
   SystemCalls& calls_;
   const std::vector<DriveRoot>& drives_;

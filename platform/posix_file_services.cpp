@@ -132,10 +132,11 @@ Result<KeptDirectories::WithNames> PosixFileServices::SourceFileOf(const NamedPa
   // another program took away since shows in the call's own failure, one it
   // put there in a look at the disk when the known names lack it.
   key.Assign(source.name);
-  Result<KeptDirectories::WithNames> read = directories_.Read(source.directory, Look::AsKnown);
+  Result<KeptDirectories::WithNames> read =
+      directories_.Read(source.directory, Look::AsKnown, source.taken_from);
   Result<EntryKind> kind = read.Ok() ? read->names->FindInto(key, on_disk) : read.Fault();
   if (read.Ok() && !kind.Ok()) {
-    read = directories_.Read(source.directory, Look::AtDisk);
+    read = directories_.Read(source.directory, Look::AtDisk, source.taken_from);
     kind = read.Ok() ? read->names->FindInto(key, on_disk) : read.Fault();
   }
   if (!kind.Ok()) {
@@ -317,7 +318,7 @@ FsStatus PosixFileServices::MoveFile(std::string_view call, const Text& from, co
     return Reported(call, from, to, from_read);
   }
   const Result<KeptDirectories::WithNames> to_read =
-      directories_.Read(move_.to.directory, Look::AsKnown);
+      directories_.Read(move_.to.directory, Look::AsKnown, move_.to.taken_from);
   if (!to_read.Ok()) {
     const FsStatus status = Reported(call, from, to, to_read);
     return status == FsStatus::NotFound ? FsStatus::NoTargetDirectory : status;
