@@ -1,5 +1,7 @@
 #include "cli/move_list_output.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "cli/english_words.h"
@@ -40,22 +42,48 @@ std::string HostLine(const MoveLine& line) {
   return bytes;
 }
 
+const std::string& HostLineWriter::SubDirectoryBytes(std::u32string_view sub_directory) {
+  if (!SameCodes(sub_directory, sub_directory_)) {
+    sub_directory_ = sub_directory;
+    sub_directory_bytes_.clear();
+    AppendHostBytes(sub_directory_bytes_, sub_directory);
+  }
+  return sub_directory_bytes_;
+}
+
+bool HostLineWriter::AppendPlainMove(const MoveLine& line, std::string& bytes) {
+  if (line.end != StepEnd::Moved && line.end != StepEnd::WouldMove) return false;
+  // A name as long as most is narrowed on the stack, in a pass that also
+  // finds whether it was plain ASCII.
+  constexpr std::size_t kShort = 64;
+  const std::u32string_view name = line.moved_name;
+  if (name.size() > kShort) return false;
+  std::array<char, kShort> narrowed{};
+  char32_t bits = 0;
+  for (std::size_t k = 0; k < name.size(); ++k) {
+    narrowed[k] = static_cast<char>(name[k]);
+    bits |= name[k];
+  }
+  if (bits >= 0x80) return false;
+  const std::string& sub_directory = SubDirectoryBytes(line.sub_directory);
+  const std::size_t start = bytes.size();
+  bytes.resize(start + name.size() + kMoveArrow.size() + sub_directory.size() + 1);
+  char* at = bytes.data() + start;
+  at = std::copy_n(narrowed.data(), name.size(), at);
+  at = std::copy(kMoveArrow.begin(), kMoveArrow.end(), at);  // plain ASCII
+  at = std::copy(sub_directory.begin(), sub_directory.end(), at);
+  *at = '\n';
+  return true;
+}
+
 void HostLineWriter::Append(const MoveLine& line, std::string& bytes) {
+  if (AppendPlainMove(line, bytes)) return;
   ForEachLineMovePart(line, [this, &bytes](LinePart kind, std::u32string_view part) {
-    if (kind == LinePart::Arrow) {
-      for (const char32_t c : part) bytes += static_cast<char>(c);
-      return;
-    }
-    if (kind != LinePart::SubDirectory) {
+    if (kind == LinePart::SubDirectory) {
+      bytes += SubDirectoryBytes(part);
+    } else {
       AppendHostBytes(bytes, part);
-      return;
     }
-    if (!SameCodes(part, sub_directory_)) {
-      sub_directory_ = part;
-      sub_directory_bytes_.clear();
-      AppendHostBytes(sub_directory_bytes_, part);
-    }
-    bytes += sub_directory_bytes_;
   });
   if (Stayed(line)) AppendHostBytes(bytes, LineReasonText(line));
   bytes += '\n';

@@ -27,6 +27,12 @@ class HostLineWriter {
   void Append(const MoveLine& line, std::string& bytes);
 
  private:
+  // The bytes of the line's sub-directory, made anew where it changed.
+  const std::string& SubDirectoryBytes(std::u32string_view sub_directory);
+  // Writes the line of a file that moved, or would, under a name of plain
+  // ASCII, as Append would, in one go; false, writing nothing, for any other.
+  bool AppendPlainMove(const MoveLine& line, std::string& bytes);
+
   Text sub_directory_;
   std::string sub_directory_bytes_;
 };

@@ -66,6 +66,9 @@ class MoveList {
 /// the arrow between the two is plain ASCII.
 enum class LinePart : std::uint8_t { Other, Arrow, SubDirectory };
 
+/// The arrow between a moved file's name and its sub-directory in a line.
+inline constexpr std::u32string_view kMoveArrow = U"--> ";
+
 /// Hands the parts of LineMove(line) to part(kind, text) one after another,
 /// so that a writer takes the line in its own form without the whole text
 /// made first.
@@ -83,7 +86,7 @@ void ForEachLineMovePart(const MoveLine& line, const Part& part) {
     case StepEnd::NotMoved: break;
   }
   part(LinePart::Other, std::u32string_view(line.moved_name));
-  part(LinePart::Arrow, std::u32string_view(U"--> "));
+  part(LinePart::Arrow, kMoveArrow);
   part(LinePart::SubDirectory, std::u32string_view(line.sub_directory));
 }
 

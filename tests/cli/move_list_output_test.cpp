@@ -11,19 +11,29 @@ namespace quillmoor {
 
 namespace {
 
+// A plain name, a plain one into a folder that is not, a put back, a name
+// beyond ASCII and one with a byte that is no UTF-8 whose move failed.
 TEST(HostLine, EndsEachLineWithALineFeedAndKeepsTheNamesBytes) {
-  EXPECT_EQ(
-      "Caf\xC3\xA9"
-      "1.jpg--> C:\\P\\Caf\xC3\xA9\n",
-      HostLine({U"café1.jpg", U"Café1.jpg", U"C:\\P\\Café", StepEnd::Moved}));
-  EXPECT_EQ(
-      "A\xFF"
-      "1.jpg--> C:\\P\\A (not moved: the disk is full)\n",
-      HostLine({U"a\xDCFF"
-                U"1.jpg",
-                U"A\xDCFF"
-                U"1.jpg",
-                U"C:\\P\\A", StepEnd::NotMoved, FsStatus::DiskFull}));
+  const struct {
+    MoveLine line;
+    const char* expected;
+  } kCases[] = {
+      {{U"beach01.jpg", U"Beach01.jpg", U"C:\\PICS\\Beach", StepEnd::WouldMove},
+       "Beach01.jpg--> C:\\PICS\\Beach\n"},
+      {{U"a1.jpg", U"A1.jpg", U"C:\\P\\Café", StepEnd::Moved}, "A1.jpg--> C:\\P\\Caf\xC3\xA9\n"},
+      {{U"a1.jpg", U"A1.jpg", U"C:\\P\\A", StepEnd::PutBack}, "a1.jpg<-- C:\\P\\A\\A1.jpg\n"},
+      {{U"café1.jpg", U"Café1.jpg", U"C:\\P\\Café", StepEnd::Moved},
+       "Caf\xC3\xA9"
+       "1.jpg--> C:\\P\\Caf\xC3\xA9\n"},
+      {{U"a\xDCFF"
+        U"1.jpg",
+        U"A\xDCFF"
+        U"1.jpg",
+        U"C:\\P\\A", StepEnd::NotMoved, FsStatus::DiskFull},
+       "A\xFF"
+       "1.jpg--> C:\\P\\A (not moved: the disk is full)\n"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(c.expected, HostLine(c.line)) << c.expected;
 }
 
 // One writer for many lines writes each as HostLine does, its kept path
