@@ -1,6 +1,7 @@
 #include "core/go_record.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "core/dos_path.h"
@@ -17,8 +18,15 @@ constexpr std::string_view kVersion = "1";
 // Whether a host byte is written "\xHH" in a field: "\", tabs, line ends
 // and other control bytes, so that a field never holds a separator.
 bool NeedsEscape(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F || c == '\\';
+  // Every name of a plan passes here: a table, not three tests a byte.
+  static constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (std::size_t byte = 0; byte < escaped.size(); ++byte) {
+      escaped[byte] = byte < 0x20 || byte == 0x7F || byte == '\\';
+    }
+    return escaped;
+  }();
+  return kEscaped[static_cast<unsigned char>(c)];
 }
 
 // Appends the host bytes `bytes` to `out` as a field.

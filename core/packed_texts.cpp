@@ -39,6 +39,12 @@ void PackedTexts::push_back(std::u32string_view text) {
   ends_.push_back(bytes_.size());
 }
 
+void PackedTexts::push_back(const PackedTexts& texts, std::size_t place) {
+  const std::size_t begin = texts.BeginOf(place);
+  bytes_.append(texts.bytes_, begin, texts.ends_[place] - begin);
+  ends_.push_back(bytes_.size());
+}
+
 Text PackedTexts::operator[](std::size_t place) const {
   Text text;
   CopyTo(place, text);

@@ -22,6 +22,8 @@ void PackNumber(std::string& packed, std::uint32_t number);
 class PackedTexts {
  public:
   void push_back(std::u32string_view text);
+  /// Adds the text at `place` of `texts`, its packed bytes copied as they are.
+  void push_back(const PackedTexts& texts, std::size_t place);
   [[nodiscard]] std::size_t size() const { return ends_.size(); }
   [[nodiscard]] bool empty() const { return ends_.empty(); }
   /// The text at that place, unpacked.

@@ -41,6 +41,13 @@ void PlannedMoves::Add(std::size_t sub_directory, std::u32string_view name,
   new_names_.push_back(new_name);
 }
 
+void PlannedMoves::Add(std::size_t sub_directory, const PackedTexts& names, std::size_t place,
+                       std::u32string_view new_name) {
+  sub_directories_.push_back(static_cast<std::uint32_t>(sub_directory));
+  names_.push_back(names, place);
+  new_names_.push_back(new_name);
+}
+
 PlannedMove PlannedMoves::operator[](std::size_t place) const {
   PlannedMove move;
   CopyTo(place, move);
@@ -69,6 +76,8 @@ RunPlan PlanMoves(const Text& directory, const PackedTexts& listed,
     const Text pattern = root + U"*.*";
     const WildcardPattern wildcard(pattern);
     const Text prefix = LiteralPrefix(pattern);
+    // Most often every name with the prefix matches, and none need be tried.
+    const bool prefix_only = wildcard.IsPrefixOnly();
     std::size_t first = 0;
     for (std::size_t count = listed.size(); count > 0;) {
       const std::size_t half = count / 2;
@@ -83,11 +92,11 @@ RunPlan PlanMoves(const Text& directory, const PackedTexts& listed,
     for (std::size_t index = first; index < listed.size(); ++index) {
       listed.CopyTo(index, name);
       if (!LowerBegins(name, prefix)) break;
-      if (taken[index] || !wildcard.Matches(name)) continue;
+      if (taken[index] || (!prefix_only && !wildcard.Matches(name))) continue;
       CapitalizeInto(name, upper_case, new_name);
       if (!IsRootMember(new_name, root)) continue;
       taken[index] = true;
-      plan.moves.Add(position, name, new_name);
+      plan.moves.Add(position, listed, index, new_name);
     }
   }
   return plan;

@@ -28,6 +28,9 @@ class PlannedMoves {
   PlannedMoves(std::initializer_list<PlannedMove> moves);
 
   void Add(std::size_t sub_directory, std::u32string_view name, std::u32string_view new_name);
+  /// The same for the name at `place` of `names`, taken packed as it is.
+  void Add(std::size_t sub_directory, const PackedTexts& names, std::size_t place,
+           std::u32string_view new_name);
   [[nodiscard]] std::size_t size() const { return sub_directories_.size(); }
   [[nodiscard]] bool empty() const { return sub_directories_.empty(); }
   /// The move at that place, unpacked.

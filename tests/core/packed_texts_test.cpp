@@ -44,6 +44,9 @@ TEST(PackedTexts, GivesBackEachTextAsItWasAdded) {
     packed.AppendHostBytesOf(i, host);
     EXPECT_EQ("before|" + ToHostBytes(texts[i]), host) << "text " << i;
   }
+  PackedTexts copied;
+  for (std::size_t i = 0; i < texts.size(); ++i) copied.push_back(packed, i);
+  EXPECT_EQ(packed, copied);
 }
 
 }  // namespace
