@@ -23,10 +23,11 @@ namespace quillmoor {
 namespace {
 
 // A free for each of many names is work that nothing shown waits for: it is
-// done on another thread.
+// done on another thread, which holds the names' only share, so that they
+// are never let go here should that thread be done first.
 void LetGoElsewhere(std::vector<Text>&& names) {
-  auto held = std::make_shared<std::vector<Text>>(std::move(names));
-  QThreadPool::globalInstance()->start([held]() mutable { held.reset(); });
+  QThreadPool::globalInstance()->start(
+      [held = std::make_shared<std::vector<Text>>(std::move(names))]() mutable { held.reset(); });
 }
 
 QString CurrentDirectory(DriveServices& drives) {
