@@ -1,5 +1,7 @@
 // The window with its real collaborators: the drives of this machine, the
 // user's settings and modal message boxes.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -57,6 +59,12 @@ void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 int RunWindow(int argc, char* argv[], const std::optional<std::string>& folder) {
+  // What the window's other threads put into the layer (the directories it
+  // keeps, read ahead while the window is made) outlives their work and is
+  // let go by the window's thread. Memory that a pool of a thread's own got
+  // back would serve the window no more, and a later GO's peak would count
+  // it on top of its own: every thread takes from one pool.
+  ::mallopt(M_ARENA_MAX, 1);
   // A platform named in the environment (offscreen, say) needs no display.
   if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
     std::fprintf(stderr,

@@ -1,5 +1,7 @@
 #include "bench/window_desktop.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -31,6 +33,8 @@ void Desktop::Drawn() {
 }
 
 bool WithApplication(const std::function<bool()>& work) {
+  // As the window's program does: its threads share one pool of memory.
+  ::mallopt(M_ARENA_MAX, 1);
   static char name[] = "quillmoor_bench";
   static char* arguments[] = {name, nullptr};
   int count = 1;

@@ -1,7 +1,5 @@
 #include "ui/listed_ahead.h"
 
-#include <malloc.h>
-
 #include <system_error>
 #include <utility>
 
@@ -25,14 +23,6 @@ ListedAhead::ListedAhead(DriveServices& files, Text directory, Text patterns)
       drive_texts_(files.DriveTexts()),
       current_drive_(files.CurrentDrive()) {
   if (directory_.empty()) return;
-#ifdef M_ARENA_MAX
-  // What the reading puts into the services (the directories they keep)
-  // outlives its thread and is let go by the window's. Memory that a pool of
-  // the thread's own got back would serve the window no more, and a later
-  // GO's peak would count it on top of its own: every thread takes from one
-  // pool.
-  mallopt(M_ARENA_MAX, 1);
-#endif
   // The reading only saves the window its time: should no thread start for
   // it, it is done here.
   try {
