@@ -36,17 +36,22 @@ std::optional<FsStatus> ResolvedDirectories::FindInto(const Text& path, LastName
     // The directory as written, a separator, and a last name without one.
     const std::size_t cut = known.written.size();
     if (whole.size() <= cut + 1 || !IsSeparator(whole[cut]) ||
-        !SameText(whole.substr(0, cut), known.written)) {
+        !SameText({whole.data(), cut}, known.written)) {
       continue;
     }
-    const std::u32string_view name = whole.substr(cut + 1);
-    if (std::ranges::any_of(name, IsSeparator)) continue;
+    const std::u32string_view name(whole.data() + cut + 1, whole.size() - cut - 1);
     named.name.assign(name);
     // A pattern may hold wildcards, but no ":" past the drive, and may not
     // step as "." and ".." do.
     const bool fits = last == LastName::Entry
                           ? IsEntryName(named.name)
                           : named.name.find(U':') == Text::npos && !IsDotName(named.name);
+    // An entry's name holds no separator; one that does leads to a
+    // directory below this one.
+    if ((!fits || last == LastName::Pattern) &&
+        std::ranges::any_of(name, [](char32_t c) { return IsSeparator(c); })) {
+      continue;
+    }
     if (!fits) {
       return FsStatus::BadName;
     }
