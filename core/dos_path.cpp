@@ -11,8 +11,6 @@ namespace quillmoor {
 
 namespace {
 
-bool IsSeparator(char32_t c) { return c == U'\\' || c == U'/'; }
-
 // Every name of a listing passes here: a table, not a search per character.
 bool IsForbiddenInNameByTable(char32_t c) {
   static constexpr std::array<bool, 128> kForbidden = [] {

@@ -10,6 +10,10 @@
 
 namespace quillmoor {
 
+/// Whether a character parts the names of a path: a backslash, or a slash,
+/// which a path may use as well.
+[[nodiscard]] inline bool IsSeparator(char32_t c) { return c == U'\\' || c == U'/'; }
+
 /// The upper-case letter A to Z that a text begins with, whatever follows it:
 /// the drive that a drive text, a path or a bare letter names. 0 when the text
 /// begins with no such letter.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/dos_path.h"
 #include "core/entry_path.h"
 
 namespace quillmoor {
@@ -10,8 +11,6 @@ namespace quillmoor {
 namespace {
 
 constexpr std::size_t kResolvedKept = 4;
-
-bool IsSeparator(char32_t c) { return c == U'\\' || c == U'/'; }
 
 // The length of the directory of an absolute entry path: "X:\" and more,
 // with a name after the last separator. A trailing separator is no part of
